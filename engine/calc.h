@@ -1,0 +1,148 @@
+// TCal: the calculator object. One instance turns an expression text into a
+// result text and records every intermediate form of the expression.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvex {
+
+// One entry of the operator table.
+struct TOp {
+    std::string Name;
+    double Priority = 0.0;
+    int32_t Kind = 0;  // 1: operator called with operand texts; 2: bracketed (function or "(")
+};
+
+// One named constant.
+struct TVar {
+    std::string Name;
+    double Value = 0.0;
+};
+
+// The only failure that leaves Calculate as an exception: an overflow in the
+// arithmetic that std and ave do after their sum (the mean, or the sum of
+// squares, stored beyond the double range). Front ends show "Error" for both
+// the result and the working when they catch it.
+class ArithmeticOverflow : public std::overflow_error {
+public:
+    using std::overflow_error::overflow_error;
+};
+
+// What FindTopOp gives back: the chosen token, its 1-based position and the
+// texts between it and its neighbouring tokens.
+struct TopOp {
+    TOp Op;            // Name is empty when the expression holds no token
+    int32_t Pos = 0;
+    std::string Left;
+    std::string Right;
+};
+
+class TCal {
+public:
+    // Deepest nesting of brackets and function calls that is evaluated;
+    // anything deeper gives "Error" instead of exhausting the stack.
+    static constexpr int kMaxDepth = 1000;
+    // Once the step log holds this many bytes, further steps are counted
+    // but no longer written; one closing line says how many were left out.
+    static constexpr std::size_t kLogBudget = 64u * 1024u * 1024u;
+
+    explicit TCal(char decimalSeparator = '.');
+    virtual ~TCal();
+    TCal(const TCal&) = delete;
+    TCal& operator=(const TCal&) = delete;
+
+    // Public entry point: the expression as typed (line breaks already
+    // removed) to its result text: a number, "TRUE", "FALSE", "Error", or the
+    // empty text for an empty expression.
+    std::string Calculate(const std::string& expression);
+    // The step log of the last non-empty calculation.
+    const std::vector<std::string>& Steps() const { return FSteps; }
+
+    char DecimalSeparator() const { return FSep; }
+    int32_t Errors() const { return FErrors; }
+
+    // --- table and constants
+    void InitOps();
+    bool AddVar(const std::string& name, double value);
+    int32_t IndexOfVar(const std::string& name) const;
+    static bool IsEmpty(const std::string& expression) { return expression.empty(); }
+
+    int32_t FOpCount = 0;
+    std::vector<TOp> FOps;
+    std::vector<std::unique_ptr<TVar>> FVars;
+
+    // --- text routines
+    bool IsNumber(const std::string& s) const;
+    std::string ApplyVars(const std::string& s) const;
+    std::string Normalize(const std::string& s) const;
+    std::string SpaceOps(std::string_view s) const;
+
+    // --- reduction engine
+    TopOp FindTopOp(const std::string& s) const;
+    std::string Evaluate(const std::string& s, const std::string& prefix, const std::string& suffix);
+
+    // --- arithmetic operators
+    std::string OpAdd(const std::string& l, const std::string& r);
+    std::string OpSubtract(const std::string& l, const std::string& r);
+    std::string OpMultiply(const std::string& l, const std::string& r);
+    std::string OpDivide(const std::string& l, const std::string& r);
+    std::string OpIntDivide(const std::string& l, const std::string& r);
+    std::string OpModulo(const std::string& l, const std::string& r);
+    std::string OpPower(const std::string& l, const std::string& r);
+
+    // --- logic and comparisons
+    bool ReadTruth(const std::string& s, bool& value) const;
+    std::string OpAnd(const std::string& l, const std::string& r);
+    std::string OpOr(const std::string& l, const std::string& r);
+    std::string OpNot(const std::string& r);
+    std::string OpLess(const std::string& l, const std::string& r);
+    std::string OpLessEqual(const std::string& l, const std::string& r);
+    std::string OpGreater(const std::string& l, const std::string& r);
+    std::string OpGreaterEqual(const std::string& l, const std::string& r);
+    std::string OpEqual(const std::string& l, const std::string& r);
+    std::string OpNotEqual(const std::string& l, const std::string& r);
+
+    // --- functions; each takes the evaluated argument list
+    using Args = std::vector<std::string>;
+    std::string FnSin(Args& a);
+    std::string FnCos(Args& a);
+    std::string FnRound(Args& a);
+    std::string FnSqr(Args& a);
+    std::string FnSqrt(Args& a);
+    std::string FnAbs(Args& a);
+    std::string FnMax(Args& a);
+    std::string FnMin(Args& a);
+    std::string FnSum(Args& a);
+    std::string FnAve(Args& a);
+    std::string FnStd(Args& a);
+
+    std::vector<std::string> FSteps;
+    int32_t FErrors = 0;
+
+private:
+    struct Frame;
+    std::string EvaluateIn(std::string s, const Frame& frame);
+    std::string Fail();
+    std::string Dispatch(const TopOp& top);
+    std::string CallFunction(const std::string& name, Args& args);
+    void LogStep(const std::string& s, const Frame& frame);
+    bool ReadNum(const std::string& s, long double& v) const;
+    std::string FormatNum(long double v) const;
+    std::string Compare(const std::string& l, const std::string& r, int how);
+    std::string ArithFirst(const std::string& l, const std::string& r, char op);
+    std::string MaxMin(Args& a, bool wantMax);
+    std::string SingleArg(Args& a, int fn);
+
+    char FSep;
+    int FDepth = 0;
+    std::size_t FLogBytes = 0;
+    std::size_t FLeftOut = 0;
+};
+
+}  // namespace tarvex

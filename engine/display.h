@@ -1,0 +1,18 @@
+// Presentation of a step log for people: the logical words in capitals.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvex {
+
+// Raises "false", "true", "or", "not" and "and" to upper case wherever they
+// stand as whole words (no ASCII letter on either side), so that words such
+// as "Error" keep their letters.
+std::string CapitaliseLogicWords(std::string_view text);
+
+// Each line followed by CR LF, as the steps pane shows the log.
+std::string JoinSteps(const std::vector<std::string>& steps, std::string_view eol = "\r\n");
+
+}  // namespace tarvex
