@@ -2,6 +2,7 @@
 // result text and records every intermediate form of the expression.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -125,8 +126,10 @@ public:
     std::vector<std::string> FSteps;
     int32_t FErrors = 0;
 
-private:
+    // Where an evaluation stands in the whole expression (for log lines).
     struct Frame;
+
+private:
     std::string EvaluateIn(std::string s, const Frame& frame);
     std::string Fail();
     std::string Dispatch(const TopOp& top);
@@ -139,6 +142,9 @@ private:
     std::string MaxMin(Args& a, bool wantMax);
     std::string SingleArg(Args& a, int fn);
 
+    // Indices of the table entries by the first character of their name,
+    // in table order, so a scan tries only the entries that can match.
+    std::array<std::vector<int>, 256> FByFirst;
     char FSep;
     int FDepth = 0;
     std::size_t FLogBytes = 0;
