@@ -46,3 +46,24 @@ std::string JoinSteps(const std::vector<std::string>& steps, std::string_view eo
 }
 
 }  // namespace tarvex
+
+#include "engine/calc.h"
+
+namespace tarvex {
+
+Outcome CalculateOutcome(const std::string& expression, char decimalSeparator)
+{
+    Outcome o;
+    try {
+        TCal cal(decimalSeparator);
+        o.result = cal.Calculate(expression);
+        o.steps = cal.Steps();
+    } catch (const ArithmeticOverflow&) {
+        o.result = "Error";
+        o.steps = {"Error"};
+    }
+    o.error = o.result == "Error";
+    return o;
+}
+
+}  // namespace tarvex

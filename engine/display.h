@@ -16,3 +16,17 @@ std::string CapitaliseLogicWords(std::string_view text);
 std::string JoinSteps(const std::vector<std::string>& steps, std::string_view eol = "\r\n");
 
 }  // namespace tarvex
+
+namespace tarvex {
+
+// One calculation on a fresh calculator, as a front end shows it: the
+// overflow that can leave Calculate becomes "Error" for the result and for
+// the working alike.
+struct Outcome {
+    std::string result;
+    std::vector<std::string> steps;  // the step log as the engine wrote it
+    bool error = false;              // the result is "Error"
+};
+Outcome CalculateOutcome(const std::string& expression, char decimalSeparator = '.');
+
+}  // namespace tarvex

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "engine/calc.h"
+#include "engine/display.h"
 
 namespace tarvex {
 
@@ -35,18 +35,12 @@ char LocaleDecimalSeparator()
 
 Working CalculateWorking(const QString& expression, char decimalSeparator)
 {
+    const Outcome o = CalculateOutcome(ToEngineText(expression), decimalSeparator);
     Working w;
-    try {
-        TCal cal(decimalSeparator);
-        w.result = FromEngineText(cal.Calculate(ToEngineText(expression)));
-        w.steps.reserve(static_cast<qsizetype>(cal.Steps().size()));
-        for (const std::string& line : cal.Steps())
-            w.steps.append(FromEngineText(line));
-    } catch (const ArithmeticOverflow&) {
-        w.result = QStringLiteral("Error");
-        w.steps = QStringList{QStringLiteral("Error")};
-    }
-    w.error = w.result == QLatin1String("Error");
+    w.result = FromEngineText(o.result);
+    w.steps.reserve(static_cast<qsizetype>(o.steps.size()));
+    for (const std::string& line : o.steps) w.steps.append(FromEngineText(line));
+    w.error = o.error;
     return w;
 }
 

@@ -1,0 +1,15 @@
+// tarvex-cli: the calculator on the command line.
+#include <QString>
+#include <QStringList>
+#include <iostream>
+
+#include "cli/clirun.h"
+#include "ui/enginetext.h"
+
+int main(int argc, char** argv)
+{
+    std::ios::sync_with_stdio(false);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return tarvex::cli::Run(arguments, std::cin, std::cout, std::cerr, tarvex::LocaleDecimalSeparator());
+}
