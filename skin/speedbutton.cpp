@@ -1,0 +1,204 @@
+// TExSpeedButton: the gradient faces, the looks' order of precedence, and the
+// click that latches StatusDown.
+#include "skin/speedbutton.h"
+
+#include "skin/fonts.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tarvex {
+
+namespace {
+
+// The standard colour set of the program's title-bar buttons.
+constexpr TColor kFrameTop = 15257536;
+constexpr TColor kFrameBottom = 15254441;
+constexpr TColor kSelTop = 12096117;
+constexpr TColor kSelBottom = 8810592;
+constexpr TColor kClientTop = 16115422;
+constexpr TColor kClientBottom = 16578289;
+constexpr TColor kStandardFontColor = 7101517;
+
+}  // namespace
+
+TExSpeedButton::TExSpeedButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    resize(23, 22);
+    connect(this, &QAbstractButton::clicked, this, &TExSpeedButton::InternalClick);
+}
+
+TExSpeedButton::~TExSpeedButton() = default;
+
+void TExSpeedButton::setFrameColorTop(TColor value) { FFrameColorTop = value; repaint(); }
+void TExSpeedButton::setFrameColorBottom(TColor value) { FFrameColorBottom = value; repaint(); }
+void TExSpeedButton::setSelColorTop(TColor value) { FSelColorTop = value; repaint(); }
+void TExSpeedButton::setSelColorBottom(TColor value) { FSelColorBottom = value; repaint(); }
+void TExSpeedButton::setClientColorTop(TColor value) { FClientColorTop = value; repaint(); }
+void TExSpeedButton::setClientColorBottom(TColor value) { FClientColorBottom = value; repaint(); }
+void TExSpeedButton::setRoundCorner(bool value) { FRoundCorner = value; repaint(); }
+void TExSpeedButton::setTrans(bool value) { FTrans = value; repaint(); }
+void TExSpeedButton::setCaption(const QString& value) { FCaption = value; repaint(); }
+
+void TExSpeedButton::setStatusDown(bool value)
+{
+    if (value == FStatusDown) return;
+    FStatusDown = value;
+    repaint();
+}
+
+void TExSpeedButton::applyStandardLook()
+{
+    setFrameColorTop(kFrameTop);
+    setFrameColorBottom(kFrameBottom);
+    setSelColorTop(kSelTop);
+    setSelColorBottom(kSelBottom);
+    setClientColorTop(kClientTop);
+    setClientColorBottom(kClientBottom);
+    setFont(SkinFont(QStringLiteral("Tahoma"), 12));
+    setFontColor(ToQColor(kStandardFontColor));
+    setCursor(Qt::PointingHandCursor);
+    setRoundCorner(false);
+    setStatusDown(false);
+}
+
+QColor TExSpeedButton::fontColor() const { return palette().color(QPalette::ButtonText); }
+
+void TExSpeedButton::setFontColor(const QColor& color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::ButtonText, color);
+    setPalette(p);
+}
+
+void TExSpeedButton::InternalClick()
+{
+    // Latched without a repaint: the selected look shows at the next paint and
+    // stays until the owner clears StatusDown.
+    FStatusDown = true;
+    emit OnClick();
+}
+
+bool TExSpeedButton::Hovered() const { return FMouseIn && !isDown() && !FStatusDown; }
+
+bool TExSpeedButton::Selected() const { return (FMouseIn && isDown()) || FStatusDown; }
+
+void TExSpeedButton::paintEvent(QPaintEvent*)
+{
+    // A disabled button keeps the flat base look: nothing of its own, no caption.
+    if (!isEnabled()) return;
+    QPainter canvas(this);
+    GdiRect r{0, 0, width(), height()};
+    if (OnDraw) {
+        OnDraw(this, canvas, FMouseDown, FMouseIn, FStatusDown, r);
+        return;
+    }
+    if (!FTrans) {
+        PaintOpaque(canvas);
+        return;
+    }
+    canvas.setFont(font());
+    QColor captionColor = fontColor();
+    PaintLook(canvas, r, captionColor);
+    PaintCaption(canvas, r, captionColor);
+}
+
+void TExSpeedButton::PaintOpaque(QPainter& canvas)
+{
+    GdiRect r{0, 0, width(), height()};
+    canvas.setFont(font());
+    QColor captionColor = fontColor();
+    FillGradient(canvas, r, FFrameColorTop, FFrameColorBottom);
+    r = {1, 1, width() - 1, height() - 2};
+    FillGradient(canvas, r, FClientColorTop, FClientColorBottom);
+    canvas.setPen(Qt::white);
+    r.Bottom += 1;
+    RectOutline(canvas, r);
+    PaintLook(canvas, r, captionColor);
+    PaintCaption(canvas, r, captionColor);
+}
+
+void TExSpeedButton::PaintLook(QPainter& canvas, GdiRect& r, QColor& captionColor)
+{
+    if (Hovered()) {
+        if (FRoundCorner) {
+            // The corner pixels stay unpainted, which rounds the face.
+            canvas.setPen(ToQColor(FFrameColorTop));
+            HLine(canvas, r.Left + 1, r.Right - 1, r.Top);
+            r.Top += 1;
+            r.Bottom -= 2;
+            const TColor last = FillGradient(canvas, r, FFrameColorTop, FFrameColorBottom);
+            canvas.setPen(ToQColor(last));
+            HLine(canvas, r.Left + 1, r.Right - 1, r.Bottom + 1);
+            r.Left += 1;
+            r.Right -= 1;
+        } else {
+            FillGradient(canvas, r, FFrameColorTop, FFrameColorBottom);
+            r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 2};
+        }
+        FillGradient(canvas, r, FClientColorTop, FClientColorBottom);
+        canvas.setPen(Qt::white);
+        r.Bottom += 1;
+        RectOutline(canvas, r);
+    } else if (Selected()) {
+        captionColor = Qt::white;
+        if (FRoundCorner) {
+            canvas.setPen(ToQColor(FSelColorTop));
+            HLine(canvas, r.Left + 1, r.Right - 1, r.Top);
+            r.Top += 1;
+            r.Bottom -= 2;
+            FillGradient(canvas, r, FSelColorTop, FSelColorBottom);
+            canvas.setPen(ToQColor(FSelColorBottom));
+            HLine(canvas, r.Left + 1, r.Right - 1, r.Bottom + 1);
+        } else {
+            FillGradient(canvas, r, FSelColorTop, FSelColorBottom);
+        }
+    }
+}
+
+void TExSpeedButton::PaintCaption(QPainter& canvas, GdiRect r, const QColor& captionColor)
+{
+    canvas.setPen(captionColor);
+    if (OnDrawText) {
+        OnDrawText(this, canvas, FMouseDown, FMouseIn, FStatusDown, r);
+        return;
+    }
+    if (FCaption.isEmpty() || r.Right <= r.Left || r.Bottom <= r.Top) return;
+    // A single '&' underlines the next character and "&&" shows one '&'.
+    canvas.drawText(r.toQRect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, FCaption);
+}
+
+void TExSpeedButton::mousePressEvent(QMouseEvent* event)
+{
+    FMouseDown = true;
+    QAbstractButton::mousePressEvent(event);
+    // Every button's press belongs to the button, as on a control of its
+    // own; it must not reach the window below and start a move or a popup.
+    event->accept();
+}
+
+void TExSpeedButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    FMouseDown = false;
+    QAbstractButton::mouseReleaseEvent(event);
+    event->accept();
+    update();
+}
+
+void TExSpeedButton::enterEvent(QEnterEvent* event)
+{
+    FMouseIn = true;
+    QAbstractButton::enterEvent(event);
+    update();
+}
+
+void TExSpeedButton::leaveEvent(QEvent* event)
+{
+    FMouseIn = false;
+    QAbstractButton::leaveEvent(event);
+    update();
+}
+
+}  // namespace tarvex
