@@ -66,6 +66,8 @@ public:
     const std::vector<std::string>& Steps() const { return FSteps; }
 
     char DecimalSeparator() const { return FSep; }
+    // A smaller log budget, for tests of what happens past it.
+    void SetLogBudget(std::size_t bytes) { FLogBudget = bytes; }
     int32_t Errors() const { return FErrors; }
 
     // --- table and constants
@@ -147,6 +149,7 @@ private:
     std::array<std::vector<int>, 256> FByFirst;
     char FSep;
     int FDepth = 0;
+    std::size_t FLogBudget = kLogBudget;
     std::size_t FLogBytes = 0;
     std::size_t FLeftOut = 0;
 };

@@ -130,7 +130,7 @@ void TCal::LogStep(const std::string& s, const Frame& frame)
     whole += s;
     AppendSuffix(&frame, whole);
     std::string line = "= " + ReplaceAll(SpaceOps(whole), "Subtract", "-");
-    if (FLogBytes + line.size() > kLogBudget) {
+    if (FLogBytes + line.size() > FLogBudget) {
         ++FLeftOut;
         return;
     }

@@ -1,0 +1,47 @@
+// The working as people read it: logical words in capitals, lines joined.
+#include <gtest/gtest.h>
+
+#include "engine/display.h"
+
+namespace tarvex {
+namespace {
+
+TEST(CapitaliseLogicWords, RaisesTheFiveWordsOnly)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"= TRUE and 3 > 4 or  not 0", "= TRUE AND 3 > 4 OR  NOT 0"},
+        {"= true or false", "= TRUE OR FALSE"},
+        {"= Error", "= Error"},               // the error word keeps its letters
+        {"  1<2 AND 3>4", "  1<2 AND 3>4"},   // typed capitals stay
+        {"  2and3", "  2AND3"},               // digits are no part of a word
+        {"  round(2)+sqrt(4)", "  round(2)+sqrt(4)"},
+        {"  ornot xor", "  ornot xor"},
+        {"(not)", "(NOT)"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(CapitaliseLogicWords(in), out) << in;
+}
+
+TEST(JoinSteps, EachLineEndsWithTheBreak)
+{
+    EXPECT_EQ(JoinSteps({"  1+1", "= 2"}), "  1+1\r\n= 2\r\n");
+    EXPECT_EQ(JoinSteps({}), "");
+    EXPECT_EQ(JoinSteps({"a"}, "\n"), "a\n");
+}
+
+TEST(CalculateOutcome, TurnsTheOverflowIntoErrorBothPlaces)
+{
+    const Outcome o = CalculateOutcome("std(1e155,0)");
+    EXPECT_EQ(o.result, "Error");
+    EXPECT_EQ(o.steps, std::vector<std::string>{"Error"});
+    EXPECT_TRUE(o.error);
+    const Outcome ok = CalculateOutcome("1,5*2", ',');
+    EXPECT_EQ(ok.result, "3");
+    EXPECT_FALSE(ok.error);
+    const Outcome empty = CalculateOutcome("");
+    EXPECT_EQ(empty.result, "");
+    EXPECT_TRUE(empty.steps.empty());
+}
+
+}  // namespace
+}  // namespace tarvex
