@@ -7,6 +7,7 @@ TARVEX_PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-liberation2 fonts-dejavu-core
+  desktop-file-utils appstream man-db groff-base dpkg-dev file
 )
 
 ensure_packages() {
