@@ -183,8 +183,7 @@ QImage KeypadStripImage()
     const int last = image.height() - 1;
     const QColor top(234, 239, 245);
     const QColor bottom(195, 213, 239);
-    // Integer interpolation keeps the two end rows exactly at their colours.
-    auto mix = [last](int a, int b, int y) { return a + ((b - a) * y + last / 2) / last; };
+    auto mix = [last](int a, int b, int y) { return a + qRound((b - a) * double(y) / last); };
     for (int y = 0; y <= last; ++y) {
         const QRgb body =
             qRgb(mix(top.red(), bottom.red(), y), mix(top.green(), bottom.green(), y), mix(top.blue(), bottom.blue(), y));

@@ -1,0 +1,368 @@
+// Building the expression: keypad, typing, the red hint state, Backspace,
+// Delete, Clear, Paste and the Enter key.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextCursor>
+#include <QToolButton>
+#include <memory>
+
+#include "ui/mainwindow.h"
+#include "windowtest.h"
+
+using tarvex::TFmTarvex;
+
+namespace {
+
+// Records the key presses and releases that reach a widget.
+class KeyRecorder : public QObject {
+public:
+    explicit KeyRecorder(QWidget* target) { target->installEventFilter(this); }
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            events << QStringLiteral("%1 %2")
+                          .arg(event->type() == QEvent::KeyPress ? QStringLiteral("press") : QStringLiteral("release"))
+                          .arg(key->key(), 0, 16);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class InputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { tarvex::test::PrepareWindowTests(FDir); }
+    void init();
+    void cleanup() { w.reset(); }
+
+    void keypadTypesItsText_data();
+    void keypadTypesItsText();
+    void keypadInsertsAtTheCaretReplacingTheSelection();
+    void keypadAndTypingBuildOneExpression();
+    void typingKeepsTheHintUntilAPressInTheMemo_data();
+    void typingKeepsTheHintUntilAPressInTheMemo();
+    void pastedHintIsReplacedByTheFirstKey();
+    void clearAndExamplesKeepTheHintColour();
+    void editKeys_data();
+    void editKeys();
+    void editKeyIsOnePressAndOneRelease();
+    void editKeyGoesToTheFocusedControl();
+    void backspaceEndsTheHintState();
+    void editMenuRunsTheSameCommands();
+    void clearKeepsTheResult();
+    void pasteInsertsAtTheCaret();
+    void enterCalculatesWithoutALineBreak_data();
+    void enterCalculatesWithoutALineBreak();
+
+private:
+    QToolButton* Key(const char* name) const { return w->findChild<QToolButton*>(QLatin1String(name)); }
+    // Ends the hint state the way a user does, with a click into the memo.
+    void StartTyping() { QTest::mouseClick(w->mmo->viewport(), Qt::LeftButton); }
+    void SetExpression(const QString& text, int anchor, int position);
+
+    QTemporaryDir FDir;
+    std::unique_ptr<TFmTarvex> w;
+};
+
+void InputTest::init()
+{
+    w = std::make_unique<TFmTarvex>();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+}
+
+void InputTest::SetExpression(const QString& text, int anchor, int position)
+{
+    w->mmo->setPlainText(text);
+    QTextCursor cursor = w->mmo->textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    w->mmo->setTextCursor(cursor);
+}
+
+void InputTest::keypadTypesItsText_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("inserts");
+    const char* const digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+    for (const char* d : digits) QTest::newRow(d) << QStringLiteral("btn") + QLatin1String(d) << QString::fromLatin1(d);
+    QTest::newRow("dot") << "btnDot" << ".";
+    QTest::newRow("pi is a number, not the constant") << "btnPI" << "3.14159";
+    QTest::newRow("TRUE") << "btnTrue" << "TRUE";
+    QTest::newRow("FALSE") << "btnFalse" << "FALSE";
+    QTest::newRow("plus") << "btn20" << " + ";
+    QTest::newRow("minus") << "btn19" << " - ";
+    QTest::newRow("times") << "btn18" << " * ";
+    QTest::newRow("divide") << "btn17" << " / ";
+    QTest::newRow("integer divide") << "btn16" << " \\ ";
+    QTest::newRow("power has no blanks") << "btn15" << "^";
+    QTest::newRow("remainder") << "btn14" << " % ";
+    QTest::newRow("OR") << "btn13" << " OR ";
+    QTest::newRow("NOT") << "btn24" << " NOT ";
+    QTest::newRow("AND") << "btn25" << " AND ";
+    QTest::newRow("greater") << "btn21" << " > ";
+    QTest::newRow("less") << "btn11" << " < ";
+    QTest::newRow("equal") << "btn10" << " = ";
+    QTest::newRow("not equal") << "btn12" << " <> ";
+    QTest::newRow("greater or equal") << "btn22" << " >= ";
+    QTest::newRow("less or equal") << "btn23" << " <= ";
+    QTest::newRow("open bracket") << "btn26" << "(";
+    QTest::newRow("close bracket") << "btn27" << ")";
+    QTest::newRow("Round") << "btn41" << "Round(";
+    QTest::newRow("Sqrt") << "btn40" << "Sqrt(";
+    QTest::newRow("Sqr") << "btn39" << "Sqr(";
+    QTest::newRow("Sin") << "btn38" << "Sin(";
+    QTest::newRow("Cos") << "btn37" << "Cos(";
+    QTest::newRow("Max") << "btn36" << "Max(";
+    QTest::newRow("Min") << "btn35" << "Min(";
+    QTest::newRow("Std") << "btn29" << "Std(";
+    QTest::newRow("Ave") << "btn45" << "Ave(";
+    QTest::newRow("Abs") << "btn46" << "Abs(";
+}
+
+// From the start-up state: the first key ends the hint, so the memo holds
+// exactly the key's text, in black, with the caret after it and the focus.
+void InputTest::keypadTypesItsText()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, inserts);
+    QVERIFY(w->InHintState());
+    QToolButton* key = Key(button.toLatin1().constData());
+    QVERIFY(key);
+    QTest::mouseClick(key, Qt::LeftButton);
+    QCOMPARE(w->mmo->toPlainText(), inserts);
+    QVERIFY(!w->InHintState());
+    QCOMPARE(w->mmo->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(w->mmo->textCursor().position(), inserts.size());
+    QVERIFY(w->mmo->hasFocus());
+    QVERIFY(!key->hasFocus());
+}
+
+void InputTest::keypadInsertsAtTheCaretReplacingTheSelection()
+{
+    StartTyping();
+    SetExpression(QStringLiteral("12+34"), 2, 3);  // "+" selected
+    QTest::mouseClick(Key("btn18"), Qt::LeftButton);
+    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("12 * 34"));
+    QCOMPARE(w->mmo->textCursor().position(), 5);
+    QVERIFY(!w->mmo->textCursor().hasSelection());
+
+    // The keys leave the caret where it is, so they keep typing there.
+    QTest::mouseClick(Key("btn15"), Qt::LeftButton);
+    QTest::mouseClick(Key("btn2"), Qt::LeftButton);
+    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("12 * ^234"));
+}
+
+void InputTest::keypadAndTypingBuildOneExpression()
+{
+    QTest::mouseClick(Key("btn40"), Qt::LeftButton);
+    QTest::keyClicks(w->mmo, QStringLiteral("16"));
+    QTest::mouseClick(Key("btn27"), Qt::LeftButton);
+    QTest::mouseClick(Key("btn20"), Qt::LeftButton);
+    QTest::mouseClick(Key("btn2"), Qt::LeftButton);
+    QTest::keyClicks(w->mmo, QStringLiteral(",5"));
+    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("Sqrt(16) + 2,5"));
+    QTest::keyClick(w->mmo, Qt::Key_Backspace);
+    QTest::keyClick(w->mmo, Qt::Key_Backspace);
+    QTest::keyClick(w->mmo, Qt::Key_Return);
+    QCOMPARE(w->lblRet->text(), QStringLiteral("6"));
+}
+
+void InputTest::typingKeepsTheHintUntilAPressInTheMemo_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+    QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void InputTest::typingKeepsTheHintUntilAPressInTheMemo()
+{
+    QFETCH(Qt::MouseButton, button);
+    QTest::keyClicks(w->mmo, QStringLiteral("12"));
+    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("12"));
+    QVERIFY(w->InHintState());
+    QCOMPARE(w->mmo->palette().color(QPalette::Text), QColor(Qt::red));
+
+    QTest::mousePress(w->mmo->viewport(), button);
+    QTest::mouseRelease(w->mmo->viewport(), button);
+    QCOMPARE(w->mmo->toPlainText(), QString());
+    QVERIFY(!w->InHintState());
+
+    // There is no way back: what is typed now stays.
+    QTest::keyClicks(w->mmo, QStringLiteral("3"));
+    QTest::mouseClick(w->mmo->viewport(), Qt::LeftButton);
+    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("3"));
+}
+
+void InputTest::pastedHintIsReplacedByTheFirstKey()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+    QTest::mouseClick(w->btnPaste, Qt::LeftButton);
+    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("42"));
+    QVERIFY(w->InHintState());
+    QTest::mouseClick(Key("btn7"), Qt::LeftButton);
+    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("7"));
+    QVERIFY(!w->InHintState());
+}
+
+void InputTest::clearAndExamplesKeepTheHintColour()
+{
+    w->actExample2->trigger();
+    QVERIFY(w->InHintState());
+    QCOMPARE(w->lblRet->text(), QStringLiteral("15"));
+    QTest::mouseClick(w->btnCE, Qt::LeftButton);
+    QCOMPARE(w->mmo->toPlainText(), QString());
+    QVERIFY(w->InHintState());
+}
+
+void InputTest::editKeys_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("backspace at the end") << "btnBack" << 5 << 5 << "1+23";
+    QTest::newRow("backspace in the middle") << "btnBack" << 2 << 2 << "1234";
+    QTest::newRow("backspace at the start") << "btnBack" << 0 << 0 << "1+234";
+    QTest::newRow("backspace over a selection") << "btnBack" << 1 << 4 << "14";
+    QTest::newRow("delete at the start") << "btnDel" << 0 << 0 << "+234";
+    QTest::newRow("delete in the middle") << "btnDel" << 1 << 1 << "1234";
+    QTest::newRow("delete at the end") << "btnDel" << 5 << 5 << "1+234";
+    QTest::newRow("delete over a selection") << "btnDel" << 4 << 1 << "14";
+}
+
+void InputTest::editKeys()
+{
+    QFETCH(QString, button);
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    QFETCH(QString, expected);
+    StartTyping();
+    SetExpression(QStringLiteral("1+234"), anchor, position);
+    KeyRecorder recorder(w->mmo);
+    QTest::mouseClick(Key(button.toLatin1().constData()), Qt::LeftButton);
+    QTRY_COMPARE(recorder.events.size(), 2);
+    QCOMPARE(w->mmo->toPlainText(), expected);
+    QVERIFY(w->mmo->hasFocus());
+}
+
+void InputTest::editKeyIsOnePressAndOneRelease()
+{
+    StartTyping();
+    SetExpression(QStringLiteral("123"), 0, 0);
+    KeyRecorder recorder(w->mmo);
+    QTest::mouseClick(w->btnDel, Qt::LeftButton);
+    // The command returns before the key arrives, as a real key would.
+    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("123"));
+    const QString del = QString::number(Qt::Key_Delete, 16);
+    QTRY_COMPARE(recorder.events, QStringList({QStringLiteral("press ") + del, QStringLiteral("release ") + del}));
+    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("23"));
+}
+
+void InputTest::editKeyGoesToTheFocusedControl()
+{
+    StartTyping();
+    SetExpression(QStringLiteral("123"), 3, 3);
+    w->actCalc->trigger();
+    const QString working = w->mmoRet->toPlainText();
+    w->mmoRet->setFocus();
+    QVERIFY(w->mmoRet->hasFocus());
+    KeyRecorder recorder(w->mmoRet);
+    QTest::mouseClick(w->btnBack, Qt::LeftButton);
+    QTRY_COMPARE(recorder.events.size(), 2);
+    // The steps pane is read-only and the memo never sees the key.
+    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("123"));
+    QCOMPARE(w->mmoRet->toPlainText(), working);
+    QVERIFY(w->mmoRet->hasFocus());
+}
+
+void InputTest::backspaceEndsTheHintState()
+{
+    QTest::keyClicks(w->mmo, QStringLiteral("12"));
+    w->mmoRet->setFocus();
+    KeyRecorder recorder(w->mmo);
+    QTest::mouseClick(w->btnBack, Qt::LeftButton);
+    // Ending the hint empties the memo and gives it the focus, so the key
+    // lands there, on an empty memo.
+    QVERIFY(!w->InHintState());
+    QVERIFY(w->mmo->hasFocus());
+    QTRY_COMPARE(recorder.events.size(), 2);
+    QCOMPARE(w->mmo->toPlainText(), QString());
+}
+
+void InputTest::editMenuRunsTheSameCommands()
+{
+    StartTyping();
+    SetExpression(QStringLiteral("123"), 0, 0);
+    KeyRecorder recorder(w->mmo);
+    w->mniN21->trigger();  // Edit > Delete
+    QTRY_COMPARE(recorder.events.size(), 2);
+    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("23"));
+    w->mniN31->trigger();  // Edit > Clear
+    QCOMPARE(w->mmo->toPlainText(), QString());
+}
+
+void InputTest::clearKeepsTheResult()
+{
+    StartTyping();
+    QTest::keyClicks(w->mmo, QStringLiteral("1+2"));
+    QTest::mouseClick(w->btnCalc, Qt::LeftButton);
+    QCOMPARE(w->lblRet->text(), QStringLiteral("3"));
+    QVERIFY(!w->mmoRet->toPlainText().isEmpty());
+    QTest::mouseClick(w->btnCE, Qt::LeftButton);
+    QCOMPARE(w->mmo->toPlainText(), QString());
+    QCOMPARE(w->mmoRet->toPlainText(), QString());
+    QCOMPARE(w->lblRet->text(), QStringLiteral("3"));
+}
+
+void InputTest::pasteInsertsAtTheCaret()
+{
+    StartTyping();
+    SetExpression(QStringLiteral("2+3"), 1, 2);  // "+" selected
+    QGuiApplication::clipboard()->setText(QStringLiteral(" * "));
+    w->mmoRet->setFocus();
+    QTest::mouseClick(w->btnPaste, Qt::LeftButton);
+    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("2 * 3"));
+    QCOMPARE(w->mmo->textCursor().position(), 4);
+    // Paste leaves the focus where it was.
+    QVERIFY(w->mmoRet->hasFocus());
+}
+
+void InputTest::enterCalculatesWithoutALineBreak_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("shift return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void InputTest::enterCalculatesWithoutALineBreak()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    StartTyping();
+    QTest::keyClicks(w->mmo, QStringLiteral("1+2*3"));
+    QTest::keyClick(w->mmo, Qt::Key(key), modifiers);
+    QCOMPARE(w->lblRet->text(), QStringLiteral("7"));
+    QCOMPARE(w->mmoRet->toPlainText(), QStringLiteral("  1+2*3\n= 1 + 6\n= 7\n"));
+    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("1+2*3"));
+    QCOMPARE(w->mmo->blockCount(), 1);
+    QVERIFY(w->mmo->hasFocus());
+}
+
+QTEST_MAIN(InputTest)
+#include "input_test.moc"
