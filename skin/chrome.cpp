@@ -23,12 +23,16 @@ TFormMouseDown::TFormMouseDown(QWidget* window, QMenu* popup) : QObject(window),
 
 void TFormMouseDown::attach(QWidget* w)
 {
-    if (w != nullptr) w->installEventFilter(this);
+    if (w == nullptr || FAttached.contains(w)) return;
+    w->installEventFilter(this);
+    FAttached.append(w);
 }
 
 void TFormMouseDown::detach(QWidget* w)
 {
-    if (w != nullptr) w->removeEventFilter(this);
+    if (w == nullptr) return;
+    w->removeEventFilter(this);
+    FAttached.removeAll(w);
 }
 
 bool TFormMouseDown::eventFilter(QObject* watched, QEvent* event)
@@ -40,6 +44,10 @@ bool TFormMouseDown::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (FFollowing) return true;  // a second button during a move changes nothing
+        // Qt passes a press that a control ignores on to its parent; only
+        // presses on the attached widgets' own surface count.
+        if (QWidget* hit = source->childAt(mouse->position().toPoint()); hit != nullptr && !FAttached.contains(hit))
+            return false;
         if (mouse->button() != Qt::LeftButton && FPopup != nullptr) {
             FPopup->popup(QCursor::pos());
         } else {

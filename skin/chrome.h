@@ -4,6 +4,7 @@
 
 #include "skin/speedbutton.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -36,6 +37,7 @@ protected:
 private:
     void StartMove(QWidget* source, Qt::MouseButton button, QPointF globalPos);
 
+    QList<QPointer<QWidget>> FAttached;
     QPointer<QWidget> FWindow;
     QPointer<QMenu> FPopup;
     QPointer<QWidget> FSource;

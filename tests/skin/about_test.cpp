@@ -1,0 +1,171 @@
+// TFmAbout: texts and layout, the link, the close result, its background and
+// moving it with any mouse button.
+#include "pixels.h"
+#include "skin/about.h"
+#include "skin/fonts.h"
+#include "skin/speedbutton.h"
+#include "tarvex_config.h"
+
+#include <QDesktopServices>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace tarvex;
+using tarvex::test::Px;
+using tarvex::test::Rgb;
+
+// Stands in for the desktop's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+namespace {
+
+void Enter(QWidget* w)
+{
+    QEnterEvent enter(QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), w->mapToGlobal(QPointF(2, 2)));
+    QCoreApplication::sendEvent(w, &enter);
+}
+
+void Leave(QWidget* w)
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(w, &leave);
+}
+
+void Drag(QWidget* w, Qt::MouseButton button, QPoint local, QPoint delta)
+{
+    const QPointF global = w->mapToGlobal(QPointF(local));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent move(QEvent::MouseMove, QPointF(local + delta), global + QPointF(delta), Qt::NoButton, button,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local + delta), global + QPointF(delta), button,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+}  // namespace
+
+class AboutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterFonts(); }
+
+    void textsAndLayout()
+    {
+        QWidget owner;
+        TFmAbout about(&owner);
+        QCOMPARE(about.lblCap->text(), QStringLiteral("About Tarvex 2.0"));
+        QCOMPARE(about.windowTitle(), QStringLiteral("Tarvex"));
+        QCOMPARE(about.size(), QSize(370, 139));
+        QVERIFY(about.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(about.lblCap->pos(), QPoint(14, 6));
+        QCOMPARE(about.btnClose->geometry(), QRect(345, 8, 12, 12));
+        QVERIFY(about.btnClose->Trans());
+        QCOMPARE(about.img1->geometry(), QRect(4, 38, 55, 55));
+        QCOMPARE(about.lbl1->geometry(), QRect(72, 116, 214, 14));
+        QVERIFY(!about.lbl1->text().isEmpty());
+        QCOMPARE(about.lbl1->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(about.lbl1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(about.lblCap->palette().color(QPalette::WindowText), QColor(102, 118, 99));
+        QCOMPARE(about.lbl1->font().pixelSize(), 12);
+    }
+
+    void linkUnderlinesUnderPointer()
+    {
+        TFmAbout about(nullptr);
+        QVERIFY(!about.lbl1->font().underline());
+        Enter(about.lbl1);
+        QVERIFY(about.lbl1->font().underline());
+        Leave(about.lbl1);
+        QVERIFY(!about.lbl1->font().underline());
+    }
+
+    void linkOpensHomePageAndBoxStays()
+    {
+        UrlCatcher catcher;
+        const QUrl home(QStringLiteral(TARVEX_HOMEPAGE));
+        QDesktopServices::setUrlHandler(home.scheme(), &catcher, "open");
+        TFmAbout about(nullptr);
+        about.show();
+        const QPoint start = about.pos();
+        QTest::mouseClick(about.lbl1, Qt::LeftButton, {}, QPoint(10, 7));
+        QDesktopServices::unsetUrlHandler(home.scheme());
+        QCOMPARE(catcher.opened, QList<QUrl>{home});
+        QVERIFY(about.isVisible());
+        QCOMPARE(about.pos(), start);
+    }
+
+    void closeButtonEndsWithCancel()
+    {
+        TFmAbout about(nullptr);
+        QSignalSpy finished(&about, &QDialog::finished);
+        about.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QTest::mouseClick(about.btnClose, Qt::LeftButton, {}, QPoint(6, 6));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+        QVERIFY(!about.isVisible());
+    }
+
+    void backgroundHasOuterRingOnly()
+    {
+        TFmAbout about(nullptr);
+        const QImage shown = about.grab().toImage();
+        QCOMPARE(Px(shown, 200, 0), Rgb(112, 161, 186));
+        QCOMPARE(Px(shown, 0, 70), Rgb(112, 161, 186));
+        QCOMPARE(Px(shown, 200, 5), Rgb(202, 227, 248));
+        QCOMPARE(Px(shown, 1, 5), Rgb(202, 227, 248));
+        QCOMPARE(Px(shown, 200, 137), Rgb(254, 254, 255));
+        // The picture's key colour, its lower-left pixel, lets the background through.
+        QCOMPARE(Px(shown, 4, 38 + 54), Px(about.background(), 4, 38 + 54));
+        QVERIFY(Px(shown, 4 + 27, 38 + 27) != Px(about.background(), 4 + 27, 38 + 27));
+    }
+
+    void anyButtonMovesTheBox_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("button");
+        QTest::newRow("left on the background") << QStringLiteral("window") << int(Qt::LeftButton);
+        QTest::newRow("right on the background") << QStringLiteral("window") << int(Qt::RightButton);
+        QTest::newRow("right on the title") << QStringLiteral("lblCap") << int(Qt::RightButton);
+        QTest::newRow("middle on the picture") << QStringLiteral("img1") << int(Qt::MiddleButton);
+    }
+    void anyButtonMovesTheBox()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, button);
+        TFmAbout about(nullptr);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QWidget* target = where == QStringLiteral("lblCap") ? static_cast<QWidget*>(about.lblCap)
+                          : where == QStringLiteral("img1") ? static_cast<QWidget*>(about.img1)
+                                                            : static_cast<QWidget*>(&about);
+        const QPoint local = target == &about ? QPoint(200, 60) : QPoint(3, 3);
+        const QPoint start = about.pos();
+        Drag(target, Qt::MouseButton(button), local, QPoint(-25, 15));
+        QCOMPARE(about.pos(), start + QPoint(-25, 15));
+    }
+
+    void everyControlIsHooked()
+    {
+        TFmAbout about(nullptr);
+        QList<QWidget*> hooked;
+        for (TSkinedObj* skin : about.skins()) hooked << skin->control();
+        QCOMPARE(hooked, (QList<QWidget*>{about.lblCap, about.btnClose, about.img1, about.lbl1}));
+    }
+};
+
+QTEST_MAIN(AboutTest)
+#include "about_test.moc"
