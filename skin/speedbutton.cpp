@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace tarvex {
 
@@ -84,6 +85,13 @@ void TExSpeedButton::InternalClick()
 bool TExSpeedButton::Hovered() const { return FMouseIn && !isDown() && !FStatusDown; }
 
 bool TExSpeedButton::Selected() const { return (FMouseIn && isDown()) || FStatusDown; }
+
+QSize TExSpeedButton::sizeHint() const
+{
+    // The size a new button gets, widened to fit its caption.
+    const int captionWidth = fontMetrics().horizontalAdvance(QString(FCaption).remove(QLatin1Char('&')));
+    return QSize(qMax(23, captionWidth + 8), qMax(22, fontMetrics().height() + 6));
+}
 
 void TExSpeedButton::paintEvent(QPaintEvent*)
 {
@@ -182,9 +190,12 @@ void TExSpeedButton::mousePressEvent(QMouseEvent* event)
 void TExSpeedButton::mouseReleaseEvent(QMouseEvent* event)
 {
     FMouseDown = false;
+    // The click handlers run inside the base handling and may close, or even
+    // delete, what holds the button.
+    const QPointer<TExSpeedButton> self(this);
     QAbstractButton::mouseReleaseEvent(event);
     event->accept();
-    update();
+    if (self != nullptr) update();
 }
 
 void TExSpeedButton::enterEvent(QEnterEvent* event)

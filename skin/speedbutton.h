@@ -56,6 +56,8 @@ public:
     QColor fontColor() const;
     void setFontColor(const QColor& color);
 
+    QSize sizeHint() const override;
+
     // True from a press of any mouse button on the button until its release.
     bool MouseDown() const { return FMouseDown; }
     // True while the pointer is over the button.

@@ -119,6 +119,18 @@ private slots:
         QVERIFY(!about.isVisible());
     }
 
+    void modalDisplayEndsWithCancel()
+    {
+        QWidget owner;
+        owner.show();
+        TFmAbout about(&owner);
+        // Clicked from inside the modal loop, as soon as it runs.
+        QMetaObject::invokeMethod(
+            &about, [&about] { QTest::mouseClick(about.btnClose, Qt::LeftButton, {}, QPoint(6, 6)); },
+            Qt::QueuedConnection);
+        QCOMPARE(about.exec(), int(QDialog::Rejected));
+    }
+
     void backgroundHasOuterRingOnly()
     {
         TFmAbout about(nullptr);
