@@ -89,11 +89,14 @@ void btnCloseDraw(TExSpeedButton* Sender, QPainter& Canvas, bool, bool MouseIn, 
     const int m = MouseIn ? 1 : 0;
     const int w = Sender->width();
     const int h = Sender->height();
+    // Each stroke is two pixels wide: the line and its neighbour to the
+    // outside, which keeps the cross symmetric.
     Canvas.save();
-    Canvas.setRenderHint(QPainter::Antialiasing, false);
-    Canvas.setPen(QPen(ToQColor(kGlyphColor), 2, Qt::SolidLine, Qt::FlatCap));
-    Canvas.drawLine(2, 2 + m, w - 2, h - 2 + m);
-    Canvas.drawLine(w - 2, 2 + m, 2, h - 2 + m);
+    Canvas.setPen(ToQColor(kGlyphColor));
+    LineTo(Canvas, 2, 2 + m, w - 2, h - 2 + m);
+    LineTo(Canvas, 3, 2 + m, w - 1, h - 2 + m);
+    LineTo(Canvas, w - 2, 2 + m, 2, h - 2 + m);
+    LineTo(Canvas, w - 3, 2 + m, 1, h - 2 + m);
     Canvas.restore();
 }
 

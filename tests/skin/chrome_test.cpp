@@ -231,11 +231,14 @@ private slots:
         button->setTrans(true);
         button->OnDraw = btnCloseDraw;
         const QImage image = button->grab().toImage();
-        QCOMPARE(Px(image, 3, 3), kGlyph);
-        QCOMPARE(Px(image, 8, 3), kGlyph);
-        QCOMPARE(Px(image, 3, 8), kGlyph);
-        QCOMPARE(Px(image, 6, 1), kUnpainted);
-        QCOMPARE(Px(image, 1, 6), kUnpainted);
+        // Two strokes two pixels wide, from row 2 down to row 9, mirrored.
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const bool down = y >= 2 && y <= 9 && (x == y || x == y + 1);
+                const bool up = y >= 2 && y <= 9 && (x == 12 - y || x == 11 - y);
+                QCOMPARE(Px(image, x, y), down || up ? kGlyph : kUnpainted);
+            }
+        }
     }
 
     void titleBarCommands()
