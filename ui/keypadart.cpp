@@ -95,7 +95,7 @@ QImage KeypadGlyphImage(KeypadGlyph glyph)
         break;
     case KeypadGlyph::Pi: {
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(kInk, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(kInk, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(QPointF(4.5, 7.0), QPointF(16.5, 6.5));
         QPainterPath leftLeg;
         leftLeg.moveTo(8.5, 7.0);
