@@ -6,4 +6,5 @@ source scripts/deps.sh
 ensure_packages "${TARVEX_PACKAGES[@]}"
 configure_and_build
 export QT_QPA_PLATFORM=offscreen
+scripts/sanitize.sh
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

@@ -8,6 +8,7 @@ TARVEX_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream man-db groff-base dpkg-dev file
+  clang libclang-rt-dev
 )
 
 ensure_packages() {
