@@ -121,7 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     const QByteArray raw(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     CheckOneExpression(raw, '.');
-    CheckDecimalComma(raw);
-    CheckStandardInput(raw);
+    // Every calculation costs: the decimal comma for every other length, and
+    // standard input only where the lines can differ from one expression.
+    if (size % 2 == 1) CheckDecimalComma(raw);
+    if (raw.contains('\n') || raw.contains('\r')) CheckStandardInput(raw);
     return 0;
 }

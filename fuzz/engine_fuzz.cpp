@@ -104,20 +104,18 @@ void CheckNumberRoutines(const std::string& text, char sep)
     }
 }
 
-// `thorough` adds a second calculation on the same object and one through
-// CalculateOutcome; every calculation costs, so only one separator gets them.
-void CheckCalculation(const std::string& text, char sep, bool thorough)
+// `viaOutcome` adds a calculation through CalculateOutcome, which must agree.
+void CheckCalculation(const std::string& text, char sep, bool viaOutcome)
 {
     TCal cal(sep);
     const Calculation first = CalculateOnce(cal, text);
-    if (thorough) {
-        // The same object again: nothing of the first calculation may carry over.
-        const Calculation second = CalculateOnce(cal, text);
-        FUZZ_CHECK(first.overflow == second.overflow);
-        FUZZ_CHECK(first.result == second.result);
-        FUZZ_CHECK(first.steps == second.steps);
-        FUZZ_CHECK(first.errors == second.errors);
-
+    // The same object again: nothing of the first calculation may carry over.
+    const Calculation second = CalculateOnce(cal, text);
+    FUZZ_CHECK(first.overflow == second.overflow);
+    FUZZ_CHECK(first.result == second.result);
+    FUZZ_CHECK(first.steps == second.steps);
+    FUZZ_CHECK(first.errors == second.errors);
+    if (viaOutcome) {
         const tarvex::Outcome outcome = tarvex::CalculateOutcome(text, sep);
         if (first.overflow) {
             FUZZ_CHECK(outcome.result == "Error" && outcome.error);
@@ -168,9 +166,11 @@ void CheckCalculation(const std::string& text, char sep, bool thorough)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    for (char sep : {'.', ','}) {
-        CheckNumberRoutines(text, sep);
-        CheckCalculation(text, sep, sep == '.');
-    }
+    // Every calculation costs, so each input gets one separator and every
+    // other pair of lengths the extra calculation, chosen by its length,
+    // which the mutations change all the time.
+    const char sep = size % 2 == 0 ? '.' : ',';
+    CheckNumberRoutines(text, sep);
+    CheckCalculation(text, sep, size % 4 < 2);
     return 0;
 }

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Hostile input sizes through tarvex-cli -r (one expression a line on standard
+# input): for each, the result, the wall time and the peak memory. A
+# measurement, not a test: nothing here passes or fails, but a crash or a
+# peak above 1 GiB is a finding. Runs that would take hours are cut off by
+# `timeout` and reported as such.
+#
+#   bench/hostile.sh [INPUT...]     the inputs named, or all of them
+#
+# TARVEX_CLI picks the program (default build/bin/tarvex-cli, which ./test.sh
+# builds); TARVEX_HOSTILE_TIMEOUT the limit for one run in seconds (600).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+cli=${TARVEX_CLI:-build/bin/tarvex-cli}
+limit=${TARVEX_HOSTILE_TIMEOUT:-600}
+if [ ! -x "$cli" ]; then
+  echo "error: $cli not found; build it first (./test.sh or cmake --build build --target tarvex-cli)" >&2
+  exit 1
+fi
+if [ ! -x /usr/bin/time ]; then
+  echo "error: /usr/bin/time is needed (Debian package 'time')" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# n copies of a text, without line breaks.
+repeat() { yes "$2" | head -n "$1" | tr -d '\n' || true; }
+
+make_input() {
+  case "$1" in
+    brackets-1M)  { repeat 1000000 '('; printf 1; repeat 1000000 ')'; echo; } ;;
+    functions-1M) { repeat 1000000 'abs('; printf 1; repeat 1000000 ')'; echo; } ;;
+    odd-functions-1M) { repeat 1000000 'absx'; printf 1; repeat 1000000 ')'; echo; } ;;
+    max-1000-args) { printf 'max('; seq -s, 1 1000 | tr -d '\n'; echo ')'; } ;;
+    chain-10KB)   { repeat 5000 '1+'; echo 1; } ;;
+    chain-100KB)  { repeat 50000 '1+'; echo 1; } ;;
+    chain-1MB)    { repeat 500000 '1+'; echo 1; } ;;
+    chain-10MB)   { repeat 5000000 '1+'; echo 1; } ;;
+    digits-10MB)  { head -c 10000000 /dev/zero | tr '\0' '7'; echo; } ;;
+    ones-blanks-10MB) { repeat 5000000 '1 '; echo; } ;;
+    random-10MB)  head -c 10000000 /dev/urandom ;;
+    random-line-10MB) { head -c 10000000 /dev/urandom | tr -d '\n\r'; echo; } ;;
+    *) echo "unknown input: $1" >&2; exit 2 ;;
+  esac
+}
+
+# One input: result (first 40 characters of the last output line, or how the
+# run ended), wall time, peak resident memory.
+measure() {
+  local name=$1 input="$work/$1.txt" output="$work/$1.out" stats="$work/$1.time"
+  make_input "$name" > "$input"
+  local size status=0
+  size=$(stat -c %s "$input")
+  /usr/bin/time -f '%e %M' -o "$stats" timeout "$limit" "$cli" -r < "$input" > "$output" 2> "$work/$1.err" || status=$?
+  local wall rss result
+  read -r wall rss < <(tail -n 1 "$stats")
+  case $status in
+    0 | 1) result=$(tail -n 1 "$output" | head -c 40)
+           [ "$(wc -l < "$output")" -gt 1 ] && result="$result ($(wc -l < "$output") lines, last shown)" ;;
+    124) result="cut off after ${limit} s" ;;
+    *)   result="ENDED WITH STATUS $status: $(head -c 200 "$work/$1.err")" ;;
+  esac
+  printf '| %-18s | %11s | %-44s | %9s s | %8s MiB |\n' "$name" "$size" "$result" "$wall" "$((rss / 1024))"
+}
+
+printf '| %-18s | %11s | %-44s | %11s | %12s |\n' input bytes result "wall time" "peak RSS"
+printf '|%s|%s|%s|%s|%s|\n' "--------------------" "-------------" "----------------------------------------------" "-------------" "--------------"
+inputs=("$@")
+[ ${#inputs[@]} -gt 0 ] || inputs=(brackets-1M functions-1M odd-functions-1M max-1000-args digits-10MB
+                                   ones-blanks-10MB random-10MB random-line-10MB chain-10KB chain-100KB
+                                   chain-1MB chain-10MB)
+for name in "${inputs[@]}"; do measure "$name"; done
