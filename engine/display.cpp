@@ -61,9 +61,16 @@ Outcome CalculateOutcome(const std::string& expression, char decimalSeparator)
     } catch (const ArithmeticOverflow&) {
         o.result = "Error";
         o.steps = {"Error"};
+        o.overflow = true;
     }
     o.error = o.result == "Error";
     return o;
+}
+
+std::string WorkingText(const Outcome& outcome, std::string_view eol)
+{
+    if (outcome.overflow) return "Error";
+    return CapitaliseLogicWords(JoinSteps(outcome.steps, eol));
 }
 
 }  // namespace tarvex

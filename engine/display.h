@@ -26,7 +26,12 @@ struct Outcome {
     std::string result;
     std::vector<std::string> steps;  // the step log as the engine wrote it
     bool error = false;              // the result is "Error"
+    bool overflow = false;           // the overflow of std or ave ended the calculation
 };
 Outcome CalculateOutcome(const std::string& expression, char decimalSeparator = '.');
+
+// The working as the steps pane shows it: the log joined, each line followed
+// by `eol`, with the logical words raised; "Error" alone after the overflow.
+std::string WorkingText(const Outcome& outcome, std::string_view eol);
 
 }  // namespace tarvex

@@ -40,6 +40,7 @@ Working CalculateWorking(const QString& expression, char decimalSeparator)
     w.result = FromEngineText(o.result);
     w.steps.reserve(static_cast<qsizetype>(o.steps.size()));
     for (const std::string& line : o.steps) w.steps.append(FromEngineText(line));
+    w.workingText = FromEngineText(WorkingText(o, "\n"));
     w.error = o.error;
     return w;
 }

@@ -21,6 +21,7 @@ char LocaleDecimalSeparator();
 struct Working {
     QString result;
     QStringList steps;   // the step log as the engine wrote it
+    QString workingText; // the steps pane's text: lines joined by "\n", logical words raised
     bool error = false;  // true when the result is "Error"
 };
 

@@ -28,6 +28,8 @@ int main(int argc, char* argv[])
     }
     // Qt takes its own options from the command line; the program reads none.
     QApplication app(argc, argv);
+    // Ties the window to its menu entry and icon on desktops that ask.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvex.Tarvex"));
     tarvex::RegisterFonts();
     tarvex::TFmTarvex window;
     window.show();

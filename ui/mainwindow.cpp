@@ -581,16 +581,7 @@ void TFmTarvex::actCalcExecute()
         lblRet->setText(working.result);
         lblRet->adjustSize();
 
-        // A log of the one line "Error" is what the overflow leaves; a real
-        // log always starts with the indented input line.
-        if (working.error && working.steps == QStringList{QStringLiteral("Error")}) {
-            mmoRet->setPlainText(QStringLiteral("Error"));
-            return;
-        }
-        std::vector<std::string> lines;
-        lines.reserve(static_cast<std::size_t>(working.steps.size()));
-        for (const QString& line : working.steps) lines.push_back(ToEngineText(line));
-        mmoRet->setPlainText(FromEngineText(CapitaliseLogicWords(JoinSteps(lines, "\n"))));
+        mmoRet->setPlainText(working.workingText);
     } catch (...) {
         // Whatever goes wrong, the user sees "Error" and nothing else.
         lblRet->setText(QStringLiteral("Error"));

@@ -35,9 +35,13 @@ TEST(CalculateOutcome, TurnsTheOverflowIntoErrorBothPlaces)
     EXPECT_EQ(o.result, "Error");
     EXPECT_EQ(o.steps, std::vector<std::string>{"Error"});
     EXPECT_TRUE(o.error);
+    EXPECT_TRUE(o.overflow);
+    EXPECT_EQ(WorkingText(o, "\n"), "Error");
     const Outcome ok = CalculateOutcome("1,5*2", ',');
     EXPECT_EQ(ok.result, "3");
     EXPECT_FALSE(ok.error);
+    EXPECT_FALSE(ok.overflow);
+    EXPECT_EQ(WorkingText(CalculateOutcome("1 or 0"), "\n"), "  1 OR 0\n= TRUE\n");
     const Outcome empty = CalculateOutcome("");
     EXPECT_EQ(empty.result, "");
     EXPECT_TRUE(empty.steps.empty());
