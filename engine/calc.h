@@ -142,6 +142,8 @@ private:
     std::string Compare(const std::string& l, const std::string& r, int how);
     std::string ArithFirst(const std::string& l, const std::string& r, char op);
     std::string MaxMin(Args& a, bool wantMax);
+    // Sums a copy of the list and gives the mean; false when the sum fails.
+    bool SumAndMean(Args& a, double& mean);
     std::string SingleArg(Args& a, int fn);
 
     // Indices of the table entries by the first character of their name,

@@ -122,24 +122,27 @@ double MeanOf(long double sum, std::size_t n)
 
 }  // namespace
 
-std::string TCal::FnAve(Args& a)
+bool TCal::SumAndMean(Args& a, double& mean)
 {
     Args copy = a;
     const std::string sumText = FnSum(copy);
-    if (sumText == "Error") return Fail();
     long double sum;
-    if (!ReadNum(sumText, sum)) return Fail();
-    return FormatNum(MeanOf(sum, a.size()));
+    if (sumText == "Error" || !ReadNum(sumText, sum)) return false;
+    mean = MeanOf(sum, a.size());
+    return true;
+}
+
+std::string TCal::FnAve(Args& a)
+{
+    double mean;
+    if (!SumAndMean(a, mean)) return Fail();
+    return FormatNum(mean);
 }
 
 std::string TCal::FnStd(Args& a)
 {
-    Args copy = a;
-    const std::string sumText = FnSum(copy);
-    if (sumText == "Error") return Fail();
-    long double sum;
-    if (!ReadNum(sumText, sum)) return Fail();
-    const double mean = MeanOf(sum, a.size());
+    double mean;
+    if (!SumAndMean(a, mean)) return Fail();
     double squares = 0.0;
     for (const std::string& text : a) {
         long double v;
