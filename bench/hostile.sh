@@ -6,11 +6,24 @@
 # `timeout` and reported as such.
 #
 #   bench/hostile.sh [INPUT...]     the inputs named, or all of them
+#   bench/hostile.sh --window [BYTES [INPUT...]]
+#                                   the window instead: paste, then Enter
+#                                   (build tree TARVEX_HOSTILE_DIR, default
+#                                   build-hostile; headless)
 #
 # TARVEX_CLI picks the program (default build/bin/tarvex-cli, which ./test.sh
 # builds); TARVEX_HOSTILE_TIMEOUT the limit for one run in seconds (600).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = "--window" ]; then
+  shift
+  dir=${TARVEX_HOSTILE_DIR:-build-hostile}
+  [ -f "$dir/CMakeCache.txt" ] || cmake -S bench/hostile -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$dir" --parallel "$(nproc)" --target hostile_window
+  QT_QPA_PLATFORM=offscreen /usr/bin/time -f 'whole run: %e s, peak RSS %M KiB' "$dir/hostile_window" "$@"
+  exit
+fi
 
 cli=${TARVEX_CLI:-build/bin/tarvex-cli}
 limit=${TARVEX_HOSTILE_TIMEOUT:-600}
@@ -37,9 +50,11 @@ make_input() {
     max-1000-args) { printf 'max('; seq -s, 1 1000 | tr -d '\n'; echo ')'; } ;;
     chain-10KB)   { repeat 5000 '1+'; echo 1; } ;;
     chain-100KB)  { repeat 50000 '1+'; echo 1; } ;;
+    chain-300KB)  { repeat 150000 '1+'; echo 1; } ;;
     chain-1MB)    { repeat 500000 '1+'; echo 1; } ;;
     chain-10MB)   { repeat 5000000 '1+'; echo 1; } ;;
     digits-10MB)  { head -c 10000000 /dev/zero | tr '\0' '7'; echo; } ;;
+    zeros-then-1-10MB) { head -c 9999999 /dev/zero | tr '\0' '0'; echo 1; } ;;
     ones-blanks-10MB) { repeat 5000000 '1 '; echo; } ;;
     random-10MB)  head -c 10000000 /dev/urandom ;;
     random-line-10MB) { head -c 10000000 /dev/urandom | tr -d '\n\r'; echo; } ;;
@@ -70,6 +85,6 @@ printf '| %-18s | %11s | %-44s | %11s | %12s |\n' input bytes result "wall time"
 printf '|%s|%s|%s|%s|%s|\n' "--------------------" "-------------" "----------------------------------------------" "-------------" "--------------"
 inputs=("$@")
 [ ${#inputs[@]} -gt 0 ] || inputs=(brackets-1M functions-1M odd-functions-1M max-1000-args digits-10MB
-                                   ones-blanks-10MB random-10MB random-line-10MB chain-10KB chain-100KB
-                                   chain-1MB chain-10MB)
+                                   zeros-then-1-10MB ones-blanks-10MB random-10MB random-line-10MB
+                                   chain-10KB chain-100KB chain-300KB chain-1MB chain-10MB)
 for name in "${inputs[@]}"; do measure "$name"; done

@@ -117,13 +117,17 @@ void CheckCalculation(const std::string& text, char sep, bool viaOutcome)
     FUZZ_CHECK(first.errors == second.errors);
     if (viaOutcome) {
         const tarvex::Outcome outcome = tarvex::CalculateOutcome(text, sep);
+        FUZZ_CHECK(outcome.overflow == first.overflow);
         if (first.overflow) {
             FUZZ_CHECK(outcome.result == "Error" && outcome.error);
             FUZZ_CHECK(outcome.steps == std::vector<std::string>{"Error"});
+            FUZZ_CHECK(tarvex::WorkingText(outcome, "\n") == "Error");
         } else {
             FUZZ_CHECK(outcome.result == first.result);
             FUZZ_CHECK(outcome.steps == first.steps);
             FUZZ_CHECK(outcome.error == (first.result == "Error"));
+            FUZZ_CHECK(tarvex::WorkingText(outcome, "\n") ==
+                       tarvex::CapitaliseLogicWords(tarvex::JoinSteps(first.steps, "\n")));
         }
     }
     if (first.overflow) return;
