@@ -62,7 +62,11 @@ void CheckOneExpression(const QByteArray& raw, char sep)
     FUZZ_CHECK(json.endsWith('\n') && json.count('\n') == 1);
     const QJsonObject o = ParseJsonLine(json.chopped(1));
     const QString expression = QString::fromUtf8(raw);
-    FUZZ_CHECK(o.value(u"expression").toString() == expression);
+    // Qt's JSON reader drops a U+FEFF even inside a string, though the line
+    // holds it (other readers keep it); it is left out of the comparison.
+    QString echoed = expression;
+    echoed.remove(QChar(0xFEFF));
+    FUZZ_CHECK(o.value(u"expression").toString() == echoed);
     FUZZ_CHECK(o.value(u"error").toBool() == jsonError);
     const QString resultText = o.value(u"result").toString();
     FUZZ_CHECK(result == resultText.toUtf8() + '\n');
