@@ -62,10 +62,10 @@ void CheckOneExpression(const QByteArray& raw, char sep)
     FUZZ_CHECK(json.endsWith('\n') && json.count('\n') == 1);
     const QJsonObject o = ParseJsonLine(json.chopped(1));
     const QString expression = QString::fromUtf8(raw);
-    // Qt's JSON reader drops a U+FEFF even inside a string, though the line
-    // holds it (other readers keep it); it is left out of the comparison.
+    // Qt's JSON reader drops one U+FEFF at the start of a string value,
+    // though the line holds it (other readers keep it).
     QString echoed = expression;
-    echoed.remove(QChar(0xFEFF));
+    if (echoed.startsWith(QChar(0xFEFF))) echoed.remove(0, 1);
     FUZZ_CHECK(o.value(u"expression").toString() == echoed);
     FUZZ_CHECK(o.value(u"error").toBool() == jsonError);
     const QString resultText = o.value(u"result").toString();
