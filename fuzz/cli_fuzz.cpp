@@ -50,6 +50,15 @@ void CheckDecimalComma(const QByteArray& raw)
     FUZZ_CHECK(error == (result == "Error\n"));
 }
 
+// A text as Qt's JSON reader gives back what Qt's writer made of it. The
+// reader has quirks of its own: it drops a U+FEFF at the start of a string,
+// which the written line holds and other readers keep.
+QString ThroughQtJson(const QString& text)
+{
+    const QByteArray written = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QJsonDocument::fromJson(written).array().at(0).toString();
+}
+
 void CheckOneExpression(const QByteArray& raw, char sep)
 {
     bool workingError = false, resultError = false, jsonError = false;
@@ -62,11 +71,7 @@ void CheckOneExpression(const QByteArray& raw, char sep)
     FUZZ_CHECK(json.endsWith('\n') && json.count('\n') == 1);
     const QJsonObject o = ParseJsonLine(json.chopped(1));
     const QString expression = QString::fromUtf8(raw);
-    // Qt's JSON reader drops one U+FEFF at the start of a string value,
-    // though the line holds it (other readers keep it).
-    QString echoed = expression;
-    if (echoed.startsWith(QChar(0xFEFF))) echoed.remove(0, 1);
-    FUZZ_CHECK(o.value(u"expression").toString() == echoed);
+    FUZZ_CHECK(o.value(u"expression").toString() == ThroughQtJson(expression));
     FUZZ_CHECK(o.value(u"error").toBool() == jsonError);
     const QString resultText = o.value(u"result").toString();
     FUZZ_CHECK(result == resultText.toUtf8() + '\n');
