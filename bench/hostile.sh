@@ -73,10 +73,10 @@ measure() {
   local wall rss result
   read -r wall rss < <(tail -n 1 "$stats")
   case $status in
-    0 | 1) result=$(tail -n 1 "$output" | head -c 40)
+    0 | 1) result=$(tail -n 1 "$output" | head -c 40 || true)
            [ "$(wc -l < "$output")" -gt 1 ] && result="$result ($(wc -l < "$output") lines, last shown)" ;;
     124) result="cut off after ${limit} s" ;;
-    *)   result="ENDED WITH STATUS $status: $(head -c 200 "$work/$1.err")" ;;
+    *)   result="ENDED WITH STATUS $status: $(head -c 200 "$work/$1.err" || true)" ;;
   esac
   printf '| %-18s | %11s | %-44s | %9s s | %8s MiB |\n' "$name" "$size" "$result" "$wall" "$((rss / 1024))"
 }
