@@ -1,5 +1,6 @@
 // TFmAbout: texts and layout, the link, the close result, its background and
 // moving it with any mouse button.
+#include "events.h"
 #include "pixels.h"
 #include "skin/about.h"
 #include "skin/fonts.h"
@@ -13,6 +14,9 @@
 #include <QtTest>
 
 using namespace tarvex;
+using tarvex::test::Enter;
+using tarvex::test::Leave;
+using tarvex::test::Drag;
 using tarvex::test::Px;
 using tarvex::test::Rgb;
 
@@ -28,31 +32,6 @@ public slots:
 };
 
 namespace {
-
-void Enter(QWidget* w)
-{
-    QEnterEvent enter(QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), w->mapToGlobal(QPointF(2, 2)));
-    QCoreApplication::sendEvent(w, &enter);
-}
-
-void Leave(QWidget* w)
-{
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &leave);
-}
-
-void Drag(QWidget* w, Qt::MouseButton button, QPoint local, QPoint delta)
-{
-    const QPointF global = w->mapToGlobal(QPointF(local));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, button, button, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent move(QEvent::MouseMove, QPointF(local + delta), global + QPointF(delta), Qt::NoButton, button,
-                     Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local + delta), global + QPointF(delta), button,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
 
 }  // namespace
 

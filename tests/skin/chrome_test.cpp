@@ -1,5 +1,6 @@
 // Window chrome: moving by the surface, the popup on the other buttons, the
 // title-bar glyphs and their commands.
+#include "events.h"
 #include "pixels.h"
 #include "skin/chrome.h"
 
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 using namespace tarvex;
+using tarvex::test::Drag;
 using tarvex::test::Px;
 using tarvex::test::Rgb;
 
@@ -32,20 +34,6 @@ void SendMouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint loc
     const QPointF global = w->mapToGlobal(QPointF(local));
     QMouseEvent event(type, QPointF(local), global, button, held, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
-}
-
-// A press at local, a drag by delta (in screen coordinates) and a release.
-void Drag(QWidget* w, Qt::MouseButton button, QPoint local, QPoint delta)
-{
-    const QPointF global = w->mapToGlobal(QPointF(local));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(local), global, button, button, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent move(QEvent::MouseMove, QPointF(local + delta), global + QPointF(delta), Qt::NoButton, button,
-                     Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(local + delta), global + QPointF(delta), button,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
 }
 
 struct Window {

@@ -1,6 +1,7 @@
 // TSkinedObj and AttachSkins on a test window holding one control of every
 // painted kind: the overlays to the pixel, the hover colours, and controls
 // that keep working while hooked and come back unchanged when unhooked.
+#include "events.h"
 #include "pixels.h"
 #include "skin/background.h"
 #include "skin/fonts.h"
@@ -17,6 +18,8 @@
 #include <memory>
 
 using namespace tarvex;
+using tarvex::test::Enter;
+using tarvex::test::Leave;
 using tarvex::test::Px;
 using tarvex::test::Rgb;
 
@@ -27,18 +30,6 @@ const QString kMemoHover = Rgb(255, 213, 191);
 const QString kHoverRing = Rgb(255, 178, 49);
 const QString kGreen = Rgb(0, 162, 0);
 const QString kWhite = Rgb(255, 255, 255);
-
-void Enter(QWidget* w)
-{
-    QEnterEvent enter(QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), w->mapToGlobal(QPointF(2, 2)));
-    QCoreApplication::sendEvent(w, &enter);
-}
-
-void Leave(QWidget* w)
-{
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &leave);
-}
 
 QImage Shot(QWidget* w) { return w->grab().toImage(); }
 

@@ -1,5 +1,6 @@
 // TExSpeedButton: its looks to the pixel, the caption rectangles, the drawing
 // events, the latched StatusDown and the repaint rules of its setters.
+#include "events.h"
 #include "pixels.h"
 #include "skin/fonts.h"
 #include "skin/speedbutton.h"
@@ -11,7 +12,13 @@
 #include <memory>
 
 using namespace tarvex;
+using tarvex::test::Leave;
 using tarvex::test::Px;
+
+namespace {
+// The pointer enters a button near its corner.
+void Enter(QWidget* w) { tarvex::test::Enter(w, QPointF(1, 1)); }
+}  // namespace
 using tarvex::test::Rgb;
 
 Q_DECLARE_METATYPE(tarvex::GdiRect)
@@ -24,18 +31,6 @@ enum class Look { Normal, Hover, Selected };
 // paints nothing.
 const QColor kBehind(10, 20, 30);
 const QString kUnpainted = Rgb(10, 20, 30);
-
-void Enter(QWidget* w)
-{
-    QEnterEvent enter(QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), w->mapToGlobal(QPointF(1, 1)));
-    QCoreApplication::sendEvent(w, &enter);
-}
-
-void Leave(QWidget* w)
-{
-    QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &leave);
-}
 
 // A shown window holding one button with the program's standard colours.
 struct Fixture {
