@@ -8,9 +8,10 @@
 #include <ostream>
 #include <string>
 
-#include "engine/display.h"
+#include "engine/outcome.h"
+#include "engine/logtext.h"
 #include "tarvex_config.h"
-#include "ui/enginetext.h"
+#include "bridge/enginetext.h"
 
 namespace tarvex::cli {
 namespace {

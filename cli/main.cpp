@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "cli/clirun.h"
-#include "ui/enginetext.h"
+#include "bridge/enginetext.h"
 
 int main(int argc, char** argv)
 {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,6 +37,37 @@ public:
     using std::overflow_error::overflow_error;
 };
 
+// What one logged step did, in terms of the line exactly as it was logged
+// (offsets are 0-based byte offsets into the line, ranges half-open).
+struct StepChange {
+    // The operator or function applied, as the log shows it ("*", "-",
+    // "sqrt", "not", ...), or "(" for a bracket pair that was removed.
+    std::string Op;
+    // Where the value the step produced stands in this line.
+    std::size_t From = 0;
+    std::size_t To = 0;
+    // Where the text that the step replaced stood in the line before.
+    std::size_t ReducedFrom = 0;
+    std::size_t ReducedTo = 0;
+};
+
+// Why a calculation gave "Error": a short reason in plain words ("division by
+// zero") and the operator or function involved, if any.
+struct Failure {
+    std::string Reason;  // empty when the calculation did not fail
+    std::string Op;
+};
+
+// Receives the step log line by line, as the engine writes it.
+class StepSink {
+public:
+    virtual ~StepSink() = default;
+    // `change` is null for the first line (the expression as typed), for a
+    // lone "= result" line, for the closing "left out" line, and whenever
+    // changes are not being recorded.
+    virtual void Step(std::string_view line, const StepChange* change) = 0;
+};
+
 // What FindTopOp gives back: the chosen token, its 1-based position and the
 // texts between it and its neighbouring tokens.
 struct TopOp {
@@ -62,8 +95,26 @@ public:
     // removed) to its result text: a number, "TRUE", "FALSE", "Error", or the
     // empty text for an empty expression.
     std::string Calculate(const std::string& expression);
-    // The step log of the last non-empty calculation.
+    // The step log of the last non-empty calculation (empty when the log
+    // went to a sink or was switched off).
     const std::vector<std::string>& Steps() const { return FSteps; }
+    // Hands the step log over without copying it; Steps() is empty after.
+    std::vector<std::string> TakeSteps() { return std::move(FSteps); }
+    // With changes recorded: one entry per line of Steps(), empty where the
+    // line records no step (see StepSink::Step).
+    const std::vector<std::optional<StepChange>>& Changes() const { return FChanges; }
+    // Why the last calculation failed; an empty reason when it did not.
+    const Failure& LastFailure() const { return FFailure; }
+
+    // Where the log goes: kept in Steps() (no sink, the default), handed line
+    // by line to `sink` (not kept), or nowhere at all (SetLogEnabled(false)).
+    void SetStepSink(StepSink* sink) { FSink = sink; }
+    void SetLogEnabled(bool enabled) { FLogEnabled = enabled; }
+    void SetRecordChanges(bool record) { FRecordChanges = record; }
+    // A flag checked between steps: once it is set, the calculation stops,
+    // Calculate gives "Error" and Cancelled() is true. Nothing more is logged.
+    void SetCancelFlag(const std::atomic<bool>* flag) { FCancel = flag; }
+    bool Cancelled() const { return FCancelled; }
 
     char DecimalSeparator() const { return FSep; }
     // A smaller log budget, for tests of what happens past it.
@@ -137,6 +188,7 @@ private:
     std::string Dispatch(const TopOp& top);
     std::string CallFunction(const std::string& name, Args& args);
     void LogStep(const std::string& s, const Frame& frame);
+    void EmitLine(std::string line);
     bool ReadNum(const std::string& s, long double& v) const;
     std::string FormatNum(long double v) const;
     std::string Compare(const std::string& l, const std::string& r, int how);
@@ -154,6 +206,13 @@ private:
     std::size_t FLogBudget = kLogBudget;
     std::size_t FLogBytes = 0;
     std::size_t FLeftOut = 0;
+    std::vector<std::optional<StepChange>> FChanges;
+    Failure FFailure;
+    StepSink* FSink = nullptr;
+    bool FLogEnabled = true;
+    bool FRecordChanges = false;
+    const std::atomic<bool>* FCancel = nullptr;
+    bool FCancelled = false;
 };
 
 }  // namespace tarvex

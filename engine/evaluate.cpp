@@ -116,8 +116,19 @@ void AppendSuffix(const TCal::Frame* f, std::string& out)
 
 }  // namespace
 
+void TCal::EmitLine(std::string line)
+{
+    if (!FLogEnabled) return;
+    if (FSink) {
+        FSink->Step(line, nullptr);
+        return;
+    }
+    FSteps.push_back(std::move(line));
+}
+
 void TCal::LogStep(const std::string& s, const Frame& frame)
 {
+    if (!FLogEnabled) return;
     // Past the budget the steps are only counted: building a line costs as
     // much as the whole expression, and an enormous input would otherwise
     // fill memory with copies of itself.
@@ -135,7 +146,7 @@ void TCal::LogStep(const std::string& s, const Frame& frame)
         return;
     }
     FLogBytes += line.size();
-    FSteps.push_back(std::move(line));
+    EmitLine(std::move(line));
 }
 
 std::string TCal::Evaluate(const std::string& s, const std::string& prefix, const std::string& suffix)
@@ -149,6 +160,10 @@ std::string TCal::Evaluate(const std::string& s, const std::string& prefix, cons
 std::string TCal::EvaluateIn(std::string S, const Frame& frame)
 {
     if (FErrors != 0) return "Error";
+    if (FCancel && FCancel->load(std::memory_order_relaxed)) {
+        FCancelled = true;
+        return Fail();
+    }
     struct DepthGuard {
         int& d;
         explicit DepthGuard(int& depth) : d(depth) { ++d; }
@@ -160,6 +175,10 @@ std::string TCal::EvaluateIn(std::string S, const Frame& frame)
 
     Args args;
     for (;;) {
+        if (FCancel && FCancel->load(std::memory_order_relaxed)) {
+            FCancelled = true;
+            return Fail();
+        }
         args.clear();
         const TopOp top = FindTopOp(S);
         if (top.Op.Name.empty()) {
@@ -278,21 +297,28 @@ std::string TCal::Calculate(const std::string& expression)
     if (IsEmpty(expression)) return {};
     FpEnvironment env;
     FSteps.clear();
+    FChanges.clear();
+    FFailure = {};
+    FCancelled = false;
     FErrors = 0;
     FDepth = 0;
     FLogBytes = 0;
     FLeftOut = 0;
 
-    FSteps.push_back("  " + expression);
+    EmitLine("  " + expression);
     const std::string normalized = Normalize(expression);
     std::string result;
     if (MaxBracketDepth(normalized) > kMaxDepth) result = Fail();
     else result = Evaluate(normalized, std::string(), std::string());
 
-    if (FLeftOut > 0)
-        FSteps.push_back("= ... (" + std::to_string(FLeftOut) + " more steps left out of this log)");
-    if (FSteps.size() == 1) FSteps.push_back("= " + result);
-    return FErrors != 0 ? "Error" : result;
+    if (FCancelled) return "Error";
+    if (FLeftOut > 0) EmitLine("= ... (" + std::to_string(FLeftOut) + " more steps left out of this log)");
+    else if (FLogBytes == 0) EmitLine("= " + result);
+    if (FErrors != 0) {
+        if (FFailure.Reason.empty()) FFailure.Reason = "the expression cannot be calculated";
+        return "Error";
+    }
+    return result;
 }
 
 }  // namespace tarvex

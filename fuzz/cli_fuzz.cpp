@@ -15,7 +15,7 @@
 
 #include "cli/clirun.h"
 #include "fuzz/check.h"
-#include "ui/enginetext.h"
+#include "bridge/enginetext.h"
 
 namespace {
 

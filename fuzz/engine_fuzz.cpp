@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "engine/calc.h"
-#include "engine/display.h"
+#include "engine/outcome.h"
+#include "engine/logtext.h"
 #include "engine/numbers.h"
 #include "fuzz/check.h"
 

@@ -22,7 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/display.h"
+#include "engine/outcome.h"
+#include "engine/logtext.h"
 #include "skin/about.h"
 #include "skin/background.h"
 #include "skin/chrome.h"
@@ -32,7 +33,7 @@
 #include "skin/skinedobj.h"
 #include "skin/speedbutton.h"
 #include "tarvex_config.h"
-#include "ui/enginetext.h"
+#include "bridge/enginetext.h"
 #include "ui/installrecord.h"
 #include "ui/keypadart.h"
 

@@ -1,5 +1,5 @@
 // The step log as people read it.
-#include "engine/display.h"
+#include "engine/logtext.h"
 
 namespace tarvex {
 namespace {
@@ -43,34 +43,6 @@ std::string JoinSteps(const std::vector<std::string>& steps, std::string_view eo
         out += eol;
     }
     return out;
-}
-
-}  // namespace tarvex
-
-#include "engine/calc.h"
-
-namespace tarvex {
-
-Outcome CalculateOutcome(const std::string& expression, char decimalSeparator)
-{
-    Outcome o;
-    try {
-        TCal cal(decimalSeparator);
-        o.result = cal.Calculate(expression);
-        o.steps = cal.Steps();
-    } catch (const ArithmeticOverflow&) {
-        o.result = "Error";
-        o.steps = {"Error"};
-        o.overflow = true;
-    }
-    o.error = o.result == "Error";
-    return o;
-}
-
-std::string WorkingText(const Outcome& outcome, std::string_view eol)
-{
-    if (outcome.overflow) return "Error";
-    return CapitaliseLogicWords(JoinSteps(outcome.steps, eol));
 }
 
 }  // namespace tarvex

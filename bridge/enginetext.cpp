@@ -1,11 +1,12 @@
 // Text conversion and one-shot calculation shared by the window and the
 // command-line calculator.
-#include "ui/enginetext.h"
+#include "bridge/enginetext.h"
 
 #include <QLocale>
 #include <QStringList>
 
-#include "engine/display.h"
+#include "engine/outcome.h"
+#include "engine/logtext.h"
 
 namespace tarvex {
 

@@ -1,7 +1,8 @@
 // The working as people read it: logical words in capitals, lines joined.
 #include <gtest/gtest.h>
 
-#include "engine/display.h"
+#include "engine/outcome.h"
+#include "engine/logtext.h"
 
 namespace tarvex {
 namespace {

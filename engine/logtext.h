@@ -1,0 +1,20 @@
+// Presentation of a step log for people: the logical words in capitals, the
+// lines joined.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvex {
+
+// Raises "false", "true", "or", "not" and "and" to upper case wherever they
+// stand as whole words (no ASCII letter on either side), so that words such
+// as "Error" keep their letters. Only letters change, so offsets into the
+// text stay valid.
+std::string CapitaliseLogicWords(std::string_view text);
+
+// Each line followed by `eol`, as the steps pane shows the log.
+std::string JoinSteps(const std::vector<std::string>& steps, std::string_view eol = "\r\n");
+
+}  // namespace tarvex

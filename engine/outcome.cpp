@@ -1,0 +1,40 @@
+// One calculation on a fresh calculator, as a front end runs it.
+#include "engine/outcome.h"
+
+#include "engine/logtext.h"
+
+namespace tarvex {
+
+Outcome CalculateOutcome(const std::string& expression, const CalcOptions& options)
+{
+    Outcome o;
+    try {
+        TCal cal(options.DecimalSeparator);
+        cal.SetLogBudget(options.LogBudget);
+        cal.SetLogEnabled(options.Log);
+        cal.SetRecordChanges(options.RecordChanges);
+        cal.SetStepSink(options.Sink);
+        cal.SetCancelFlag(options.Cancel);
+        o.result = cal.Calculate(expression);
+        o.steps = cal.TakeSteps();
+        o.changes = cal.Changes();
+        o.failure = cal.LastFailure();
+        o.cancelled = cal.Cancelled();
+    } catch (const ArithmeticOverflow&) {
+        o.result = "Error";
+        o.steps = {"Error"};
+        o.changes.assign(1, std::nullopt);
+        o.failure = {"a result beyond the number range", ""};
+        o.overflow = true;
+    }
+    o.error = o.result == "Error";
+    return o;
+}
+
+std::string WorkingText(const Outcome& outcome, std::string_view eol)
+{
+    if (outcome.overflow) return "Error";
+    return CapitaliseLogicWords(JoinSteps(outcome.steps, eol));
+}
+
+}  // namespace tarvex

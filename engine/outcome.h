@@ -1,0 +1,48 @@
+// One calculation on a fresh calculator, as a front end runs and shows it.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/calc.h"
+
+namespace tarvex {
+
+struct CalcOptions {
+    char DecimalSeparator = '.';
+    std::size_t LogBudget = TCal::kLogBudget;
+    bool Log = true;             // false: no step log at all (a result is all that is wanted)
+    bool RecordChanges = false;  // what each step did, for highlighting
+    StepSink* Sink = nullptr;    // the log line by line instead of in `steps`
+    const std::atomic<bool>* Cancel = nullptr;
+};
+
+// The overflow that can leave Calculate becomes "Error" for the result and
+// for the working alike.
+struct Outcome {
+    std::string result;
+    std::vector<std::string> steps;  // the step log as the engine wrote it (empty with a sink)
+    std::vector<std::optional<StepChange>> changes;  // with RecordChanges: one per line of `steps`
+    Failure failure;                 // why the result is "Error"
+    bool error = false;              // the result is "Error"
+    bool overflow = false;           // the overflow of std or ave ended the calculation
+    bool cancelled = false;          // the cancel flag stopped it
+};
+
+Outcome CalculateOutcome(const std::string& expression, const CalcOptions& options);
+inline Outcome CalculateOutcome(const std::string& expression, char decimalSeparator = '.')
+{
+    CalcOptions options;
+    options.DecimalSeparator = decimalSeparator;
+    return CalculateOutcome(expression, options);
+}
+
+// The working as the steps pane shows it: the log joined, each line followed
+// by `eol`, with the logical words raised; "Error" alone after the overflow.
+std::string WorkingText(const Outcome& outcome, std::string_view eol);
+
+}  // namespace tarvex
