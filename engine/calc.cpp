@@ -49,8 +49,9 @@ int32_t TCal::IndexOfVar(const std::string& name) const
     return -1;
 }
 
-std::string TCal::Fail()
+std::string TCal::Fail(std::string_view reason)
 {
+    if (FErrors == 0 && FFailure.Reason.empty()) FFailure.Reason = reason;
     ++FErrors;
     return "Error";
 }

@@ -184,7 +184,9 @@ public:
 
 private:
     std::string EvaluateIn(std::string s, const Frame& frame);
-    std::string Fail();
+    // Counts a failure and gives "Error". The first reason given in a
+    // calculation is the one LastFailure() reports.
+    std::string Fail(std::string_view reason = {});
     std::string Dispatch(const TopOp& top);
     std::string CallFunction(const std::string& name, Args& args);
     void LogStep(const std::string& s, const Frame& frame);
