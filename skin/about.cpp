@@ -6,6 +6,7 @@
 #include "skin/fonts.h"
 #include "skin/paint.h"
 #include "skin/speedbutton.h"
+#include "skin/textcolor.h"
 #include "tarvex_config.h"
 
 #include <QBitmap>
@@ -60,13 +61,6 @@ QPixmap AboutPicture()
     // background through.
     pixmap.setMask(pixmap.createMaskFromColor(image.pixelColor(0, image.height() - 1)));
     return pixmap;
-}
-
-void SetTextColor(QWidget* w, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    w->setPalette(p);
 }
 
 }  // namespace

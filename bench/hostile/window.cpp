@@ -45,6 +45,9 @@ int main(int argc, char* argv[])
     tarvex::TFmTarvex window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("mmo"));
+    auto* resultLabel = window.findChild<QLabel*>(QStringLiteral("lblRet"));
+    if (memo == nullptr || resultLabel == nullptr) return 1;
 
     // The size of the large texts, 10 MB unless the first argument says
     // otherwise; further arguments name the inputs to run, all by default.
@@ -67,23 +70,23 @@ int main(int argc, char* argv[])
     std::fflush(stdout);
     for (const auto& input : inputs) {
         if (!wanted.isEmpty() && !wanted.contains(QLatin1String(input.name))) continue;
-        window.actClear->trigger();
+        window.actClearExecute();
         UntilIdle();
         QGuiApplication::clipboard()->setText(input.text);
-        window.mmo->setFocus();
+        memo->setFocus();
 
         QElapsedTimer timer;
         timer.start();
-        window.actPaste->trigger();
+        window.actPasteExecute();
         const qint64 paste = timer.elapsed();
         const qint64 pasteIdle = UntilIdle();
 
         timer.restart();
-        QTest::keyClick(window.mmo, Qt::Key_Return);
+        QTest::keyClick(memo, Qt::Key_Return);
         const qint64 enter = timer.elapsed();
         const qint64 enterIdle = UntilIdle();
 
-        const QString result = window.lblRet->text();
+        const QString result = resultLabel->text();
         std::printf("| %-18s | %-24s | %7lld ms | %7lld ms | %7lld ms | %7lld ms |\n", input.name,
                     qPrintable(result.left(16) + (result.size() > 16 ? QStringLiteral("... (%1)").arg(result.size())
                                                                      : QString())),

@@ -13,7 +13,7 @@
 
 using tarvex::TFmTarvex;
 
-class CalculateTest : public QObject {
+class CalculateTest : public QObject, public tarvex::test::WindowParts {
     Q_OBJECT
 
 private slots:
@@ -38,7 +38,6 @@ private:
     QStringList WorkingLines() const;
 
     QTemporaryDir FDir;
-    std::unique_ptr<TFmTarvex> w;
 };
 
 void CalculateTest::init()
@@ -46,19 +45,19 @@ void CalculateTest::init()
     w = std::make_unique<TFmTarvex>();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QTest::mouseClick(w->mmo->viewport(), Qt::LeftButton);  // past the hint
+    QTest::mouseClick(mmo()->viewport(), Qt::LeftButton);  // past the hint
 }
 
 void CalculateTest::Calculate(const QString& expression)
 {
-    w->mmo->setPlainText(expression);
-    QTest::mouseClick(w->btnCalc, Qt::LeftButton);
+    mmo()->setPlainText(expression);
+    QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
 }
 
 // The steps pane's lines; the text ends with a line break after the last.
 QStringList CalculateTest::WorkingLines() const
 {
-    QString text = w->mmoRet->toPlainText();
+    QString text = mmoRet()->toPlainText();
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
@@ -94,17 +93,17 @@ void CalculateTest::showsResultAndWorking()
     QFETCH(QString, result);
     QFETCH(QString, working);
     Calculate(expression);
-    QCOMPARE(w->lblRet->text(), result);
-    QCOMPARE(w->mmoRet->toPlainText(), working);
+    QCOMPARE(lblRet()->text(), result);
+    QCOMPARE(mmoRet()->toPlainText(), working);
 }
 
 void CalculateTest::example2()
 {
-    w->mmo->setPlainText(QStringLiteral("whatever was there"));
-    w->actExample2->trigger();
+    mmo()->setPlainText(QStringLiteral("whatever was there"));
+    Action("actExample2")->trigger();
     const QString expression = QStringLiteral("Min(1,2,3,4,5,6) + Min(7,8) + Max(2,3,5) + Ave(1,2,3)");
-    QCOMPARE(w->mmo->toPlainText(), expression);
-    QCOMPARE(w->lblRet->text(), QStringLiteral("15"));
+    QCOMPARE(mmo()->toPlainText(), expression);
+    QCOMPARE(lblRet()->text(), QStringLiteral("15"));
     QCOMPARE(WorkingLines(), QStringList({
                                  QStringLiteral("  ") + expression,
                                  QStringLiteral("= 1 + min(7,8) + max(2,3,5) + ave(1,2,3)"),
@@ -119,12 +118,12 @@ void CalculateTest::example2()
 
 void CalculateTest::example1()
 {
-    w->actExample1->trigger();
+    Action("actExample1")->trigger();
     const QString expression = QStringLiteral(
         "(1+2)*2 AND (1-Round(1.2)+Sqrt(4)) OR Sqr(1+2*3) + 2^5 % 10 - Sin(1) + "
         "Max(3,Cos(2),Min(2*3,Ave(1,2,3)))+Abs(-2)");
-    QCOMPARE(w->mmo->toPlainText(), expression);
-    QCOMPARE(w->lblRet->text(), QStringLiteral("TRUE"));
+    QCOMPARE(mmo()->toPlainText(), expression);
+    QCOMPARE(lblRet()->text(), QStringLiteral("TRUE"));
     const QStringList lines = WorkingLines();
     QCOMPARE(lines.size(), 1 + 26);
     QCOMPARE(lines.first(), QStringLiteral("  ") + expression);
@@ -134,18 +133,18 @@ void CalculateTest::example1()
 
 void CalculateTest::example1FromTheHelpMenu()
 {
-    w->mniShowExample11->trigger();
-    QCOMPARE(w->lblRet->text(), QStringLiteral("TRUE"));
+    Action("mniShowExample11")->trigger();
+    QCOMPARE(lblRet()->text(), QStringLiteral("TRUE"));
 }
 
 void CalculateTest::linesOfTheMemoJoin()
 {
     // As pasted from another program: the first line ends in the plus sign.
     QGuiApplication::clipboard()->setText(QStringLiteral("1+\r\n2"));
-    QTest::mouseClick(w->btnPaste, Qt::LeftButton);
-    QCOMPARE(w->mmo->blockCount(), 2);
-    QTest::mouseClick(w->btnCalc, Qt::LeftButton);
-    QCOMPARE(w->lblRet->text(), QStringLiteral("3"));
+    QTest::mouseClick(Button("btnPaste"), Qt::LeftButton);
+    QCOMPARE(mmo()->blockCount(), 2);
+    QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    QCOMPARE(lblRet()->text(), QStringLiteral("3"));
     QCOMPARE(WorkingLines().first(), QStringLiteral("  1+2"));
 }
 
@@ -154,35 +153,35 @@ void CalculateTest::linesOfTheMemoJoin()
 void CalculateTest::overflowShowsErrorInBothPlaces()
 {
     Calculate(QStringLiteral("Std(1e300,1e300)"));
-    QCOMPARE(w->lblRet->text(), QStringLiteral("Error"));
-    QCOMPARE(w->mmoRet->toPlainText(), QStringLiteral("Error"));
+    QCOMPARE(lblRet()->text(), QStringLiteral("Error"));
+    QCOMPARE(mmoRet()->toPlainText(), QStringLiteral("Error"));
     // And the next calculation is unaffected.
     Calculate(QStringLiteral("1+1"));
-    QCOMPARE(w->lblRet->text(), QStringLiteral("2"));
+    QCOMPARE(lblRet()->text(), QStringLiteral("2"));
 }
 
 void CalculateTest::everyRunStartsAfresh()
 {
     Calculate(QStringLiteral("1/0"));
-    QCOMPARE(w->lblRet->text(), QStringLiteral("Error"));
+    QCOMPARE(lblRet()->text(), QStringLiteral("Error"));
     Calculate(QStringLiteral("8/2/2"));
-    QCOMPARE(w->lblRet->text(), QStringLiteral("2"));
+    QCOMPARE(lblRet()->text(), QStringLiteral("2"));
     QCOMPARE(WorkingLines(), QStringList({QStringLiteral("  8/2/2"), QStringLiteral("= 4 / 2"), QStringLiteral("= 2")}));
 }
 
 void CalculateTest::calculatingLeavesTheMemoAlone()
 {
-    auto fresh = std::make_unique<TFmTarvex>();
-    fresh->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
-    QTest::keyClicks(fresh->mmo, QStringLiteral("2*3"));
-    QTest::keyClick(fresh->mmo, Qt::Key_Left);
-    QTest::keyClick(fresh->mmo, Qt::Key_Return);
-    QCOMPARE(fresh->lblRet->text(), QStringLiteral("6"));
+    w = std::make_unique<TFmTarvex>();  // still in the hint state
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QTest::keyClicks(mmo(), QStringLiteral("2*3"));
+    QTest::keyClick(mmo(), Qt::Key_Left);
+    QTest::keyClick(mmo(), Qt::Key_Return);
+    QCOMPARE(lblRet()->text(), QStringLiteral("6"));
     // Still the hint: the command does not look at the colour.
-    QVERIFY(fresh->InHintState());
-    QCOMPARE(fresh->mmo->toPlainText(), QStringLiteral("2*3"));
-    QCOMPARE(fresh->mmo->textCursor().position(), 2);
+    QVERIFY(w->InHintState());
+    QCOMPARE(mmo()->toPlainText(), QStringLiteral("2*3"));
+    QCOMPARE(mmo()->textCursor().position(), 2);
 }
 
 void CalculateTest::copyPutsTheResultOnTheClipboard_data()
@@ -200,7 +199,7 @@ void CalculateTest::copyPutsTheResultOnTheClipboard()
     QFETCH(QString, copied);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     Calculate(expression);
-    QTest::mouseClick(w->btnCopy, Qt::LeftButton);
+    QTest::mouseClick(Button("btnCopy"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 

@@ -1,11 +1,19 @@
-// Shared set-up of the window tests.
+// Shared set-up of the window tests, and finding the window's parts by
+// their object names.
 #pragma once
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QByteArray>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "skin/fonts.h"
+#include "ui/mainwindow.h"
 
 namespace tarvex::test {
 
@@ -17,5 +25,28 @@ inline void PrepareWindowTests(const QTemporaryDir& dir)
     RegisterFonts();
     qputenv("TARVEX_INSTALL_RECORD", dir.filePath(QStringLiteral("absent/Tarvex.conf")).toLocal8Bit());
 }
+
+// The child of root named name, of type T. A missing part is a fault of the
+// window, not of one check, so the run stops there with the name.
+template <class T = QWidget>
+T* Find(const QObject* root, const char* name)
+{
+    T* child = root ? root->findChild<T*>(QLatin1String(name)) : nullptr;
+    if (child == nullptr) qFatal("the window has no %s named \"%s\"", T::staticMetaObject.className(), name);
+    return child;
+}
+
+// A window under test, w, and its parts by name.
+struct WindowParts {
+    std::unique_ptr<TFmTarvex> w;
+
+    QPlainTextEdit* mmo() const { return Find<QPlainTextEdit>(w.get(), "mmo"); }
+    QPlainTextEdit* mmoRet() const { return Find<QPlainTextEdit>(w.get(), "mmoRet"); }
+    QLabel* lblRet() const { return Find<QLabel>(w.get(), "lblRet"); }
+    QAbstractButton* Button(const char* name) const { return Find<QAbstractButton>(w.get(), name); }
+    QAction* Action(const char* name) const { return Find<QAction>(w.get(), name); }
+    QMenu* Menu(const char* name) const { return Find<QMenu>(w.get(), name); }
+    QLabel* Label(const char* name) const { return Find<QLabel>(w.get(), name); }
+};
 
 }  // namespace tarvex::test

@@ -1,0 +1,70 @@
+// The Calculate command, the two examples that run it, and copying the
+// result.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "bridge/enginetext.h"
+#include "engine/outcome.h"
+#include "ui/mainwindow.h"
+#include "ui/workingview.h"
+
+namespace tarvex {
+
+namespace {
+
+const char* const kExample1 =
+    "(1+2)*2 AND (1-Round(1.2)+Sqrt(4)) OR Sqr(1+2*3) + 2^5 % 10 - Sin(1) + "
+    "Max(3,Cos(2),Min(2*3,Ave(1,2,3)))+Abs(-2)";
+const char* const kExample2 = "Min(1,2,3,4,5,6) + Min(7,8) + Max(2,3,5) + Ave(1,2,3)";
+
+}  // namespace
+
+void TFmTarvex::actCalcExecute()
+{
+    QString result;
+    QString working;
+    try {
+        // Lines of the memo join with nothing between them, so an expression
+        // pasted over two lines reads as one.
+        QString expression = mmo->toPlainText();
+        expression.remove(QLatin1Char('\n'));
+
+        CalcOptions options;
+        options.DecimalSeparator = LocaleDecimalSeparator();
+        const Outcome outcome = CalculateOutcome(ToEngineText(expression), options);
+        result = FromEngineText(outcome.result);
+        working = FromEngineText(WorkingText(outcome, "\n"));
+    } catch (...) {
+        // Whatever goes wrong, the user sees "Error" and nothing else.
+        result = working = QStringLiteral("Error");
+    }
+    lblRet->setText(result);
+    lblRet->adjustSize();
+    ShowWorking(mmoRet, working);
+}
+
+void TFmTarvex::ShowExample(const char* expression)
+{
+    mmo->setPlainText(QString::fromLatin1(expression));
+    actCalcExecute();
+}
+
+void TFmTarvex::actExample1Execute()
+{
+    ShowExample(kExample1);
+}
+
+void TFmTarvex::actExample2Execute()
+{
+    ShowExample(kExample2);
+}
+
+void TFmTarvex::actCopyExecute()
+{
+    // The clipboard reports no failure; the copy simply does not happen.
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(lblRet->text());
+}
+
+}  // namespace tarvex

@@ -1,0 +1,103 @@
+// The expression memo's input: hint state, keypad text, edit keys, Enter.
+#include "ui/expressioninput.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include "skin/textcolor.h"
+
+namespace tarvex {
+
+namespace {
+
+const QColor kHintColor(255, 0, 0);
+const QColor kTypingColor(0, 0, 0);
+
+}  // namespace
+
+TExpressionInput::TExpressionInput(QPlainTextEdit* memo) : QObject(memo), FMemo(memo)
+{
+    SetMemoColor(kHintColor);
+    FMemo->installEventFilter(this);
+    FMemo->viewport()->installEventFilter(this);
+}
+
+bool TExpressionInput::InHintState() const
+{
+    return FMemo->palette().color(QPalette::Text) == kHintColor;
+}
+
+void TExpressionInput::SetMemoColor(const QColor& color)
+{
+    SetTextColor(FMemo, color, QPalette::Text);
+}
+
+void TExpressionInput::EndHintState()
+{
+    if (!InHintState()) return;
+    SetMemoColor(kTypingColor);
+    FMemo->clear();
+    FMemo->setFocus();
+}
+
+void TExpressionInput::InsertText(const QString& text)
+{
+    EndHintState();
+    // Each character goes the way a typed one does, through KeyPress and
+    // the memo's own key handling, so it lands at the caret and the first
+    // one replaces any selection.
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        const int key = (u > 0x20 && u < 0x7F) ? QChar(u).toUpper().unicode()
+                        : u == u' '            ? int(Qt::Key_Space)
+                                               : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(FMemo, &press);
+    }
+    FMemo->setFocus();
+    FMemo->viewport()->update();
+}
+
+void TExpressionInput::SendEditKey(Qt::Key key)
+{
+    EndHintState();
+    // Like a key the user presses, it goes to whichever control of the
+    // window has the focus, and only after the command has returned; the
+    // release follows 50 ms later without holding up the window meanwhile.
+    QPointer<QWidget> target = FMemo->window()->focusWidget();
+    if (!target) return;
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QTimer::singleShot(50, target, [target, key] {
+        if (target) QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+    });
+}
+
+bool TExpressionInput::KeyPress(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                       event->text() == QLatin1String("\r");
+    if (!enter) return false;
+    // Enter calculates; it never puts a line break into the expression.
+    emit enterPressed();
+    return true;
+}
+
+void TExpressionInput::MouseDown()
+{
+    // Unlike the keypad this leaves the focus to the press itself.
+    if (!InHintState()) return;
+    SetMemoColor(kTypingColor);
+    FMemo->clear();
+}
+
+bool TExpressionInput::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FMemo && event->type() == QEvent::KeyPress) return KeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == FMemo->viewport() && event->type() == QEvent::MouseButtonPress) MouseDown();
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tarvex

@@ -1,0 +1,72 @@
+// The window-level commands: collapsing and expanding the steps pane, stay
+// on top, the home page, the about box and exit.
+#include <QAction>
+#include <QDesktopServices>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QUrl>
+
+#include "skin/about.h"
+#include "skin/background.h"
+#include "tarvex_config.h"
+#include "ui/mainwindow.h"
+
+namespace tarvex {
+
+namespace {
+
+// After the steps pane comes back the window is this high, 27 pixels more
+// than at start, with background showing below the pane.
+constexpr int kExpandedHeight = 588;
+
+}  // namespace
+
+void TFmTarvex::SetClientHeight(int height)
+{
+    setFixedSize(width(), height);
+    BuildBackground(FBackground, size(), FrameRings::OuterAndInner);
+    update();
+}
+
+void TFmTarvex::btnToggleClick()
+{
+    mmoRet->hide();
+    btnToggle->hide();
+    btnToggle2->show();
+    // The result row becomes the window's last row.
+    SetClientHeight(btnToggle->y() + btnToggle->height() + 1);
+}
+
+void TFmTarvex::btnToggle2Click()
+{
+    mmoRet->show();
+    btnToggle2->hide();
+    btnToggle->show();
+    SetClientHeight(kExpandedHeight);
+}
+
+void TFmTarvex::actStayTopExecute()
+{
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, actStayTop->isChecked());
+    // Changing the flags of a shown window hides it.
+    if (wasVisible && !isVisible()) show();
+}
+
+void TFmTarvex::actGotoWebExecute()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral(TARVEX_HOMEPAGE)));
+}
+
+void TFmTarvex::actAboutExecute()
+{
+    TFmAbout about(this);
+    about.exec();
+}
+
+void TFmTarvex::actExitExecute()
+{
+    close();
+}
+
+}  // namespace tarvex
