@@ -56,7 +56,9 @@ bool ReadNumber(std::string_view s, long double& value, char sep)
         take(s[i++], false);
         taken = true;
     }
-    if (i < n && s[i] == sep) {
+    // Where the separator is not a full stop, a full stop is a decimal point
+    // too, so "1.5" reads the same everywhere; a number holds at most one.
+    if (i < n && (s[i] == sep || s[i] == '.')) {
         ++i;
         taken = true;
         while (i < n && IsDigit(s[i])) take(s[i++], true);
