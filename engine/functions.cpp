@@ -47,9 +47,7 @@ std::string TCal::SingleArg(Args& a, Single fn)
         if (!(n >= -kTwoTo63 && n < kTwoTo63)) return Fail("a whole number beyond the range of Round");
         return FormatInteger(static_cast<int64_t>(n));
     }
-    case Single::Sqr:
-        r = v * v;
-        break;
+    case Single::Sqr: r = v * v; break;
     case Single::Sqrt:
         if (v < 0.0L) return Fail(reasons::kRootOfNegative);
         r = std::sqrt(v);
@@ -133,8 +131,7 @@ namespace {
 double MeanOf(long double sum, std::size_t n)
 {
     double mean;
-    if (!StoreDouble(sum / static_cast<long double>(n), mean))
-        throw ArithmeticOverflow("mean beyond the double range");
+    if (!StoreDouble(sum / static_cast<long double>(n), mean)) throw ArithmeticOverflow("mean beyond the double range");
     return mean;
 }
 

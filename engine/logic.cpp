@@ -76,9 +76,6 @@ std::string TCal::OpGreaterEqual(const std::string& l, const std::string& r)
     return Compare(l, r, Comparison::GreaterEqual);
 }
 std::string TCal::OpEqual(const std::string& l, const std::string& r) { return Compare(l, r, Comparison::Equal); }
-std::string TCal::OpNotEqual(const std::string& l, const std::string& r)
-{
-    return Compare(l, r, Comparison::NotEqual);
-}
+std::string TCal::OpNotEqual(const std::string& l, const std::string& r) { return Compare(l, r, Comparison::NotEqual); }
 
 }  // namespace tarvex

@@ -86,7 +86,7 @@ bool ReadNumber(std::string_view s, long double& value, char sep)
         }
         const int64_t e = scale + exponent;
         const int64_t magnitude = static_cast<int64_t>(digits.size()) + e;  // decimal digits before the point
-        if (magnitude > 4934) return false;                                  // beyond the extended range
+        if (magnitude > 4934) return false;                                 // beyond the extended range
         if (magnitude >= -4955) {
             std::string text = digits;
             text += 'e';
