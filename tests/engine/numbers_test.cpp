@@ -69,7 +69,6 @@ TEST(ReadNumber, LongDigitRunsAndTheLocaleSeparator)
     EXPECT_NEAR(static_cast<double>(v / 1e29L), 1.2345678901234567, 1e-15);
     ASSERT_TRUE(ReadNumber("1,5", v, ','));
     EXPECT_EQ(v, 1.5L);
-    EXPECT_FALSE(ReadNumber("1.5", v, ','));
 }
 
 TEST(ReadInteger, Table)

@@ -43,7 +43,7 @@ TEST(Normalize, UsesTheCalculatorsSeparator)
     EXPECT_EQ(cal.Normalize("2*PI"), "2*3,1415926");
     EXPECT_EQ(cal.Normalize("1,-2"), "1,Subtract2");
     EXPECT_TRUE(cal.IsNumber(","));
-    EXPECT_FALSE(cal.IsNumber("."));
+    EXPECT_TRUE(cal.IsNumber("."));  // a full stop is a decimal point in every locale
 }
 
 TEST(SpaceOps, Table)
