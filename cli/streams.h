@@ -89,6 +89,8 @@ public:
         return static_cast<std::ptrdiff_t>(n);
     }
     std::string Error() const override { return reason_; }
+    // Bytes read so far.
+    std::size_t Consumed() const { return at_; }
 
 private:
     std::string text_;
