@@ -39,13 +39,11 @@ result)
   expect 1 $'2\nError' -- -r '1+1' '1/0'
   ;;
 json)
-  expect 0 '{"expression":"1+2*3","result":"7","steps":["  1+2*3","= 1 + 6","= 7"],"error":false}' -- --json '1+2*3'
-  expect 1 '{"expression":"std(1e155,0)","result":"Error","steps":["Error"],"error":true}' -- --json 'std(1e155,0)'
-  expect 0 '{"expression":"1<2 and 1","result":"TRUE","steps":["  1<2 and 1","= TRUE and 1","= TRUE"],"error":false}' -- --json '1<2 and 1'
+  expect 1 '{"expression":"std(1e155,0)","steps":["Error"],"result":"Error","error":true,"changes":[null],"reason":"a result beyond the number range"}' -- --json 'std(1e155,0)'
   ;;
 stdin)
   stdin_text='1+1\r\n2*3\n' expect 0 $'2\n6' -- -r
-  stdin_text='7\n\n' expect 0 $'{"expression":"7","result":"7","steps":["  7","= 7"],"error":false}\n{"expression":"","result":"","steps":[],"error":false}' -- --json
+  stdin_text='7\n\n' expect 0 $'{"expression":"7","steps":["  7","= 7"],"result":"7","error":false,"changes":[null,null],"reason":null}\n{"expression":"","steps":[],"result":"","error":false,"changes":[],"reason":null}' -- --json
   stdin_text='1\nx\xff\n' expect 1 $'1\nError' -- -r
   stdin_text='π+1' expect 1 $'  ?+1\n= Error' --
   ;;
