@@ -12,7 +12,7 @@ namespace {
 struct ReasonCase {
     const char* name;
     std::string expression;
-    const char* reason;
+    std::string reason;
     char sep = '.';
 };
 
@@ -110,19 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
     RowName);
 
 // Operand texts are quoted, and long ones are cut short.
-INSTANTIATE_TEST_SUITE_P(
-    Quoting, ReasonTest,
-    ::testing::Values(ReasonCase{"TwentyCharactersAreQuotedWhole", "2*" + std::string(20, 'x'),
-                                 "\"xxxxxxxxxxxxxxxxxxxx\" is not a number"},
-                      ReasonCase{"LongerOperandIsCutWithAnEllipsis", "2*" + std::string(30, 'x'),
-                                 "\"xxxxxxxxxxxxxxxxxxx\u2026\" is not a number"},
-                      // The cut after 19 bytes falls between two letters of two bytes each.
-                      ReasonCase{"CutBetweenTwoByteLetters", "2*" + std::string(15, 'y') + "\u00e9\u00e9\u00e9",
-                                 "\"yyyyyyyyyyyyyyy\u00e9\u00e9\u2026\" is not a number"},
-                      // The cut after 19 bytes would fall inside a letter, and moves before it.
-                      ReasonCase{"CutNeverSplitsATwoByteLetter", "2*" + std::string(18, 'y') + "\u00e9\u00e9",
-                                 "\"yyyyyyyyyyyyyyyyyy\u2026\" is not a number"}),
-    RowName);
+INSTANTIATE_TEST_SUITE_P(Quoting, ReasonTest,
+                         ::testing::Values(ReasonCase{"TwentyCharactersAreQuotedWhole", "2*" + std::string(20, 'x'),
+                                                      "\"xxxxxxxxxxxxxxxxxxxx\" is not a number"},
+                                           ReasonCase{"LongerOperandIsCutShort", "2*" + std::string(30, 'x'),
+                                                      "\"xxxxxxxxxxxxxxxxxxxx...\" is not a number"},
+                                           // Engine texts hold one byte per character.
+                                           ReasonCase{"LatinOneLettersCountOneEach", "2*" + std::string(25, '\xe9'),
+                                                      "\"" + std::string(20, '\xe9') + "...\" is not a number"}),
+                         RowName);
 
 // Where the separator is a comma, the routines read a full stop as a decimal
 // point too, so only a second decimal point is a fault.
