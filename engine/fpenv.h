@@ -18,6 +18,9 @@ public:
     FpEnvironment()
     {
         std::fegetenv(&saved_);
+        // The caller's flags are not the calculation's; they come back with
+        // the rest of the caller's environment.
+        std::feclearexcept(FE_ALL_EXCEPT);
         std::fesetround(FE_TONEAREST);
 #if defined(__x86_64__) || defined(__i386__)
         _FPU_GETCW(savedCw_);

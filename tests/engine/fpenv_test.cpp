@@ -3,6 +3,7 @@
 
 #include <cfloat>
 
+#include "engine/calc.h"
 #include "engine/fpenv.h"
 
 namespace tarvex {
@@ -73,6 +74,19 @@ TEST(FpWatch, RaisedTellsTheConditionsApart)
         FpWatch::Settle(v);
         EXPECT_EQ(watch.Raised(), 0);
     }
+}
+
+// Flags the caller left raised neither fail a calculation nor get lost.
+TEST(FpEnvironment, CallersFlagsStayTheCallers)
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    Overflow();
+    ASSERT_TRUE(std::fetestexcept(FE_OVERFLOW));
+    TCal cal;
+    EXPECT_EQ(cal.Calculate("1.5+1"), "2.5");
+    EXPECT_EQ(cal.Calculate("sum(1.5,1)"), "2.5");
+    EXPECT_TRUE(std::fetestexcept(FE_OVERFLOW));
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 }  // namespace
