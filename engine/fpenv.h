@@ -18,6 +18,9 @@ public:
     FpEnvironment()
     {
         std::fegetenv(&saved_);
+        // The caller's flags are not the calculation's; they come back with
+        // the rest of the caller's environment.
+        std::feclearexcept(FE_ALL_EXCEPT);
         std::fesetround(FE_TONEAREST);
 #if defined(__x86_64__) || defined(__i386__)
         _FPU_GETCW(savedCw_);
@@ -52,7 +55,12 @@ class FpWatch {
 public:
     static constexpr int kFailing = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-    FpWatch() : before_(std::fetestexcept(kFailing)) { std::feclearexcept(FE_ALL_EXCEPT); }
+    // Only failing flags that are already raised need clearing; clearing
+    // costs far more than testing, and they are rarely raised.
+    FpWatch() : before_(std::fetestexcept(kFailing))
+    {
+        if (before_ != 0) std::feclearexcept(before_);
+    }
     ~FpWatch()
     {
         // With every trap masked (the default), raising only sets the flags.

@@ -13,13 +13,13 @@ namespace {
 constexpr long double kTwoTo63 = 9223372036854775808.0L;
 
 // Rounds an extended value to a double, as storing it in a double variable
-// does; false beyond the double range.
+// does; false beyond the double range. Rounding to nearest, a value beyond
+// the range always becomes an infinity, so no flag needs watching (and the
+// values stored here are never infinite or NaN to begin with).
 bool StoreDouble(long double v, double& out)
 {
-    FpWatch watch;
-    double d = static_cast<double>(v);
-    FpWatch::Settle(d);
-    if (std::isinf(d) || watch.Failed()) return false;
+    const double d = static_cast<double>(v);
+    if (std::isinf(d)) return false;
     out = d;
     return true;
 }

@@ -21,21 +21,17 @@ inline constexpr std::string_view kTruthMissing = "a number or truth value is mi
 
 // Operand texts longer than this are cut short in a reason, so that a pasted
 // page of text does not become a page of reason.
-inline constexpr std::size_t kQuotedBytes = 20;
+inline constexpr std::size_t kQuotedChars = 20;
+// Engine texts hold one byte per character (front ends read them as
+// Latin-1), which has no ellipsis character; three full stops stand for it.
+inline constexpr std::string_view kCutMark = "...";
 
-// The operand text in double quotes, cut after about 20 characters with "…".
-// The cut never splits the bytes of one UTF-8 character.
+// The operand text in double quotes, cut after 20 characters.
 inline std::string Quoted(std::string_view text)
 {
     std::string out = "\"";
-    if (text.size() <= kQuotedBytes) {
-        out.append(text);
-    } else {
-        std::size_t cut = kQuotedBytes - 1;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0u) == 0x80u) --cut;
-        out.append(text.substr(0, cut));
-        out.append("\u2026");
-    }
+    out.append(text.substr(0, kQuotedChars));
+    if (text.size() > kQuotedChars) out.append(kCutMark);
     out.push_back('"');
     return out;
 }
