@@ -9,6 +9,7 @@ TARVEX_PACKAGES=(
   fonts-wine fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream man-db groff-base dpkg-dev file
   clang libclang-rt-dev
+  at-spi2-core python3-pyatspi dbus xvfb
 )
 
 ensure_packages() {

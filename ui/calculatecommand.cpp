@@ -7,6 +7,7 @@
 
 #include "bridge/enginetext.h"
 #include "engine/outcome.h"
+#include "ui/accessibility.h"
 #include "ui/mainwindow.h"
 #include "ui/workingview.h"
 
@@ -25,6 +26,7 @@ void TFmTarvex::actCalcExecute()
 {
     QString result;
     QString working;
+    QString reason;
     try {
         // Lines of the memo join with nothing between them, so an expression
         // pasted over two lines reads as one.
@@ -36,12 +38,14 @@ void TFmTarvex::actCalcExecute()
         const Outcome outcome = CalculateOutcome(ToEngineText(expression), options);
         result = FromEngineText(outcome.result);
         working = FromEngineText(WorkingText(outcome, "\n"));
+        if (outcome.error) reason = FromEngineText(outcome.failure.Reason);
     } catch (...) {
         // Whatever goes wrong, the user sees "Error" and nothing else.
         result = working = QStringLiteral("Error");
     }
     lblRet->setText(result);
     lblRet->adjustSize();
+    AnnounceResult(lblRet, result, reason);
     ShowWorking(mmoRet, working);
 }
 

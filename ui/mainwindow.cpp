@@ -20,6 +20,7 @@
 #include "skin/speedbutton.h"
 #include "skin/textcolor.h"
 #include "tarvex_config.h"
+#include "ui/accessiblewindow.h"
 #include "ui/actionlist.h"
 #include "ui/controls.h"
 #include "ui/expressioninput.h"
@@ -78,6 +79,7 @@ TFmTarvex::TFmTarvex(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     // input handling before anything else.
     FInput = new TExpressionInput(mmo);
     connect(FInput, &TExpressionInput::enterPressed, this, &TFmTarvex::actCalcExecute);
+    MakeWindowAccessible(this);
 
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
