@@ -15,6 +15,7 @@ TARVEX_PACKAGES=(
   ccache
   lintian fakeroot
   weston qt6-wayland
+  at-spi2-core python3-pyatspi dbus xvfb
 )
 
 # Locales the tests run tarvex-cli under besides C: one whose decimal

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "bridge/enginetext.h"
+#include "ui/accessibility.h"
 #include "ui/calculationrunner.h"
 #include "ui/workingview.h"
 
@@ -63,6 +64,7 @@ void TCalculateCommand::Show(CalculationResult* result)
 {
     EndBusy();
     SetResultText(result->result);
+    AnnounceResult(FResult, result->result, result->reason);
     FWorking->SetWorking(std::move(result->working));
     emit shown();
 }

@@ -36,6 +36,7 @@ CalculationResult Calculate(const QString& expression, char decimalSeparator, co
         const Outcome outcome = CalculateOutcome(ToEngineText(expression), options);
         out.cancelled = outcome.cancelled;
         out.result = FromEngineText(outcome.result);
+        if (outcome.error) out.reason = FromEngineText(outcome.failure.Reason);
         // After the overflow the working is the one word, as the result is.
         if (outcome.overflow) out.working.SetText(WorkingText(outcome, "\n"));
     } catch (...) {

@@ -13,6 +13,7 @@ namespace tarvex {
 
 struct CalculationResult {
     QString result;
+    QString reason;  // why the result is "Error", in plain words
     TWorkingLines working;
     bool cancelled = false;  // stopped by the cancel flag; nothing to show
 };

@@ -20,6 +20,7 @@
 #include "skin/speedbutton.h"
 #include "skin/textcolor.h"
 #include "tarvex_config.h"
+#include "ui/accessiblewindow.h"
 #include "ui/actionlist.h"
 #include "ui/calculatecommand.h"
 #include "ui/controls.h"
@@ -83,6 +84,7 @@ TFmTarvex::TFmTarvex(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     FCalculate = new TCalculateCommand(mmo, lblRet, mmoRet, this);
     connect(FCalculate, &TCalculateCommand::shown, this, &TFmTarvex::calculated);
     CreateShortcuts();
+    MakeWindowAccessible(this);
 
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));

@@ -31,18 +31,24 @@ void TFmTarvex::SetClientHeight(int height)
 
 void TFmTarvex::btnToggleClick()
 {
+    // Pressed from the keyboard, the button hands the focus to its partner,
+    // which takes its place, rather than losing it to the next control.
+    const bool focused = btnToggle->hasFocus();
     mmoRet->hide();
     btnToggle->hide();
     btnToggle2->show();
+    if (focused) btnToggle2->setFocus(Qt::OtherFocusReason);
     // The result row becomes the window's last row.
     SetClientHeight(btnToggle->y() + btnToggle->height() + 1);
 }
 
 void TFmTarvex::btnToggle2Click()
 {
+    const bool focused = btnToggle2->hasFocus();
     mmoRet->show();
     btnToggle2->hide();
     btnToggle->show();
+    if (focused) btnToggle->setFocus(Qt::OtherFocusReason);
     SetClientHeight(kExpandedHeight);
 }
 

@@ -161,14 +161,18 @@ void MainWindowTest::stripPicture()
 }
 
 // Screen readers and UI automation find every button by a name, the picture
-// keys by what their picture shows; the command keys show their hints.
+// keys by what their picture shows; the command keys show their hints. Keys
+// that type text never take the focus from the memo; the buttons that run a
+// command take it from Tab only, never from a click.
 void MainWindowTest::buttonsCanBeFoundByName()
 {
+    const QStringList commands = {"btnMin",  "btnClose", "btnBack", "btnDel",    "btnCE",
+                                  "btnCalc", "btnPaste", "btnCopy", "btnToggle", "btnToggle2"};
     const QList<QAbstractButton*> buttons = w->findChildren<QAbstractButton*>();
     QCOMPARE(buttons.size(), 42 + 6 + 2 + 2);
     for (QAbstractButton* button : buttons) {
         QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->focusPolicy(), commands.contains(button->objectName()) ? Qt::TabFocus : Qt::NoFocus);
     }
     QCOMPARE(Button("btn20")->accessibleName(), QStringLiteral("Plus"));
     QCOMPARE(Button("btnBack")->accessibleName(), QStringLiteral("Backspace"));

@@ -1,0 +1,153 @@
+// The calculator window's accessibility, as tables: spoken key names and
+// descriptions, strip names, decorations, command keys and their bindings,
+// and the Tab order.
+#include "ui/accessiblewindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QWidget>
+#include <initializer_list>
+
+#include "ui/accessibility.h"
+
+namespace tarvex {
+
+namespace {
+
+// Keys whose caption is a bare symbol, which screen readers skip or spell
+// out depending on their punctuation setting, are named in words.
+struct SpokenKey {
+    const char* key;
+    const char* name;
+};
+
+const SpokenKey kSpokenKeys[] = {
+    {"btn17", "Divide"},
+    {"btn16", "Integer divide"},
+    {"btn15", "Power"},
+    {"btn14", "Modulo"},
+    {"btn21", "Greater than"},
+    {"btn11", "Less than"},
+    {"btn10", "Equal to"},
+    {"btn12", "Not equal to"},
+    {"btn22", "Greater than or equal to"},
+    {"btn23", "Less than or equal to"},
+    {"btn26", "Open bracket"},
+    {"btn27", "Close bracket"},
+};
+
+// The function keys keep their short names, which are what they type, and
+// say in full what they compute.
+const SpokenKey kKeyDescriptions[] = {
+    {"btn41", "Round to a whole number"},
+    {"btn40", "Square root"},
+    {"btn39", "Square"},
+    {"btn38", "Sine"},
+    {"btn37", "Cosine"},
+    {"btn36", "Maximum"},
+    {"btn35", "Minimum"},
+    {"btn29", "Standard deviation"},
+    {"btn45", "Average"},
+    {"btn46", "Absolute value"},
+};
+
+// The keypad strips, named for what they hold.
+const SpokenKey kStrips[] = {
+    {"pnl1", "Numbers"},
+    {"pnl2", "Operators"},
+    {"pnl9", "Functions"},
+    {"pnl3", "Commands"},
+};
+
+// The strips' pictures and the lines between groups of keys.
+const char* const kDecorations[] = {"img1", "img2", "img3", "img4", "pnl4", "pnl5", "pnl6", "pnl7", "pnl8"};
+
+// The buttons that run a command of the window. Tab reaches them, in this
+// order, the expression and the steps pane taking their places by the
+// screen's order; a click leaves the keyboard focus where it was. Their key
+// bindings are their action's shortcuts and the keys the expression itself
+// takes for the same job.
+struct CommandButton {
+    const char* button;
+    const char* action;
+    std::initializer_list<QKeySequence> keys;
+};
+
+const CommandButton kCommandButtons[] = {
+    {"btnMin", "", {}},
+    {"btnClose", "actExit", {}},
+    {"btnBack", "actBack", {QKeySequence(Qt::Key_Backspace)}},
+    {"btnDel", "actDel", {QKeySequence(Qt::Key_Delete)}},
+    {"btnCE", "actClear", {}},
+    {"btnCalc", "actCalc", {QKeySequence(Qt::Key_Return)}},
+    {"btnPaste", "actPaste", {QKeySequence(Qt::CTRL | Qt::Key_V)}},
+    {"btnCopy", "actCopy", {}},
+    {"btnToggle", "", {}},
+    {"btnToggle2", "", {}},
+};
+
+// Where in the Tab order the two memos stand: after the command strip and
+// the collapse buttons respectively.
+const char* const kTabOrder[] = {"btnMin", "btnClose", "btnBack", "btnDel", "btnCE", "btnCalc", "btnPaste",
+                                 "btnCopy", "mmo", "btnToggle", "btnToggle2", "mmoRet"};
+
+// Popup items whose captions run words together.
+const SpokenKey kMenuItems[] = {
+    {"mniStayontop1", "Stay on top"},
+    {"mniHomepage1", "Home page"},
+};
+
+template <class T>
+T* Part(QWidget* window, const char* name)
+{
+    T* part = window->findChild<T*>(QLatin1String(name));
+    Q_ASSERT_X(part, "MakeWindowAccessible", name);
+    return part;
+}
+
+}  // namespace
+
+void MakeWindowAccessible(QWidget* window)
+{
+    InstallAccessibility();
+    SetAccessibleContainer(window, QAccessible::Window);
+
+    for (const SpokenKey& strip : kStrips) {
+        if (QWidget* panel = Part<QWidget>(window, strip.key)) {
+            panel->setAccessibleName(QLatin1String(strip.name));
+            SetAccessibleContainer(panel, QAccessible::Grouping);
+        }
+    }
+    for (const char* name : kDecorations)
+        if (QWidget* decoration = Part<QWidget>(window, name)) SetDecorative(decoration);
+
+    // Every button presses through assistive technology as with the mouse.
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) SetAccessibleButton(button);
+    for (const SpokenKey& key : kSpokenKeys)
+        if (auto* button = Part<QAbstractButton>(window, key.key)) button->setAccessibleName(QLatin1String(key.name));
+    for (const SpokenKey& key : kKeyDescriptions)
+        if (auto* button = Part<QAbstractButton>(window, key.key))
+            button->setAccessibleDescription(QLatin1String(key.name));
+    for (const CommandButton& command : kCommandButtons) {
+        if (auto* button = Part<QAbstractButton>(window, command.button)) {
+            button->setFocusPolicy(Qt::TabFocus);
+            SetAccessibleButton(button, QLatin1String(command.action), command.keys);
+        }
+    }
+    QWidget* previous = nullptr;
+    for (const char* name : kTabOrder) {
+        QWidget* next = Part<QWidget>(window, name);
+        if (previous != nullptr && next != nullptr) QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+
+    for (const SpokenKey& item : kMenuItems)
+        if (auto* action = Part<QAction>(window, item.key)) SetAccessibleMenuItem(action, QLatin1String(item.name));
+
+    SetAccessibleResult(Part<QLabel>(window, "lblRet"), Part<QLabel>(window, "lbl1"));
+}
+
+}  // namespace tarvex
