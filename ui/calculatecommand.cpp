@@ -55,7 +55,7 @@ void TCalculateCommand::Cancel()
 {
     if (!FRunner->Running()) return;
     FRunner->Cancel();
-    if (FBusy) SetResultText(FShownResult);
+    if (FBusy) SetResultText(FResultText);
     EndBusy();
 }
 
@@ -71,8 +71,8 @@ void TCalculateCommand::ShowBusy()
 {
     if (!FRunner->Running() || FBusy) return;
     FBusy = true;
-    FShownResult = FResult->text();
-    SetResultText(QStringLiteral("Calculating\u2026"));
+    FResult->setText(QStringLiteral("Calculating\u2026"));
+    FResult->adjustSize();
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
 }
 
@@ -86,7 +86,9 @@ void TCalculateCommand::EndBusy()
 
 void TCalculateCommand::SetResultText(const QString& text)
 {
-    FResult->setText(text);
+    FResultText = text;
+    if (text.size() <= kShownResultLength) FResult->setText(text);
+    else FResult->setText(text.left(kShownResultLength - 1) + QChar(0x2026));
     FResult->adjustSize();
 }
 

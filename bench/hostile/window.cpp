@@ -156,14 +156,16 @@ int main(int argc, char* argv[])
         window.actPasteExecute();
         QTest::keyClick(memo, Qt::Key_Return);
         QTest::qWait(300);
+        const bool wasRunning = window.Calculating() && tarvex::TCalculationRunner::Working() > 0;
         QElapsedTimer timer;
         timer.start();
         QTest::keyClick(memo, Qt::Key_Escape);
-        const qint64 back = timer.elapsed();
+        const double back = timer.nsecsElapsed() / 1e6;
         RunUntil([] { return tarvex::TCalculationRunner::Working() == 0; });
-        std::printf("\nEscape 300 ms into chain-20000: control back after %lld ms, engine stopped after %lld ms, "
+        const double stopped = timer.nsecsElapsed() / 1e6;
+        std::printf("\nEscape 300 ms into chain-20000%s: control back after %.2f ms, engine stopped after %.2f ms, "
                     "result row shows \"%s\"\n",
-                    back, timer.elapsed(), qPrintable(resultLabel->text()));
+                    wasRunning ? "" : " (NOT RUNNING)", back, stopped, qPrintable(resultLabel->text()));
     }
     return 0;
 }
