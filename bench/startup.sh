@@ -2,7 +2,9 @@
 # Start-up of the calculator window against a bare Qt 6 window of the same
 # size and kind, under a private Xvfb: the two are launched alternately, each
 # timed from launch until its window is mapped, and the medians are printed
-# with their ratio, and likewise the peak memory. A measurement, not a test.
+# with their ratio, and likewise the processor time used until then (which a
+# busy machine distorts far less than the wall time) and the peak memory.
+# A measurement, not a test.
 #
 #   bench/startup.sh [RUNS]      RUNS launches of each (default 21)
 #
@@ -60,13 +62,12 @@ for _ in $(seq "$runs"); do
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-w_ms=$(cut -d' ' -f1 "$work/window.txt" | median)
-b_ms=$(cut -d' ' -f1 "$work/bare.txt" | median)
-w_kib=$(cut -d' ' -f2 "$work/window.txt" | median)
-b_kib=$(cut -d' ' -f2 "$work/bare.txt" | median)
-awk -v runs="$runs" -v wm="$w_ms" -v bm="$b_ms" -v wk="$w_kib" -v bk="$b_kib" 'BEGIN {
+column() { cut -d' ' -f"$1" "$work/$2.txt" | median; }
+awk -v runs="$runs" -v wm="$(column 1 window)" -v bm="$(column 1 bare)" -v wc="$(column 2 window)" \
+    -v bc="$(column 2 bare)" -v wk="$(column 3 window)" -v bk="$(column 3 bare)" 'BEGIN {
   printf "launch to window mapped, median of %d runs each\n", runs
-  printf "  Tarvex window   %8.1f ms   peak RSS %6.1f MiB\n", wm, wk / 1024
-  printf "  bare Qt window  %8.1f ms   peak RSS %6.1f MiB\n", bm, bk / 1024
-  printf "  ratio           %8.2f      memory   %6.2f\n", wm / bm, wk / bk
+  printf "                  wall time    processor time    peak RSS\n"
+  printf "  Tarvex window   %7.1f ms   %7.1f ms        %6.1f MiB\n", wm, wc, wk / 1024
+  printf "  bare Qt window  %7.1f ms   %7.1f ms        %6.1f MiB\n", bm, bc, bk / 1024
+  printf "  ratio           %7.2f      %7.2f           %6.2f\n", wm / bm, wc / bc, wk / bk
 }'

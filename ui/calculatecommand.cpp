@@ -43,11 +43,9 @@ bool TCalculateCommand::Running() const
 
 void TCalculateCommand::Run()
 {
-    // Lines of the memo join with nothing between them, so an expression
-    // pasted over two lines reads as one.
-    QString expression = FMemo->toPlainText();
-    expression.remove(QLatin1Char('\n'));
-    FRunner->Start(expression, LocaleDecimalSeparator());
+    // The lines are joined on the calculation's own thread: the text can be
+    // megabytes long.
+    FRunner->Start(FMemo->toPlainText(), LocaleDecimalSeparator());
     if (!FBusy) FBusyTimer->start();
 }
 

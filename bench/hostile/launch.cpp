@@ -1,8 +1,11 @@
 // startup_launch PROGRAM [ARG...]: starts PROGRAM on the X display named by
-// DISPLAY and prints two numbers: the milliseconds from the start until the
-// display maps its first top-level window, and its peak resident memory in
-// KiB, taken once it has run a little longer (to show its first picture) and
-// been told to end. Prints "timeout" after 20 s without a window.
+// DISPLAY and prints three numbers: the milliseconds from the start until the
+// display maps its first top-level window; the milliseconds of processor time
+// the program had used by then, all its threads together (what the wait
+// would be on an idle machine, less waiting for the disk and the display);
+// and its peak resident memory in KiB, taken once it has run a little longer
+// (to show its first picture) and been told to end. Prints "timeout" after
+// 20 s without a window.
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -13,7 +16,29 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
+
+namespace {
+
+// Processor time of every thread of pid so far, from the scheduler's own
+// nanosecond counts.
+double CpuMs(pid_t pid)
+{
+    double total = 0;
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double ns = 0;
+        if (stat >> ns) total += ns;
+    }
+    return total / 1e6;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -39,11 +64,14 @@ int main(int argc, char* argv[])
         _exit(127);
     }
     double mappedMs = -1;
+    double cpuMs = -1;
     pollfd fd{xcb_get_file_descriptor(display), POLLIN, 0};
     while (mappedMs < 0) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(display)) {
-            if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY)
+            if ((event->response_type & 0x7F) == XCB_MAP_NOTIFY && mappedMs < 0) {
                 mappedMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                cpuMs = CpuMs(child);
+            }
             free(event);
         }
         if (mappedMs >= 0) break;
@@ -61,6 +89,6 @@ int main(int argc, char* argv[])
         std::printf("timeout\n");
         return 1;
     }
-    std::printf("%.1f %ld\n", mappedMs, usage.ru_maxrss);
+    std::printf("%.1f %.1f %ld\n", mappedMs, cpuMs, usage.ru_maxrss);
     return 0;
 }
