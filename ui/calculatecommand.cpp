@@ -44,11 +44,9 @@ bool TCalculateCommand::Running() const
 
 void TCalculateCommand::Run()
 {
-    // Lines of the memo join with nothing between them, so an expression
-    // pasted over two lines reads as one.
-    QString expression = FMemo->toPlainText();
-    expression.remove(QLatin1Char('\n'));
-    FRunner->Start(expression, LocaleDecimalSeparator());
+    // The lines are joined on the calculation's own thread: the text can be
+    // megabytes long.
+    FRunner->Start(FMemo->toPlainText(), LocaleDecimalSeparator());
     if (!FBusy) FBusyTimer->start();
 }
 
@@ -56,7 +54,7 @@ void TCalculateCommand::Cancel()
 {
     if (!FRunner->Running()) return;
     FRunner->Cancel();
-    if (FBusy) SetResultText(FShownResult);
+    if (FBusy) SetResultText(FResultText);
     EndBusy();
 }
 
@@ -73,8 +71,8 @@ void TCalculateCommand::ShowBusy()
 {
     if (!FRunner->Running() || FBusy) return;
     FBusy = true;
-    FShownResult = FResult->text();
-    SetResultText(QStringLiteral("Calculating\u2026"));
+    FResult->setText(QStringLiteral("Calculating\u2026"));
+    FResult->adjustSize();
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
 }
 
@@ -88,7 +86,9 @@ void TCalculateCommand::EndBusy()
 
 void TCalculateCommand::SetResultText(const QString& text)
 {
-    FResult->setText(text);
+    FResultText = text;
+    if (text.size() <= kShownResultLength) FResult->setText(text);
+    else FResult->setText(text.left(kShownResultLength - 1) + QChar(0x2026));
     FResult->adjustSize();
 }
 

@@ -33,6 +33,12 @@ public:
     void Cancel();
     bool Running() const;
 
+    // The result of the last calculation shown, whole. The label shows at
+    // most kShownResultLength characters of it: a result can be a number of
+    // ten million digits, which no label can lay out in reasonable time.
+    const QString& Result() const { return FResultText; }
+    static constexpr qsizetype kShownResultLength = 256;
+
 signals:
     // The result and working of the last Run are on show.
     void shown();
@@ -49,7 +55,7 @@ private:
     TCalculationRunner* FRunner;
     QTimer* FBusyTimer;
     bool FBusy = false;
-    QString FShownResult;  // what the label held before "Calculating…"
+    QString FResultText;  // the last result, whole; the label may show "Calculating…"
 };
 
 }  // namespace tarvex

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 #include "skin/background.h"
@@ -68,10 +69,14 @@ TFmTarvex::TFmTarvex(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     CreateControls();
 
     setWindowTitle(QStringLiteral("Tarvex"));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/48x48/apps/tarvex.png"));
-    icon.addFile(QStringLiteral(":/icons/256x256/apps/tarvex.png"));
-    setWindowIcon(icon);
+    // The icon's pictures are decoded once the window is up: the desktop
+    // shows the icon a moment later, the window itself sooner.
+    QTimer::singleShot(0, this, [this] {
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/icons/48x48/apps/tarvex.png"));
+        icon.addFile(QStringLiteral(":/icons/256x256/apps/tarvex.png"));
+        setWindowIcon(icon);
+    });
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tarvex"));
     RecordInstall();
     BuildBackground(FBackground, size(), FrameRings::OuterAndInner);

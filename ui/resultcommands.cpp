@@ -53,7 +53,7 @@ void TFmTarvex::actExample2Execute()
 void TFmTarvex::actCopyExecute()
 {
     // The clipboard reports no failure; the copy simply does not happen.
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(lblRet->text());
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(FCalculate->Result());
 }
 
 }  // namespace tarvex

@@ -25,6 +25,7 @@ private slots:
 
     void showsResultAndWorking_data();
     void showsResultAndWorking();
+    void longResultIsShownInPart();
     void example2();
     void example1();
     void example1FromTheHelpMenu();
@@ -95,6 +96,15 @@ void CalculateTest::showsResultAndWorking_data()
     QTest::newRow("empty") << "" << "" << "";
     QTest::newRow("only line breaks") << "\n\n" << "" << "";
     QTest::newRow("outside Latin-1") << QStringLiteral("1+\u20AC") << "Error" << "  1+?\n= Error\n";
+}
+
+void CalculateTest::longResultIsShownInPart()
+{
+    // A number stands for itself, leading zeros and all.
+    const QString number = QString(99999, QLatin1Char('0')) + QLatin1Char('1');
+    Calculate(number);
+    QCOMPARE(lblRet()->text(), number.left(255) + QChar(0x2026));
+    QCOMPARE(mmoRet()->Working().LineText(0), QStringLiteral("  ") + number);
 }
 
 void CalculateTest::showsResultAndWorking()
@@ -324,6 +334,10 @@ void CalculateTest::copyPutsTheResultOnTheClipboard_data()
     QTest::newRow("number") << "1+2*3" << "7";
     QTest::newRow("truth") << "1<2" << "TRUE";
     QTest::newRow("an empty result copies the empty text") << "" << "";
+    // The label shows the start of a result too long to lay out; the copy
+    // is whole.
+    const QString digits = QString(299, QLatin1Char('0')) + QLatin1Char('1');  // a number as it was typed
+    QTest::newRow("a result of 300 digits") << digits << digits;
 }
 
 void CalculateTest::copyPutsTheResultOnTheClipboard()
