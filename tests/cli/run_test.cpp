@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QStringList>
+#include <ostream>
 #include <string>
 
 #include "cli/clirun.h"
@@ -92,6 +93,8 @@ struct FailingCase {
     QStringList arguments;
     std::size_t capacity;
 };
+// Test names, not the bytes of the case, in the test list.
+void PrintTo(const FailingCase& c, std::ostream* os) { *os << c.name; }
 
 const FailingCase kFailingOutputs[] = {
     {"Help", {QStringLiteral("--help")}, 0},
@@ -160,6 +163,7 @@ struct FailedCase {
     std::string out;
     std::string errStart;  // the message up to the reason
 };
+void PrintTo(const FailedCase& c, std::ostream* os) { *os << c.name; }
 
 const FailedCase kFailed[] = {
     {"Working", {QStringLiteral("1/0")}, false, "  1/0\n= Error\n", "tarvex-cli: 1/0: "},
@@ -209,6 +213,7 @@ struct OverflowCase {
     std::size_t holdBytes;
     std::string out;
 };
+void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.name; }
 
 const OverflowCase kOverflows[] = {
     {"SmallWorkingIsErrorAlone", {QStringLiteral("std(1e155,0)")}, 65536, "Error\n"},
@@ -242,6 +247,7 @@ struct JsonCase {
     const char* name;
     QString expression;
 };
+void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.name; }
 
 const JsonCase kJson[] = {
     {"Arithmetic", QStringLiteral("1+2*3")},
@@ -329,6 +335,7 @@ struct ColourCase {
     bool noColor;
     bool colour;
 };
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 
 const ColourCase kColours[] = {
     {"AutoOnTerminal", ColourWhen::Auto, true, false, true},
