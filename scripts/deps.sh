@@ -9,7 +9,7 @@ TARVEX_PACKAGES=(
   fonts-wine fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream man-db groff-base dpkg-dev file
   clang libclang-rt-dev
-  at-spi2-core python3-pyatspi dbus xvfb
+  at-spi2-core python3-pyatspi dbus xvfb qt6-base-private-dev
 )
 
 ensure_packages() {
