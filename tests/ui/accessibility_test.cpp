@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextCursor>
 #include <memory>
 
 #ifdef TARVEX_QT_PLATFORM_HEADERS
@@ -104,6 +105,8 @@ private slots:
     void tabVisitsTheWindowInScreenOrder();
     void spaceRunsTheFocusedCommand();
     void toggleKeepsTheKeyboardFocus();
+    void editCommandsFromTheKeyboardEditTheExpression_data();
+    void editCommandsFromTheKeyboardEditTheExpression();
     void keyBindings_data();
     void keyBindings();
     void actionShortcutsBecomeKeyBindings_data();
@@ -385,6 +388,32 @@ void AccessibilityTest::toggleKeepsTheKeyboardFocus()
     QTest::keyClick(Button("btnToggle2"), Qt::Key_Space);
     QVERIFY(mmoRet()->isVisible());
     QVERIFY(Button("btnToggle")->hasFocus());
+}
+
+void AccessibilityTest::editCommandsFromTheKeyboardEditTheExpression_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("Backspace") << "btnBack" << 2 << "13";
+    QTest::newRow("Delete") << "btnDel" << 1 << "13";
+}
+
+// Space on a focused Backspace or Delete button edits the expression, as a
+// click does, rather than sending the key to the button itself.
+void AccessibilityTest::editCommandsFromTheKeyboardEditTheExpression()
+{
+    QFETCH(QString, button);
+    QFETCH(int, caret);
+    QFETCH(QString, after);
+    QTest::mouseClick(mmo()->viewport(), Qt::LeftButton);  // past the hint
+    mmo()->setPlainText(QStringLiteral("123"));
+    QTextCursor cursor = mmo()->textCursor();
+    cursor.setPosition(caret);
+    mmo()->setTextCursor(cursor);
+    Button(qPrintable(button))->setFocus();
+    QTest::keyClick(Button(qPrintable(button)), Qt::Key_Space);
+    QTRY_COMPARE(mmo()->toPlainText(), after);
 }
 
 void AccessibilityTest::keyBindings_data()
