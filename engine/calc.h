@@ -193,12 +193,20 @@ private:
     void EmitLine(std::string line);
     bool ReadNum(const std::string& s, long double& v) const;
     std::string FormatNum(long double v) const;
-    std::string Compare(const std::string& l, const std::string& r, int how);
+    enum class Comparison { Less, LessEqual, Greater, GreaterEqual, Equal, NotEqual };
+    std::string Compare(const std::string& l, const std::string& r, Comparison how);
     std::string ArithFirst(const std::string& l, const std::string& r, char op);
+    // "\" or "%" (op) on two 32-bit whole numbers.
+    std::string IntDivision(const std::string& l, const std::string& r, char op);
     std::string MaxMin(Args& a, bool wantMax);
-    // Sums a copy of the list and gives the mean; false when the sum fails.
-    bool SumAndMean(Args& a, double& mean);
-    std::string SingleArg(Args& a, int fn);
+    // The double running sum of the list, read in place; false (the failure
+    // counted, with its reason) when a text is no number or the sum overflows.
+    // `fn` names the function in the reason for an empty list.
+    bool SumOf(const Args& a, std::string_view fn, double& sum);
+    // The sum, then the mean from the sum's text; false when the sum fails.
+    bool SumAndMean(const Args& a, std::string_view fn, double& mean);
+    enum class Single { Sin, Cos, Round, Sqr, Sqrt, Abs };
+    std::string SingleArg(Args& a, Single fn);
 
     // Indices of the table entries by the first character of their name,
     // in table order, so a scan tries only the entries that can match.

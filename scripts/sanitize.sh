@@ -1,31 +1,34 @@
 #!/usr/bin/env bash
-# The robustness stage of test.sh: the engine's tests built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target run
-# for a bounded number of inputs from its corpus. Each is a build tree of its
-# own; TARVEX_SANITIZE_DIR and TARVEX_FUZZ_DIR choose where they go.
+# SPDX-License-Identifier: MIT
+# The robustness stage of test.sh: the instrumented build (fuzz/CMakeLists.txt,
+# clang with AddressSanitizer and UndefinedBehaviorSanitizer), which holds the
+# engine's unit tests and the fuzz targets. Runs the unit tests, then each
+# fuzz target for a bounded number of inputs from its corpus.
+# TARVEX_INSTRUMENTED_DIR chooses where the tree goes (build/instrumented).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/deps.sh
 
-sanitize_dir=${TARVEX_SANITIZE_DIR:-build/sanitize}
-fuzz_dir=${TARVEX_FUZZ_DIR:-build/fuzz}
+dir=${TARVEX_INSTRUMENTED_DIR:-build/instrumented}
 jobs=$(nproc)
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 
 # Any report of either sanitizer fails the test that caused it.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
-echo "== Engine tests with AddressSanitizer and UndefinedBehaviorSanitizer ($sanitize_dir)"
-if [ ! -f "$sanitize_dir/CMakeCache.txt" ]; then
-  cmake -S . -B "$sanitize_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVEX_ENGINE_ONLY=ON \
-    -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
-fi
-cmake --build "$sanitize_dir" --parallel "$jobs"
-ctest --test-dir "$sanitize_dir" --output-on-failure --parallel "$jobs"
+echo "== Instrumented build: clang with AddressSanitizer and UndefinedBehaviorSanitizer ($dir)"
+tarvex_source_date
+tarvex_launcher
+configure_tree fuzz "$dir" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER="$(command -v clang++)" \
+  -DCMAKE_C_COMPILER="$(command -v clang)" \
+  -DCMAKE_CXX_COMPILER_LAUNCHER="$TARVEX_LAUNCHER" \
+  -DCMAKE_C_COMPILER_LAUNCHER="$TARVEX_LAUNCHER"
+cmake --build "$dir" --parallel "$jobs"
 
-echo "== Fuzz targets, a bounded run each ($fuzz_dir)"
-if [ ! -f "$fuzz_dir/CMakeCache.txt" ]; then
-  cmake -S fuzz -B "$fuzz_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
-fi
-cmake --build "$fuzz_dir" --parallel "$jobs"
-ctest --test-dir "$fuzz_dir" --output-on-failure --parallel "$jobs"
+echo "== Engine tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+ctest --test-dir "$dir" --label-exclude fuzz --output-on-failure --parallel "$jobs"
+
+echo "== Fuzz targets, a bounded run each"
+ctest --test-dir "$dir" --label-regex fuzz --output-on-failure --parallel "$jobs"

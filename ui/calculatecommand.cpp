@@ -1,74 +1,95 @@
-// The Calculate command, the two examples that run it, and copying the
-// result.
-#include <QClipboard>
+// The Calculate command: from the memo to a calculation and back to the
+// result row.
+#include "ui/calculatecommand.h"
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include "bridge/enginetext.h"
-#include "engine/outcome.h"
 #include "ui/accessibility.h"
-#include "ui/mainwindow.h"
+#include "ui/calculationrunner.h"
 #include "ui/workingview.h"
 
 namespace tarvex {
 
 namespace {
 
-const char* const kExample1 =
-    "(1+2)*2 AND (1-Round(1.2)+Sqrt(4)) OR Sqr(1+2*3) + 2^5 % 10 - Sin(1) + "
-    "Max(3,Cos(2),Min(2*3,Ave(1,2,3)))+Abs(-2)";
-const char* const kExample2 = "Min(1,2,3,4,5,6) + Min(7,8) + Max(2,3,5) + Ave(1,2,3)";
+// A calculation that has not answered within this time says it is busy;
+// shorter ones never flicker.
+constexpr int kBusyAfterMs = 150;
 
 }  // namespace
 
-void TFmTarvex::actCalcExecute()
+TCalculateCommand::TCalculateCommand(QPlainTextEdit* memo, QLabel* result, TWorkingView* working, QObject* parent)
+    : QObject(parent), FMemo(memo), FResult(result), FWorking(working), FRunner(new TCalculationRunner(this)),
+      FBusyTimer(new QTimer(this))
 {
-    QString result;
-    QString working;
-    QString reason;
-    try {
-        // Lines of the memo join with nothing between them, so an expression
-        // pasted over two lines reads as one.
-        QString expression = mmo->toPlainText();
-        expression.remove(QLatin1Char('\n'));
-
-        CalcOptions options;
-        options.DecimalSeparator = LocaleDecimalSeparator();
-        const Outcome outcome = CalculateOutcome(ToEngineText(expression), options);
-        result = FromEngineText(outcome.result);
-        working = FromEngineText(WorkingText(outcome, "\n"));
-        if (outcome.error) reason = FromEngineText(outcome.failure.Reason);
-    } catch (...) {
-        // Whatever goes wrong, the user sees "Error" and nothing else.
-        result = working = QStringLiteral("Error");
-    }
-    lblRet->setText(result);
-    lblRet->adjustSize();
-    AnnounceResult(lblRet, result, reason);
-    ShowWorking(mmoRet, working);
+    FBusyTimer->setSingleShot(true);
+    FBusyTimer->setInterval(kBusyAfterMs);
+    connect(FBusyTimer, &QTimer::timeout, this, &TCalculateCommand::ShowBusy);
+    connect(FRunner, &TCalculationRunner::finished, this, &TCalculateCommand::Show);
 }
 
-void TFmTarvex::ShowExample(const char* expression)
+TCalculateCommand::~TCalculateCommand()
 {
-    mmo->setPlainText(QString::fromLatin1(expression));
-    actCalcExecute();
+    EndBusy();
 }
 
-void TFmTarvex::actExample1Execute()
+bool TCalculateCommand::Running() const
 {
-    ShowExample(kExample1);
+    return FRunner->Running();
 }
 
-void TFmTarvex::actExample2Execute()
+void TCalculateCommand::Run()
 {
-    ShowExample(kExample2);
+    // Lines of the memo join with nothing between them, so an expression
+    // pasted over two lines reads as one.
+    QString expression = FMemo->toPlainText();
+    expression.remove(QLatin1Char('\n'));
+    FRunner->Start(expression, LocaleDecimalSeparator());
+    if (!FBusy) FBusyTimer->start();
 }
 
-void TFmTarvex::actCopyExecute()
+void TCalculateCommand::Cancel()
 {
-    // The clipboard reports no failure; the copy simply does not happen.
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(lblRet->text());
+    if (!FRunner->Running()) return;
+    FRunner->Cancel();
+    if (FBusy) SetResultText(FShownResult);
+    EndBusy();
+}
+
+void TCalculateCommand::Show(CalculationResult* result)
+{
+    EndBusy();
+    SetResultText(result->result);
+    AnnounceResult(FResult, result->result, result->reason);
+    FWorking->SetWorking(std::move(result->working));
+    emit shown();
+}
+
+void TCalculateCommand::ShowBusy()
+{
+    if (!FRunner->Running() || FBusy) return;
+    FBusy = true;
+    FShownResult = FResult->text();
+    SetResultText(QStringLiteral("Calculating\u2026"));
+    QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+void TCalculateCommand::EndBusy()
+{
+    FBusyTimer->stop();
+    if (!FBusy) return;
+    FBusy = false;
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TCalculateCommand::SetResultText(const QString& text)
+{
+    FResult->setText(text);
+    FResult->adjustSize();
 }
 
 }  // namespace tarvex

@@ -3,7 +3,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QToolButton>
 
 #include "skin/fonts.h"
@@ -42,17 +41,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
-QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& geometry)
+void PlaceMemo(QFrame* memo, const char* name, const QRect& geometry)
 {
-    auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName(QLatin1String(name));
     memo->setGeometry(geometry);
     // The skin recolours this one-pixel ring.
     memo->setFrameStyle(QFrame::Box | QFrame::Plain);
     memo->setLineWidth(1);
     memo->setFont(SkinFont(QStringLiteral("Courier New"), 12));
-    memo->setTabChangesFocus(true);
-    return memo;
 }
 
 }  // namespace tarvex

@@ -9,7 +9,6 @@
 
 class QFrame;
 class QLabel;
-class QPlainTextEdit;
 class QToolButton;
 class QWidget;
 
@@ -25,8 +24,7 @@ QFrame* MakeSeparator(QWidget* strip, const char* name, int left);
 // A label sized to its text, in font, with its top left at position.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, QPoint position);
 
-// A memo in the skin's one-pixel ring, in the fixed-pitch face, with Tab
-// moving the focus on instead of typing a tab.
-QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& geometry);
+// Names and places a memo, in a one-pixel ring and the fixed-pitch face.
+void PlaceMemo(QFrame* memo, const char* name, const QRect& geometry);
 
 }  // namespace tarvex

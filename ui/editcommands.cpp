@@ -4,6 +4,7 @@
 
 #include "ui/expressioninput.h"
 #include "ui/mainwindow.h"
+#include "ui/workingview.h"
 
 namespace tarvex {
 
@@ -35,8 +36,8 @@ void TFmTarvex::actDelExecute()
 void TFmTarvex::actClearExecute()
 {
     // The result label keeps the last result, and the hint colour stays.
-    mmo->clear();
-    mmoRet->clear();
+    FInput->Clear();
+    mmoRet->Clear();
 }
 
 void TFmTarvex::actPasteExecute()

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "skin/textcolor.h"
@@ -22,6 +23,8 @@ const QColor kTypingColor(0, 0, 0);
 TExpressionInput::TExpressionInput(QPlainTextEdit* memo) : QObject(memo), FMemo(memo)
 {
     SetMemoColor(kHintColor);
+    // Typing, pasting, dropping and undoing all change the document.
+    connect(FMemo->document(), &QTextDocument::contentsChanged, this, &TExpressionInput::ContentsChanged);
     FMemo->installEventFilter(this);
     FMemo->viewport()->installEventFilter(this);
 }
@@ -40,8 +43,21 @@ void TExpressionInput::EndHintState()
 {
     if (!InHintState()) return;
     SetMemoColor(kTypingColor);
-    FMemo->clear();
     FMemo->setFocus();
+}
+
+void TExpressionInput::SetExpression(const QString& text)
+{
+    FSettingText = true;
+    FMemo->setPlainText(text);
+    FSettingText = false;
+}
+
+void TExpressionInput::ContentsChanged()
+{
+    // The change is on screen only at the next paint, by which time the text
+    // is black: what the user typed or pasted is never shown as a hint.
+    if (!FSettingText && InHintState()) SetMemoColor(kTypingColor);
 }
 
 void TExpressionInput::InsertText(const QString& text)
@@ -92,9 +108,7 @@ bool TExpressionInput::KeyPress(QKeyEvent* event)
 void TExpressionInput::MouseDown()
 {
     // Unlike the keypad this leaves the focus to the press itself.
-    if (!InHintState()) return;
-    SetMemoColor(kTypingColor);
-    FMemo->clear();
+    if (InHintState()) SetMemoColor(kTypingColor);
 }
 
 bool TExpressionInput::eventFilter(QObject* watched, QEvent* event)

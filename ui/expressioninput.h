@@ -1,6 +1,12 @@
 // TExpressionInput: how the expression memo takes its input: the red hint
 // state it starts in, text typed at the caret as if from the keyboard, the
 // simulated Backspace and Delete keys, and Enter as the Calculate key.
+//
+// The hint state ends at the first keypad click, Backspace or Delete
+// command, mouse press in the memo, or anything typed or pasted into it.
+// Ending it turns the text black and keeps it: the memo starts empty, so
+// anything in it then is the user's own (or an example's), never a hint to
+// throw away.
 #pragma once
 
 #include <QObject>
@@ -23,9 +29,12 @@ public:
 
     QPlainTextEdit* memo() const { return FMemo; }
 
-    // The memo shows its red hint until the first keypad click, Backspace
-    // or Delete command, or mouse press in it.
     bool InHintState() const;
+
+    // Replaces or empties the expression without ending the hint state, as
+    // the example and Clear commands do.
+    void SetExpression(const QString& text);
+    void Clear() { SetExpression({}); }
 
     // Types text into the memo at its caret, each character as a key press,
     // ending the hint state first.
@@ -46,10 +55,12 @@ protected:
 private:
     void EndHintState();
     void SetMemoColor(const QColor& color);
+    void ContentsChanged();
     bool KeyPress(QKeyEvent* event);
     void MouseDown();
 
     QPlainTextEdit* FMemo;
+    bool FSettingText = false;
 };
 
 }  // namespace tarvex

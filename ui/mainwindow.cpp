@@ -22,8 +22,10 @@
 #include "tarvex_config.h"
 #include "ui/accessiblewindow.h"
 #include "ui/actionlist.h"
+#include "ui/calculatecommand.h"
 #include "ui/controls.h"
 #include "ui/expressioninput.h"
+#include "ui/expressionmemo.h"
 #include "ui/installrecord.h"
 #include "ui/keypad.h"
 #include "ui/keypadart.h"
@@ -79,6 +81,9 @@ TFmTarvex::TFmTarvex(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     // input handling before anything else.
     FInput = new TExpressionInput(mmo);
     connect(FInput, &TExpressionInput::enterPressed, this, &TFmTarvex::actCalcExecute);
+    FCalculate = new TCalculateCommand(mmo, lblRet, mmoRet, this);
+    connect(FCalculate, &TCalculateCommand::shown, this, &TFmTarvex::calculated);
+    CreateShortcuts();
     MakeWindowAccessible(this);
 
     if (const QScreen* s = screen())
@@ -97,14 +102,14 @@ void TFmTarvex::CreateControls()
     CreateTitleRow();
     BuildKeypad(this, [this](const QString& text) { InsertText(text); });
 
-    mmo = MakeMemo(this, "mmo", QRect(2, 133, 415, 119));
+    mmo = new TExpressionMemo(this);
+    PlaceMemo(mmo, "mmo", QRect(2, 133, 415, 119));
     mmo->setAccessibleName(QStringLiteral("Expression"));
-    mmo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    mmo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    mmo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     CreateResultRow();
-    mmoRet = MakeWorkingView(this, QRect(2, 279, 415, 278));
+    mmoRet = new TWorkingView(this);
+    PlaceMemo(mmoRet, "mmoRet", QRect(2, 279, 415, 278));
+    mmoRet->setAccessibleName(QStringLiteral("Working"));
     setTabOrder(mmo, mmoRet);
 
     // In this window a press on a control is that control's business; only
@@ -165,6 +170,14 @@ void TFmTarvex::RecordInstall()
 void TFmTarvex::paintEvent(QPaintEvent*)
 {
     FormPaint(this, FBackground);
+}
+
+void TFmTarvex::closeEvent(QCloseEvent* event)
+{
+    // Closing never waits for the engine: a running calculation is dropped
+    // at once and stops at its next step.
+    FCalculate->Cancel();
+    QWidget::closeEvent(event);
 }
 
 }  // namespace tarvex

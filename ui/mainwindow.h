@@ -16,8 +16,10 @@ class QToolButton;
 
 namespace tarvex {
 
+class TCalculateCommand;
 class TExpressionInput;
 class TFormMouseDown;
+class TWorkingView;
 class TSkinedObj;
 
 class TFmTarvex : public QWidget {
@@ -34,6 +36,9 @@ public:
     void SendEditKey(Qt::Key key);
     // True while the expression shows its red hint.
     bool InHintState() const;
+    // True from Calculate until its result is on show, or until it is
+    // cancelled.
+    bool Calculating() const;
 
     // The window's background picture, remade whenever its size changes.
     const QImage& background() const { return FBackground; }
@@ -54,9 +59,16 @@ public slots:
     void actExitExecute();
     void btnToggleClick();
     void btnToggle2Click();
+    // Cancels a running calculation.
+    void EscapePressed();
+
+signals:
+    // A calculation's result and working are on show.
+    void calculated();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();
@@ -65,10 +77,11 @@ private:
     void RecordInstall();
     void SetClientHeight(int height);
     void ShowExample(const char* expression);
+    void CreateShortcuts();
 
     // The controls the commands work on.
     QPlainTextEdit* mmo = nullptr;
-    QPlainTextEdit* mmoRet = nullptr;
+    TWorkingView* mmoRet = nullptr;
     QLabel* lblRet = nullptr;
     QToolButton* btnToggle = nullptr;
     QToolButton* btnToggle2 = nullptr;
@@ -79,6 +92,7 @@ private:
     QList<TSkinedObj*> FSkins;
     TFormMouseDown* FMouseDown = nullptr;
     TExpressionInput* FInput = nullptr;
+    TCalculateCommand* FCalculate = nullptr;
 };
 
 }  // namespace tarvex

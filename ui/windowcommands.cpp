@@ -10,6 +10,7 @@
 #include "skin/background.h"
 #include "tarvex_config.h"
 #include "ui/mainwindow.h"
+#include "ui/workingview.h"
 
 namespace tarvex {
 

@@ -1,18 +1,83 @@
-// The steps pane: the working of the last calculation, one line per step,
-// read-only, never wrapped.
+// TWorkingView: the steps pane. It shows a calculation's working one line
+// per step, never wrapped, and lays out only the lines and columns in view,
+// so a working of millions of characters scrolls as easily as a short one.
+// Lines can be selected with the mouse or the keyboard and copied.
 #pragma once
 
+#include <QAbstractScrollArea>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
-class QPlainTextEdit;
-class QWidget;
+#include "ui/workinglines.h"
+
+class QMenu;
 
 namespace tarvex {
 
-QPlainTextEdit* MakeWorkingView(QWidget* parent, const QRect& geometry);
+class TWorkingView : public QAbstractScrollArea {
+    Q_OBJECT
 
-// Shows text, replacing what the pane held.
-void ShowWorking(QPlainTextEdit* view, const QString& text);
+public:
+    explicit TWorkingView(QWidget* parent = nullptr);
+
+    // Shows working in place of what the pane held, scrolled to its start.
+    void SetWorking(TWorkingLines working);
+    void Clear() { SetWorking({}); }
+    const TWorkingLines& Working() const { return FLines; }
+
+    // The whole working, each line followed by its line break.
+    QString Text() const { return FLines.Text(); }
+    qsizetype LineCount() const { return FLines.LineCount(); }
+
+    QString SelectedText() const;
+    bool HasSelection() const { return FAnchor != FCaret; }
+    void SelectAll();
+    // Puts the selection on the clipboard; nothing happens without one.
+    void Copy() const;
+
+    // The first line in view.
+    qsizetype TopLine() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // A place in the working: a line and a column (the gap before that
+    // column's character).
+    struct Spot {
+        qsizetype line = 0;
+        qsizetype column = 0;
+        friend auto operator<=>(const Spot&, const Spot&) = default;
+    };
+
+    void UpdateScrollBars();
+    void UpdateMetrics();
+    Spot SpotAt(QPoint viewportPos) const;
+    void MoveCaret(Spot to, bool extend);
+    void EnsureVisible(Spot spot);
+    QMenu* MakeContextMenu();
+    void PaintRing();
+
+    TWorkingLines FLines;
+    Spot FAnchor;
+    Spot FCaret;
+    int FLineHeight = 1;
+    int FAscent = 0;
+    int FCharWidth = 1;
+    bool FMouseIn = false;
+};
 
 }  // namespace tarvex

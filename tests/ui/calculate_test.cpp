@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 #include <memory>
 
+#include "ui/calculation.h"
 #include "ui/mainwindow.h"
 #include "windowtest.h"
 
@@ -30,12 +32,19 @@ private slots:
     void overflowShowsErrorInBothPlaces();
     void everyRunStartsAfresh();
     void calculatingLeavesTheMemoAlone();
+    void calculateReturnsBeforeTheResult();
+    void slowCalculationShowsItIsBusy();
+    void cancelling_data();
+    void cancelling();
+    void closingDuringACalculation();
+    void longWorkingIsCut();
     void copyPutsTheResultOnTheClipboard_data();
     void copyPutsTheResultOnTheClipboard();
 
 private:
     void Calculate(const QString& expression);
     QStringList WorkingLines() const;
+    static QString LongChain(int terms = 20000);
 
     QTemporaryDir FDir;
 };
@@ -52,12 +61,13 @@ void CalculateTest::Calculate(const QString& expression)
 {
     mmo()->setPlainText(expression);
     QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    QVERIFY(Calculated());
 }
 
 // The steps pane's lines; the text ends with a line break after the last.
 QStringList CalculateTest::WorkingLines() const
 {
-    QString text = mmoRet()->toPlainText();
+    QString text = mmoRet()->Text();
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
@@ -94,13 +104,14 @@ void CalculateTest::showsResultAndWorking()
     QFETCH(QString, working);
     Calculate(expression);
     QCOMPARE(lblRet()->text(), result);
-    QCOMPARE(mmoRet()->toPlainText(), working);
+    QCOMPARE(mmoRet()->Text(), working);
 }
 
 void CalculateTest::example2()
 {
     mmo()->setPlainText(QStringLiteral("whatever was there"));
     Action("actExample2")->trigger();
+    QVERIFY(Calculated());
     const QString expression = QStringLiteral("Min(1,2,3,4,5,6) + Min(7,8) + Max(2,3,5) + Ave(1,2,3)");
     QCOMPARE(mmo()->toPlainText(), expression);
     QCOMPARE(lblRet()->text(), QStringLiteral("15"));
@@ -119,6 +130,7 @@ void CalculateTest::example2()
 void CalculateTest::example1()
 {
     Action("actExample1")->trigger();
+    QVERIFY(Calculated());
     const QString expression = QStringLiteral(
         "(1+2)*2 AND (1-Round(1.2)+Sqrt(4)) OR Sqr(1+2*3) + 2^5 % 10 - Sin(1) + "
         "Max(3,Cos(2),Min(2*3,Ave(1,2,3)))+Abs(-2)");
@@ -134,6 +146,7 @@ void CalculateTest::example1()
 void CalculateTest::example1FromTheHelpMenu()
 {
     Action("mniShowExample11")->trigger();
+    QVERIFY(Calculated());
     QCOMPARE(lblRet()->text(), QStringLiteral("TRUE"));
 }
 
@@ -144,6 +157,7 @@ void CalculateTest::linesOfTheMemoJoin()
     QTest::mouseClick(Button("btnPaste"), Qt::LeftButton);
     QCOMPARE(mmo()->blockCount(), 2);
     QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    QVERIFY(Calculated());
     QCOMPARE(lblRet()->text(), QStringLiteral("3"));
     QCOMPARE(WorkingLines().first(), QStringLiteral("  1+2"));
 }
@@ -154,7 +168,7 @@ void CalculateTest::overflowShowsErrorInBothPlaces()
 {
     Calculate(QStringLiteral("Std(1e300,1e300)"));
     QCOMPARE(lblRet()->text(), QStringLiteral("Error"));
-    QCOMPARE(mmoRet()->toPlainText(), QStringLiteral("Error"));
+    QCOMPARE(mmoRet()->Text(), QStringLiteral("Error"));
     // And the next calculation is unaffected.
     Calculate(QStringLiteral("1+1"));
     QCOMPARE(lblRet()->text(), QStringLiteral("2"));
@@ -174,14 +188,133 @@ void CalculateTest::calculatingLeavesTheMemoAlone()
     w = std::make_unique<TFmTarvex>();  // still in the hint state
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QTest::keyClicks(mmo(), QStringLiteral("2*3"));
-    QTest::keyClick(mmo(), Qt::Key_Left);
-    QTest::keyClick(mmo(), Qt::Key_Return);
-    QCOMPARE(lblRet()->text(), QStringLiteral("6"));
+    Action("actExample2")->trigger();
+    QVERIFY(Calculated());
+    QTextCursor cursor = mmo()->textCursor();
+    cursor.setPosition(3);
+    mmo()->setTextCursor(cursor);
+    QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    QVERIFY(Calculated());
+    QCOMPARE(lblRet()->text(), QStringLiteral("15"));
     // Still the hint: the command does not look at the colour.
     QVERIFY(w->InHintState());
-    QCOMPARE(mmo()->toPlainText(), QStringLiteral("2*3"));
-    QCOMPARE(mmo()->textCursor().position(), 2);
+    QCOMPARE(mmo()->toPlainText(), QStringLiteral("Min(1,2,3,4,5,6) + Min(7,8) + Max(2,3,5) + Ave(1,2,3)"));
+    QCOMPARE(mmo()->textCursor().position(), 3);
+}
+
+// 1+1+...+1 with terms ones; twenty thousand take a while on any engine,
+// since every step writes the whole expression into the working.
+QString CalculateTest::LongChain(int terms)
+{
+    return QStringLiteral("1+").repeated(terms - 1) + QLatin1Char('1');
+}
+
+void CalculateTest::calculateReturnsBeforeTheResult()
+{
+    Calculate(QStringLiteral("2+2"));
+    mmo()->setPlainText(LongChain(2000));
+    QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    // Back in the test, which runs on the user-interface thread: the result
+    // can only arrive through the event loop, so the old one still shows.
+    QVERIFY(w->Calculating());
+    QCOMPARE(lblRet()->text(), QStringLiteral("4"));
+    QVERIFY(Calculated());
+    QCOMPARE(lblRet()->text(), QStringLiteral("2000"));
+    QVERIFY(WorkingLines().first().startsWith(QStringLiteral("  1+1+1")));
+}
+
+// A calculation without an answer after a moment says so in the result row
+// and with the pointer.
+void CalculateTest::slowCalculationShowsItIsBusy()
+{
+    Calculate(QStringLiteral("2+2"));
+    // Twenty thousand steps, each written out as a line of the working.
+    mmo()->setPlainText(LongChain());
+    QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    if (!QTest::qWaitFor([this] { return lblRet()->text() != QLatin1String("4"); }, 20000))
+        QFAIL("the result row never changed");
+    if (!w->Calculating()) QSKIP("the calculation ended within the moment; nothing to see");
+    QCOMPARE(lblRet()->text(), QStringLiteral("Calculating\u2026"));
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    // Escape gives back the result row as it was, and the pointer.
+    QTest::keyClick(mmo(), Qt::Key_Escape);
+    QCOMPARE(lblRet()->text(), QStringLiteral("4"));
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void CalculateTest::cancelling_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape in the memo") << "escape memo";
+    QTest::newRow("Escape in the steps pane") << "escape working";
+    QTest::newRow("a new Calculate") << "calculate";
+    QTest::newRow("Clear does not cancel") << "clear";
+}
+
+void CalculateTest::cancelling()
+{
+    QFETCH(QString, how);
+    Calculate(QStringLiteral("2+2"));
+    const QString working = mmoRet()->Text();
+    mmo()->setPlainText(LongChain());
+    QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    QVERIFY(w->Calculating());
+    if (how == QLatin1String("escape memo")) {
+        QTest::keyClick(mmo(), Qt::Key_Escape);
+    } else if (how == QLatin1String("escape working")) {
+        mmoRet()->setFocus();
+        QTest::keyClick(mmoRet(), Qt::Key_Escape);
+    } else if (how == QLatin1String("calculate")) {
+        mmo()->setPlainText(QStringLiteral("3*3"));
+        QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(Button("btnCE"), Qt::LeftButton);
+        QVERIFY(w->Calculating());
+        w->EscapePressed();
+        return;
+    }
+    if (how == QLatin1String("calculate")) {
+        QVERIFY(Calculated());
+        QCOMPARE(lblRet()->text(), QStringLiteral("9"));
+    } else {
+        QVERIFY(!w->Calculating());
+        QCOMPARE(lblRet()->text(), QStringLiteral("4"));
+    }
+    // The dropped calculation never shows up, however long it is given.
+    QTest::qWait(300);
+    QVERIFY(lblRet()->text() != QLatin1String("20000"));
+    if (how != QLatin1String("calculate")) QCOMPARE(mmoRet()->Text(), working);
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+// Closing ends the program at once, whatever the engine is doing.
+void CalculateTest::closingDuringACalculation()
+{
+    mmo()->setPlainText(LongChain());
+    QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    QVERIFY(w->Calculating());
+    QTest::mouseClick(Button("btnClose"), Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+    QVERIFY(!w->Calculating());
+    w.reset();
+    QTest::qWait(100);  // a late result would now reach a window that is gone
+}
+
+// A working longer than the window keeps stops with the engine's closing
+// line, which says how much was left out.
+void CalculateTest::longWorkingIsCut()
+{
+    // Some 25 MB of working.
+    Calculate(LongChain(5000));
+    QCOMPARE(lblRet()->text(), QStringLiteral("5000"));
+    const QStringList lines = WorkingLines();
+    // The budget counts the step lines, not the input line above them nor
+    // the line breaks.
+    QVERIFY(mmoRet()->Working().Bytes() <=
+            qsizetype(tarvex::kWindowLogBudget) + lines.first().size() + lines.size() + 200);
+    QVERIFY2(lines.last().contains(QLatin1String("more steps left out")), qPrintable(lines.last().left(80)));
+    QVERIFY(lines.size() < 5000);
 }
 
 void CalculateTest::copyPutsTheResultOnTheClipboard_data()

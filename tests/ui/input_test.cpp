@@ -4,12 +4,15 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
 #include <QToolButton>
 #include <memory>
 
+#include "ui/expressioninput.h"
+#include "ui/expressionmemo.h"
 #include "ui/mainwindow.h"
 #include "windowtest.h"
 
@@ -50,10 +53,12 @@ private slots:
     void keypadTypesItsText();
     void keypadInsertsAtTheCaretReplacingTheSelection();
     void keypadAndTypingBuildOneExpression();
-    void typingKeepsTheHintUntilAPressInTheMemo_data();
-    void typingKeepsTheHintUntilAPressInTheMemo();
-    void pastedHintIsReplacedByTheFirstKey();
+    void inputSurvivesTheEndOfTheHint_data();
+    void inputSurvivesTheEndOfTheHint();
+    void theHintStateEndsOnce();
     void clearAndExamplesKeepTheHintColour();
+    void longPastedLinesAreBroken_data();
+    void longPastedLinesAreBroken();
     void editKeys_data();
     void editKeys();
     void editKeyIsOnePressAndOneRelease();
@@ -176,55 +181,125 @@ void InputTest::keypadAndTypingBuildOneExpression()
     QTest::keyClick(mmo(), Qt::Key_Backspace);
     QTest::keyClick(mmo(), Qt::Key_Backspace);
     QTest::keyClick(mmo(), Qt::Key_Return);
+    QVERIFY(Calculated());
     QCOMPARE(lblRet()->text(), QStringLiteral("6"));
 }
 
-void InputTest::typingKeepsTheHintUntilAPressInTheMemo_data()
+// What the user puts into the memo is theirs: whatever ends the hint state
+// afterwards keeps it, in black.
+void InputTest::inputSurvivesTheEndOfTheHint_data()
 {
-    QTest::addColumn<Qt::MouseButton>("button");
-    QTest::newRow("left") << Qt::LeftButton;
-    QTest::newRow("right") << Qt::RightButton;
-    QTest::newRow("middle") << Qt::MiddleButton;
+    QTest::addColumn<QString>("how");    // how the text gets into the memo
+    QTest::addColumn<QString>("then");   // what ends the hint state, if anything still can
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("typed, then a click into the memo") << "type" << "left press" << "125*8+1";
+    QTest::newRow("typed, then a right press") << "type" << "right press" << "125*8+1";
+    QTest::newRow("typed, then a middle press") << "type" << "middle press" << "125*8+1";
+    QTest::newRow("typed, then a keypad key at the caret") << "type" << "btn7" << "125*8+17";
+    QTest::newRow("typed, Enter, then a click into the memo") << "type and calculate" << "left press"
+                                                              << "125*8+1";
+    QTest::newRow("typed, Enter, then a keypad key") << "type and calculate" << "btn20" << "125*8+1 + ";
+    QTest::newRow("pasted, then a keypad key") << "paste" << "btn7" << "125*8+17";
+    QTest::newRow("pasted, then a click into the memo") << "paste" << "left press" << "125*8+1";
+    QTest::newRow("example, then a click into the memo") << "example" << "left press" << "2*3";
+    QTest::newRow("example, then a keypad key at the caret") << "example" << "btn7" << "72*3";
+    QTest::newRow("example, then the Delete command") << "example" << "btnDel" << "*3";
 }
 
-void InputTest::typingKeepsTheHintUntilAPressInTheMemo()
+void InputTest::inputSurvivesTheEndOfTheHint()
 {
-    QFETCH(Qt::MouseButton, button);
-    QTest::keyClicks(mmo(), QStringLiteral("12"));
-    QCOMPARE(mmo()->toPlainText(), QStringLiteral("12"));
+    QFETCH(QString, how);
+    QFETCH(QString, then);
+    QFETCH(QString, expected);
+    const QString text = QStringLiteral("125*8+1");
     QVERIFY(w->InHintState());
-    QCOMPARE(mmo()->palette().color(QPalette::Text), QColor(Qt::red));
-
-    QTest::mousePress(mmo()->viewport(), button);
-    QTest::mouseRelease(mmo()->viewport(), button);
-    QCOMPARE(mmo()->toPlainText(), QString());
+    if (how == QLatin1String("paste")) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(Button("btnPaste"), Qt::LeftButton);
+    } else if (how == QLatin1String("example")) {
+        // The examples set the memo as they always have, hint and all; this
+        // one is put in the same way.
+        w->findChild<tarvex::TExpressionInput*>()->SetExpression(QStringLiteral("2*3"));
+        QVERIFY(w->InHintState());
+    } else {
+        QTest::keyClicks(mmo(), text);
+    }
+    if (how != QLatin1String("example")) {
+        // Typing and pasting end the hint at once: the expression is never
+        // shown in red beside its result.
+        QVERIFY(!w->InHintState());
+        QCOMPARE(mmo()->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+    if (how == QLatin1String("type and calculate")) {
+        QTest::keyClick(mmo(), Qt::Key_Return);
+        QVERIFY(Calculated());
+        QCOMPARE(lblRet()->text(), QStringLiteral("1001"));
+    }
+    const QMap<QString, Qt::MouseButton> presses{{QStringLiteral("left press"), Qt::LeftButton},
+                                                {QStringLiteral("right press"), Qt::RightButton},
+                                                {QStringLiteral("middle press"), Qt::MiddleButton}};
+    if (presses.contains(then)) {
+        QTest::mousePress(mmo()->viewport(), presses[then], {}, QPoint(300, 60));
+        QTest::mouseRelease(mmo()->viewport(), presses[then], {}, QPoint(300, 60));
+    } else {
+        QTest::mouseClick(Key(then.toLatin1().constData()), Qt::LeftButton);
+    }
+    QTRY_COMPARE(mmo()->toPlainText(), expected);
     QVERIFY(!w->InHintState());
+    QCOMPARE(mmo()->palette().color(QPalette::Text), QColor(Qt::black));
+}
 
-    // There is no way back: what is typed now stays.
+// Once ended, the hint state never comes back.
+void InputTest::theHintStateEndsOnce()
+{
+    QTest::mouseClick(mmo()->viewport(), Qt::LeftButton);
+    QVERIFY(!w->InHintState());
+    Action("actExample2")->trigger();
+    QVERIFY(Calculated());
+    QTest::mouseClick(Button("btnCE"), Qt::LeftButton);
+    QVERIFY(!w->InHintState());
     QTest::keyClicks(mmo(), QStringLiteral("3"));
     QTest::mouseClick(mmo()->viewport(), Qt::LeftButton);
     QCOMPARE(mmo()->toPlainText(), QStringLiteral("3"));
 }
 
-void InputTest::pastedHintIsReplacedByTheFirstKey()
-{
-    QGuiApplication::clipboard()->setText(QStringLiteral("42"));
-    QTest::mouseClick(Button("btnPaste"), Qt::LeftButton);
-    QCOMPARE(mmo()->toPlainText(), QStringLiteral("42"));
-    QVERIFY(w->InHintState());
-    QTest::mouseClick(Key("btn7"), Qt::LeftButton);
-    QCOMPARE(mmo()->toPlainText(), QStringLiteral("7"));
-    QVERIFY(!w->InHintState());
-}
-
 void InputTest::clearAndExamplesKeepTheHintColour()
 {
     Action("actExample2")->trigger();
+    QVERIFY(Calculated());
     QVERIFY(w->InHintState());
     QCOMPARE(lblRet()->text(), QStringLiteral("15"));
     QTest::mouseClick(Button("btnCE"), Qt::LeftButton);
     QCOMPARE(mmo()->toPlainText(), QString());
     QVERIFY(w->InHintState());
+}
+
+// A pasted line too long to lay out as one word comes in as several lines,
+// which the Calculate command joins again: the same expression, shown at
+// once.
+void InputTest::longPastedLinesAreBroken_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("lines");
+    const qsizetype longest = tarvex::TExpressionMemo::kLongestPastedLine;
+    const qsizetype piece = tarvex::TExpressionMemo::kPastedLineLength;
+    QTest::newRow("an ordinary expression") << QStringLiteral("1 + 2") << 1;
+    QTest::newRow("at the limit") << QString(longest, QLatin1Char('7')) << 1;
+    QTest::newRow("just past it") << QString(longest + 1, QLatin1Char('7')) << int((longest + 1 + piece - 1) / piece);
+    QTest::newRow("a long line between short ones")
+        << QStringLiteral("1+\n") + QString(3 * longest, QLatin1Char('1')) + QStringLiteral("\n+2")
+        << 2 + int(3 * longest / piece);
+}
+
+void InputTest::longPastedLinesAreBroken()
+{
+    QFETCH(QString, pasted);
+    QFETCH(int, lines);
+    StartTyping();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::mouseClick(Button("btnPaste"), Qt::LeftButton);
+    QCOMPARE(mmo()->blockCount(), lines);
+    QCOMPARE(mmo()->toPlainText().remove(QLatin1Char('\n')), QString(pasted).remove(QLatin1Char('\n')));
 }
 
 void InputTest::editKeys_data()
@@ -276,7 +351,8 @@ void InputTest::editKeyGoesToTheFocusedControl()
     StartTyping();
     SetExpression(QStringLiteral("123"), 3, 3);
     Action("actCalc")->trigger();
-    const QString working = mmoRet()->toPlainText();
+    QVERIFY(Calculated());
+    const QString working = mmoRet()->Text();
     mmoRet()->setFocus();
     QVERIFY(mmoRet()->hasFocus());
     KeyRecorder recorder(mmoRet());
@@ -284,22 +360,24 @@ void InputTest::editKeyGoesToTheFocusedControl()
     QTRY_COMPARE(recorder.events.size(), 2);
     // The steps pane is read-only and the memo never sees the key.
     QCOMPARE(mmo()->toPlainText(), QStringLiteral("123"));
-    QCOMPARE(mmoRet()->toPlainText(), working);
+    QCOMPARE(mmoRet()->Text(), working);
     QVERIFY(mmoRet()->hasFocus());
 }
 
 void InputTest::backspaceEndsTheHintState()
 {
-    QTest::keyClicks(mmo(), QStringLiteral("12"));
+    w->findChild<tarvex::TExpressionInput*>()->SetExpression(QStringLiteral("12"));
+    mmo()->moveCursor(QTextCursor::End);
+    QVERIFY(w->InHintState());
     mmoRet()->setFocus();
     KeyRecorder recorder(mmo());
     QTest::mouseClick(Button("btnBack"), Qt::LeftButton);
-    // Ending the hint empties the memo and gives it the focus, so the key
-    // lands there, on an empty memo.
+    // Ending the hint keeps the text and gives the memo the focus, so the
+    // key lands there and takes the last digit.
     QVERIFY(!w->InHintState());
     QVERIFY(mmo()->hasFocus());
     QTRY_COMPARE(recorder.events.size(), 2);
-    QCOMPARE(mmo()->toPlainText(), QString());
+    QCOMPARE(mmo()->toPlainText(), QStringLiteral("1"));
 }
 
 void InputTest::editMenuRunsTheSameCommands()
@@ -319,11 +397,12 @@ void InputTest::clearKeepsTheResult()
     StartTyping();
     QTest::keyClicks(mmo(), QStringLiteral("1+2"));
     QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    QVERIFY(Calculated());
     QCOMPARE(lblRet()->text(), QStringLiteral("3"));
-    QVERIFY(!mmoRet()->toPlainText().isEmpty());
+    QVERIFY(!mmoRet()->Text().isEmpty());
     QTest::mouseClick(Button("btnCE"), Qt::LeftButton);
     QCOMPARE(mmo()->toPlainText(), QString());
-    QCOMPARE(mmoRet()->toPlainText(), QString());
+    QCOMPARE(mmoRet()->Text(), QString());
     QCOMPARE(lblRet()->text(), QStringLiteral("3"));
 }
 
@@ -356,8 +435,9 @@ void InputTest::enterCalculatesWithoutALineBreak()
     StartTyping();
     QTest::keyClicks(mmo(), QStringLiteral("1+2*3"));
     QTest::keyClick(mmo(), Qt::Key(key), modifiers);
+    QVERIFY(Calculated());
     QCOMPARE(lblRet()->text(), QStringLiteral("7"));
-    QCOMPARE(mmoRet()->toPlainText(), QStringLiteral("  1+2*3\n= 1 + 6\n= 7\n"));
+    QCOMPARE(mmoRet()->Text(), QStringLiteral("  1+2*3\n= 1 + 6\n= 7\n"));
     QCOMPARE(mmo()->toPlainText(), QStringLiteral("1+2*3"));
     QCOMPARE(mmo()->blockCount(), 1);
     QVERIFY(mmo()->hasFocus());

@@ -93,7 +93,8 @@ void MainWindowTest::startState()
     QVERIFY(w->InHintState());
     QVERIFY(mmo()->hasFocus());
     QVERIFY(lblRet()->text().isEmpty());
-    QVERIFY(mmoRet()->isVisible() && mmoRet()->isReadOnly());
+    QVERIFY(mmoRet()->isVisible());
+    QCOMPARE(mmoRet()->LineCount(), 0);
     QVERIFY(Button("btnToggle")->isVisible());
     QVERIFY(!Button("btnToggle2")->isVisible());
     QVERIFY(!Action("actStayTop")->isChecked());
@@ -187,6 +188,7 @@ void MainWindowTest::buttonsCanBeFoundByName()
 void MainWindowTest::collapseAndExpand()
 {
     Action("actExample2")->trigger();
+    QVERIFY(Calculated());
     QTest::mouseClick(Button("btnToggle"), Qt::LeftButton);
     QCOMPARE(w->size(), QSize(419, 278));
     QCOMPARE(w->background().size(), QSize(419, 278));
@@ -209,7 +211,7 @@ void MainWindowTest::collapseAndExpand()
     QCOMPARE(w->size(), QSize(419, 588));
     // Nothing shown was touched.
     QCOMPARE(lblRet()->text(), QStringLiteral("15"));
-    QCOMPARE(mmoRet()->blockCount(), 9);
+    QCOMPARE(mmoRet()->LineCount(), 8);
 }
 
 void MainWindowTest::popupOpensOnTheWindowsSurface_data()

@@ -14,6 +14,7 @@
 
 #include "skin/fonts.h"
 #include "ui/mainwindow.h"
+#include "ui/workingview.h"
 
 namespace tarvex::test {
 
@@ -41,12 +42,19 @@ struct WindowParts {
     std::unique_ptr<TFmTarvex> w;
 
     QPlainTextEdit* mmo() const { return Find<QPlainTextEdit>(w.get(), "mmo"); }
-    QPlainTextEdit* mmoRet() const { return Find<QPlainTextEdit>(w.get(), "mmoRet"); }
+    TWorkingView* mmoRet() const { return Find<TWorkingView>(w.get(), "mmoRet"); }
     QLabel* lblRet() const { return Find<QLabel>(w.get(), "lblRet"); }
     QAbstractButton* Button(const char* name) const { return Find<QAbstractButton>(w.get(), name); }
     QAction* Action(const char* name) const { return Find<QAction>(w.get(), name); }
     QMenu* Menu(const char* name) const { return Find<QMenu>(w.get(), name); }
     QLabel* Label(const char* name) const { return Find<QLabel>(w.get(), name); }
+
+    // Waits until the window shows the result of the Calculate command last
+    // run; false if it is still calculating after a generous while.
+    bool Calculated() const
+    {
+        return QTest::qWaitFor([this] { return !w->Calculating(); }, 20000);
+    }
 };
 
 }  // namespace tarvex::test

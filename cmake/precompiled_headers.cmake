@@ -1,0 +1,37 @@
+# SPDX-License-Identifier: MIT
+# Precompiled headers. Parsing the Qt and GoogleTest headers takes most of
+# the time of compiling each source file that includes them, so each folder
+# parses its common headers once: the folder's first target precompiles them
+# and the others reuse the result. Folders differ in what they share (the
+# test programs' QT_TESTCASE_BUILDDIR, for one), so each has its own.
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them, which shows a
+# source file that forgot an include the precompiled header supplied.
+
+# tarvex_precompile_headers(FOLDER HEADER...): every target of FOLDER (a
+# folder of this project that has been added) gets the HEADERs precompiled.
+function(tarvex_precompile_headers folder)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  set(donor)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    if(donor)
+      target_precompile_headers(${target} REUSE_FROM ${donor})
+    else()
+      target_precompile_headers(${target} PRIVATE ${ARGN})
+      set(donor ${target})
+    endif()
+    # A precompiled header that does not fit the target's flags is skipped
+    # by the compiler; the warning says so instead of slowing it silently.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Winvalid-pch>)
+  endforeach()
+endfunction()
+
+# ccache reuses results of sources compiled with a precompiled header only
+# when told that the header's macros and time stamps need no checking.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
