@@ -123,6 +123,10 @@ private slots:
     void stayOnTopItemSaysItIsCheckable();
     void menuItemsReadAsWords_data();
     void menuItemsReadAsWords();
+    void workingIsReadableText();
+    void workingIsReadLineByLine_data();
+    void workingIsReadLineByLine();
+    void workingCaretAndSelection();
 
 private:
     void Calculate(const QString& expression);
@@ -538,7 +542,14 @@ void AccessibilityTest::newResultIsAnnounced()
     QTRY_COMPARE(lblRet()->text(), QStringLiteral("7"));
     gEvents.clear();
     Calculate(expression);
-    QTRY_COMPARE(lblRet()->text(), value);
+    // The calculation may answer later; the announcement says when.
+    const auto announced = [this](QAccessible::Event type) {
+        for (const SentEvent& event : gEvents)
+            if (event.object == lblRet() && event.type == type) return true;
+        return false;
+    };
+    QTRY_VERIFY2(announced(QAccessible::NameChanged), "no name change");
+    QCOMPARE(lblRet()->text(), value);
     const QString spoken = Name(lblRet());
     QVERIFY(spoken.startsWith(QStringLiteral("Result: ") + value));
     bool named = false;
@@ -633,6 +644,93 @@ void AccessibilityTest::menuItemsReadAsWords()
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(tarvex::test::Find<QAction>(w.get(), qPrintable(item))->text(), caption);
+}
+
+// The steps pane, which draws its own text, gives that text to assistive
+// technology as read-only text.
+void AccessibilityTest::workingIsReadableText()
+{
+    Action("actExample2")->trigger();
+    QTRY_COMPARE(lblRet()->text(), QStringLiteral("15"));
+    QAccessibleInterface* iface = Iface(mmoRet());
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QVERIFY(iface->state().readOnly);
+    QVERIFY(iface->state().multiLine);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Working"));
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    const QString whole = mmoRet()->Text();
+    QCOMPARE(text->characterCount(), int(whole.size()));
+    QCOMPARE(text->text(0, text->characterCount()), whole);
+    QCOMPARE(text->text(2, 5), whole.mid(2, 3));
+}
+
+void AccessibilityTest::workingIsReadLineByLine_data()
+{
+    // "  1+2\n= 3\n= 4\n": lines start at 0, 6 and 10.
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    const int line = QAccessible::LineBoundary;
+    QTest::newRow("line, first") << line << 3 << "  1+2\n" << "" << "= 3\n";
+    QTest::newRow("line, middle") << line << 7 << "= 3\n" << "  1+2\n" << "= 4\n";
+    QTest::newRow("line, on its line break") << line << 9 << "= 3\n" << "  1+2\n" << "= 4\n";
+    QTest::newRow("line, last") << line << 12 << "= 4\n" << "= 3\n" << "";
+    QTest::newRow("line, caret at the end") << line << 14 << "" << "= 4\n" << "";
+    QTest::newRow("character") << int(QAccessible::CharBoundary) << 8 << "3" << " " << "\n";
+    QTest::newRow("word") << int(QAccessible::WordBoundary) << 8 << "3" << " " << "\n";
+}
+
+void AccessibilityTest::workingIsReadLineByLine()
+{
+    QFETCH(int, boundary);
+    QFETCH(int, offset);
+    QFETCH(QString, at);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    tarvex::TWorkingLines working;
+    working.SetText("  1+2\n= 3\n= 4\n");
+    mmoRet()->SetWorking(std::move(working));
+    QAccessibleTextInterface* text = Iface(mmoRet())->textInterface();
+    const auto type = static_cast<QAccessible::TextBoundaryType>(boundary);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(offset, type, &start, &end), at);
+    QCOMPARE(text->text(start, end), at);
+    QCOMPARE(text->textBeforeOffset(offset, type, &start, &end), before);
+    QCOMPARE(text->textAfterOffset(offset, type, &start, &end), after);
+}
+
+// Moving the caret in the pane tells a screen reader where it is, so the
+// reader can say the line; a selection made through the interface is the
+// pane's own.
+void AccessibilityTest::workingCaretAndSelection()
+{
+    Action("actExample2")->trigger();
+    QTRY_COMPARE(lblRet()->text(), QStringLiteral("15"));
+    mmoRet()->setFocus();
+    gEvents.clear();
+    QTest::keyClick(mmoRet(), Qt::Key_Down);
+    QAccessibleTextInterface* text = Iface(mmoRet())->textInterface();
+    const int secondLine = int(mmoRet()->Text().indexOf(QLatin1Char('\n'))) + 1;
+    QCOMPARE(text->cursorPosition(), secondLine);
+    bool moved = false;
+    for (const SentEvent& event : gEvents)
+        moved = moved || (event.object == mmoRet() && event.type == QAccessible::TextCaretMoved);
+    if (QAccessible::isActive()) QVERIFY2(moved, "no caret event");
+
+    text->setSelection(0, 0, secondLine);
+    QCOMPARE(text->selectionCount(), 1);
+    QCOMPARE(mmoRet()->SelectedText(), mmoRet()->Text().left(secondLine - 1) + QLatin1Char('\n'));
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(start, 0);
+    QCOMPARE(end, secondLine);
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
 }
 
 QTEST_MAIN(AccessibilityTest)
