@@ -15,7 +15,7 @@ TARVEX_PACKAGES=(
   ccache
   lintian fakeroot
   weston qt6-wayland
-  at-spi2-core python3-pyatspi dbus xvfb
+  at-spi2-core python3-pyatspi dbus xvfb qt6-base-private-dev
 )
 
 # Locales the tests run tarvex-cli under besides C: one whose decimal

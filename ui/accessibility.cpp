@@ -8,18 +8,21 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QPoint>
 #include <QWidget>
 
 #include "ui/accessiblebutton.h"
 #include "ui/accessiblecontainer.h"
 #include "ui/accessiblemenuitem.h"
 #include "ui/accessibleresult.h"
+#include "ui/accessibleworking.h"
+#include "ui/workingview.h"
 
 namespace tarvex {
 
 namespace {
 
-enum class Kind { None, Container, Button, Result, MenuItem };
+enum class Kind { None, Container, Button, Result, MenuItem, Working };
 
 constexpr const char* kKind = "tarvexAccessibleKind";
 constexpr const char* kRole = "tarvexAccessibleRole";
@@ -32,6 +35,8 @@ constexpr const char* kBindingKeys = "tarvexBindingKeys";
 constexpr const char* kShown = "tarvexResultShown";
 constexpr const char* kValue = "tarvexResultValue";
 constexpr const char* kReason = "tarvexResultReason";
+// The selection last announced, as its start and end.
+constexpr const char* kSelection = "tarvexAnnouncedSelection";
 
 Kind KindOf(const QObject* object)
 {
@@ -56,6 +61,9 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
     case Kind::Result:
         if (auto* label = qobject_cast<QLabel*>(widget)) return new TAccessibleResult(label);
         break;
+    case Kind::Working:
+        if (auto* working = qobject_cast<TWorkingView*>(widget)) return new TAccessibleWorking(working);
+        break;
     case Kind::MenuItem:
     case Kind::None:
         break;
@@ -71,7 +79,8 @@ void Mark(QObject* object, Kind kind)
     object->setProperty(kKind, int(kind));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     const bool ours = dynamic_cast<TAccessibleContainer*>(iface) || dynamic_cast<TAccessibleButton*>(iface) ||
-                      dynamic_cast<TAccessibleResult*>(iface) || dynamic_cast<TAccessibleMenuItem*>(iface);
+                      dynamic_cast<TAccessibleResult*>(iface) || dynamic_cast<TAccessibleMenuItem*>(iface) ||
+                      dynamic_cast<TAccessibleWorking*>(iface);
     if (iface != nullptr && !ours) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
@@ -186,6 +195,23 @@ void AnnounceResult(QLabel* result, const QString& value, const QString& reason)
     QAccessible::updateAccessibility(&nameChanged);
     QAccessibleTextUpdateEvent textChanged(result, 0, before, value);
     QAccessible::updateAccessibility(&textChanged);
+}
+
+void SetAccessibleWorking(QWidget* working)
+{
+    Mark(working, Kind::Working);
+}
+
+void AnnounceCaret(QObject* text, qsizetype caret, qsizetype selectionStart, qsizetype selectionEnd)
+{
+    if (!QAccessible::isActive()) return;
+    QAccessibleTextCursorEvent moved(text, int(caret));
+    QAccessible::updateAccessibility(&moved);
+    const QPoint selection{int(selectionStart), int(selectionEnd)};
+    if (text->property(kSelection).toPoint() == selection) return;
+    text->setProperty(kSelection, selection);
+    QAccessibleTextSelectionEvent selected(text, selection.x(), selection.y());
+    QAccessible::updateAccessibility(&selected);
 }
 
 }  // namespace tarvex

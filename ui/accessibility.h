@@ -56,4 +56,13 @@ QString SpokenResult(const QLabel* result);
 // name-change and text-change events that screen readers announce.
 void AnnounceResult(QLabel* result, const QString& value, const QString& reason = {});
 
+// The steps pane: read as read-only text, one line per step.
+void SetAccessibleWorking(QWidget* working);
+
+// Call when the caret or the selection of a text that assistive technology
+// reads through its own interface has moved; offsets count characters from
+// the start of the text. Sends the caret event and, when the selection
+// changed, the selection event.
+void AnnounceCaret(QObject* text, qsizetype caret, qsizetype selectionStart, qsizetype selectionEnd);
+
 }  // namespace tarvex

@@ -148,6 +148,7 @@ void MakeWindowAccessible(QWidget* window)
         if (auto* action = Part<QAction>(window, item.key)) SetAccessibleMenuItem(action, QLatin1String(item.name));
 
     SetAccessibleResult(Part<QLabel>(window, "lblRet"), Part<QLabel>(window, "lbl1"));
+    SetAccessibleWorking(Part<QWidget>(window, "mmoRet"));
 }
 
 }  // namespace tarvex

@@ -1,6 +1,7 @@
 // The expression memo's input: hint state, keypad text, edit keys, Enter.
 #include "ui/expressioninput.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -84,6 +85,9 @@ void TExpressionInput::SendEditKey(Qt::Key key)
     // window has the focus, and only after the command has returned; the
     // release follows 50 ms later without holding up the window meanwhile.
     QPointer<QWidget> target = FMemo->window()->focusWidget();
+    // A button that Tab reached and Space pressed takes no editing keys of
+    // its own; the key is meant for the expression, as from a click.
+    if (qobject_cast<QAbstractButton*>(target)) target = FMemo;
     if (!target) return;
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
     QTimer::singleShot(50, target, [target, key] {

@@ -57,4 +57,25 @@ QString TWorkingLines::LineText(qsizetype i, qsizetype from, qsizetype to) const
     return QString::fromLatin1(line.data() + from, to - from);
 }
 
+qsizetype TWorkingLines::LineStart(qsizetype i) const
+{
+    if (i < 0) return 0;
+    if (i >= LineCount()) return FText.size();
+    return FStarts[static_cast<std::size_t>(i)];
+}
+
+qsizetype TWorkingLines::LineAt(qsizetype offset) const
+{
+    // The last line that starts at or before offset.
+    const auto after = std::upper_bound(FStarts.begin(), FStarts.end(), offset);
+    return std::max<qsizetype>(0, static_cast<qsizetype>(after - FStarts.begin()) - 1);
+}
+
+QString TWorkingLines::Slice(qsizetype from, qsizetype to) const
+{
+    to = std::clamp<qsizetype>(to, 0, FText.size());
+    from = std::clamp<qsizetype>(from, 0, to);
+    return QString::fromLatin1(FText.constData() + from, to - from);
+}
+
 }  // namespace tarvex

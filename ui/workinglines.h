@@ -31,6 +31,13 @@ public:
     QString Text() const { return QString::fromLatin1(FText); }
     qsizetype Bytes() const { return FText.size(); }
 
+    // Places in Text(), one per character: where line i starts, the line
+    // that holds offset (the last line for an offset past the end), and the
+    // characters from..to (clipped to the text).
+    qsizetype LineStart(qsizetype i) const;
+    qsizetype LineAt(qsizetype offset) const;
+    QString Slice(qsizetype from, qsizetype to) const;
+
 private:
     void NoteLine(qsizetype start, qsizetype length);
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "skin/paint.h"
+#include "ui/accessibility.h"
 
 namespace tarvex {
 
@@ -59,6 +60,7 @@ void TWorkingView::SetWorking(TWorkingLines working)
     horizontalScrollBar()->setValue(0);
     UpdateScrollBars();
     viewport()->update();
+    NotifyCaret();
 }
 
 void TWorkingView::UpdateScrollBars()
@@ -192,6 +194,35 @@ void TWorkingView::MoveCaret(Spot to, bool extend)
     if (!extend) FAnchor = to;
     EnsureVisible(to);
     viewport()->update();
+    NotifyCaret();
+}
+
+TWorkingView::Spot TWorkingView::SpotOf(qsizetype offset) const
+{
+    if (FLines.LineCount() == 0) return {};
+    const qsizetype line = FLines.LineAt(offset);
+    return {line, std::clamp<qsizetype>(offset - FLines.LineStart(line), 0, FLines.LineLength(line))};
+}
+
+void TWorkingView::SetSelection(qsizetype anchor, qsizetype caret)
+{
+    FAnchor = SpotOf(anchor);
+    MoveCaret(SpotOf(caret), true);
+}
+
+QRect TWorkingView::CharacterRect(qsizetype offset) const
+{
+    const Spot spot = SpotOf(offset);
+    const int x = kMargin - horizontalScrollBar()->value() + static_cast<int>(spot.column * FCharWidth);
+    const int y = static_cast<int>((spot.line - TopLine()) * FLineHeight);
+    return QRect(x, y, FCharWidth, FLineHeight);
+}
+
+void TWorkingView::NotifyCaret()
+{
+    const qsizetype from = std::min(AnchorOffset(), CaretOffset());
+    const qsizetype to = std::max(AnchorOffset(), CaretOffset());
+    AnnounceCaret(this, CaretOffset(), from, to);
 }
 
 void TWorkingView::keyPressEvent(QKeyEvent* event)
@@ -255,6 +286,7 @@ void TWorkingView::mouseDoubleClickEvent(QMouseEvent* event)
     FAnchor = {at.line, 0};
     FCaret = {at.line, FLines.LineLength(at.line)};
     viewport()->update();
+    NotifyCaret();
 }
 
 QMenu* TWorkingView::MakeContextMenu()
@@ -322,6 +354,7 @@ void TWorkingView::SelectAll()
     FAnchor = {};
     FCaret = {last, FLines.LineLength(last)};
     viewport()->update();
+    NotifyCaret();
 }
 
 void TWorkingView::Copy() const

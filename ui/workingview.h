@@ -39,6 +39,19 @@ public:
     // The first line in view.
     qsizetype TopLine() const;
 
+    // The caret and the other end of the selection as places in Text(), and
+    // the selection set from two such places: what assistive technology
+    // reads and moves. Offsets past the text are held to its ends.
+    qsizetype CaretOffset() const { return OffsetOf(FCaret); }
+    qsizetype AnchorOffset() const { return OffsetOf(FAnchor); }
+    void SetSelection(qsizetype anchor, qsizetype caret);
+    // Where the character at offset stands on the viewport, and the offset
+    // nearest a point of the viewport.
+    QRect CharacterRect(qsizetype offset) const;
+    qsizetype OffsetAt(QPoint viewportPos) const { return OffsetOf(SpotAt(viewportPos)); }
+    // Scrolls the character at offset into view.
+    void ShowOffset(qsizetype offset) { EnsureVisible(SpotOf(offset)); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -63,6 +76,10 @@ private:
         friend auto operator<=>(const Spot&, const Spot&) = default;
     };
 
+    qsizetype OffsetOf(Spot spot) const { return FLines.LineStart(spot.line) + spot.column; }
+    Spot SpotOf(qsizetype offset) const;
+    // Tells assistive technology where the caret and the selection are.
+    void NotifyCaret();
     void UpdateScrollBars();
     void UpdateMetrics();
     Spot SpotAt(QPoint viewportPos) const;

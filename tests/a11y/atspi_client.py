@@ -1,9 +1,11 @@
 """A screen reader's view of Tarvex through the accessibility bus.
 
-Finds the running program, presses 2, Plus, 3 and Calculate through their
-"press" actions, as a screen reader's user does, and checks that the result
-label then shows 5 in its name and its text, that it is labelled by the
-"Result:" caption, and that an event announced the new result. Every wait is
+Finds the running program; checks that no button is named by a bare symbol
+and that the command buttons can take the keyboard focus; presses 2, Plus, 3
+and Calculate through their "press" actions, as a screen reader's user does;
+and checks that the result label then shows 5 in its name and its text, that
+it is labelled by the "Result:" caption, and that an event announced the new
+result. Every wait is
 bounded; the first failed check ends the run with a message and status 1.
 """
 
@@ -16,6 +18,9 @@ from gi.repository import GLib
 APP_NAME = "tarvex"
 START_TIMEOUT = 30.0
 STEP_TIMEOUT = 10.0
+
+# The buttons that run a command, which Tab must reach.
+COMMANDS = ["Backspace", "Delete", "Clear", "Calculate", "Paste", "Copy", "Hide working", "Minimize", "Close"]
 
 # Each key pressed, and the expression the memo holds after it.
 PRESSES = [("2", "2"), ("Plus", "2 + "), ("3", "2 + 3")]
@@ -86,6 +91,22 @@ def is_result_label(accessible):
                for relation in accessible.getRelationSet())
 
 
+def check_buttons(window):
+    """Every button is named in words or digits, and the command buttons can
+    take the keyboard focus."""
+    buttons = pyatspi.findAllDescendants(window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    if len(buttons) < 50:
+        raise CheckFailed("only %d buttons on the bus" % len(buttons))
+    bare = [b.name for b in buttons if not any(c.isalnum() for c in b.name)]
+    if bare:
+        raise CheckFailed("keys named by bare symbols: %r" % bare)
+    by_name = {b.name: b for b in buttons}
+    for name in COMMANDS:
+        button = by_name.get(name)
+        if button is None or not button.getState().contains(pyatspi.STATE_FOCUSABLE):
+            raise CheckFailed("the %r button cannot take the keyboard focus" % name)
+
+
 def run():
     announced = []
 
@@ -98,6 +119,7 @@ def run():
     app = wait_until("the program on the accessibility bus", find_app, START_TIMEOUT)
     window = wait_until("the window", lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_FRAME),
                         START_TIMEOUT)
+    check_buttons(window)
     memo = find(window, lambda a: a.name == "Expression")
     result = find(window, is_result_label)
     if memo is None or result is None:
