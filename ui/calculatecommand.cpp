@@ -8,6 +8,7 @@
 #include "bridge/enginetext.h"
 #include "engine/outcome.h"
 #include "ui/mainwindow.h"
+#include "ui/resultlabel.h"
 #include "ui/workingview.h"
 
 namespace tarvex {
@@ -40,8 +41,7 @@ void TFmTarvex::actCalcExecute()
         // Whatever goes wrong, the user sees "Error" and nothing else.
         result = working = QStringLiteral("Error");
     }
-    lblRet->setText(result);
-    lblRet->adjustSize();
+    lblRet->SetResult(result);
     ShowWorking(mmoRet, working);
 }
 
@@ -64,7 +64,7 @@ void TFmTarvex::actExample2Execute()
 void TFmTarvex::actCopyExecute()
 {
     // The clipboard reports no failure; the copy simply does not happen.
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(lblRet->text());
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(lblRet->Result());
 }
 
 }  // namespace tarvex

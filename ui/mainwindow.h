@@ -18,6 +18,8 @@ namespace tarvex {
 
 class TExpressionInput;
 class TFormMouseDown;
+class THistoryRecall;
+class TResultLabel;
 class TSkinedObj;
 
 class TFmTarvex : public QWidget {
@@ -55,6 +57,11 @@ public slots:
     void btnToggleClick();
     void btnToggle2Click();
 
+    // Escape: stops a calculation that is running and clears the expression.
+    void CancelAndClear();
+    // Stops a calculation that is running; nothing happens when none is.
+    void CancelCalculation();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -63,13 +70,14 @@ private:
     void CreateTitleRow();
     void CreateResultRow();
     void RecordInstall();
+    void AttachKeyboard();
     void SetClientHeight(int height);
     void ShowExample(const char* expression);
 
     // The controls the commands work on.
     QPlainTextEdit* mmo = nullptr;
     QPlainTextEdit* mmoRet = nullptr;
-    QLabel* lblRet = nullptr;
+    TResultLabel* lblRet = nullptr;
     QToolButton* btnToggle = nullptr;
     QToolButton* btnToggle2 = nullptr;
     QAction* actStayTop = nullptr;
@@ -79,6 +87,7 @@ private:
     QList<TSkinedObj*> FSkins;
     TFormMouseDown* FMouseDown = nullptr;
     TExpressionInput* FInput = nullptr;
+    THistoryRecall* FHistory = nullptr;
 };
 
 }  // namespace tarvex
