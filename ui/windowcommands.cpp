@@ -71,6 +71,9 @@ void TFmTarvex::actAboutExecute()
 {
     TFmAbout about(this);
     about.exec();
+    // Window managers hand the keyboard back to the window a dialog belonged
+    // to; without one it would go nowhere and the window's keys stop working.
+    activateWindow();
 }
 
 void TFmTarvex::actExitExecute()
