@@ -75,6 +75,8 @@ private slots:
 
     void readableUnderADarkDesktop_data();
     void readableUnderADarkDesktop();
+    void readableWhenTheDesktopTurnsDark_data();
+    void readableWhenTheDesktopTurnsDark();
     void menusReadableUnderADarkDesktop_data();
     void menusReadableUnderADarkDesktop();
     void boldCaptionsAreDrawnBold_data();
@@ -157,6 +159,31 @@ void LookTest::readableUnderADarkDesktop()
     QVERIFY2(contrast >= least, qPrintable(QStringLiteral("%1 on %2: %3")
                                                .arg(text.name(), surface.name())
                                                .arg(contrast, 0, 'f', 2)));
+}
+
+void LookTest::readableWhenTheDesktopTurnsDark_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("background");
+    QTest::newRow("typed expression") << "mmo" << int(QPalette::Text) << int(QPalette::Base);
+    QTest::newRow("key caption") << "btn1" << int(QPalette::ButtonText) << int(QPalette::Button);
+    QTest::newRow("popup menu") << "pmMenu" << int(QPalette::Text) << int(QPalette::Base);
+}
+
+// A theme changed while the window is open changes none of its colours.
+void LookTest::readableWhenTheDesktopTurnsDark()
+{
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(int, background);
+    OpenWindow();
+    QWidget* control = tarvex::test::Find<QWidget>(w.get(), qPrintable(name));
+    const QPalette before = control->palette();
+    QApplication::setPalette(DarkPalette());
+    QCoreApplication::processEvents();
+    for (int r : {role, background})
+        QCOMPARE(control->palette().color(QPalette::ColorRole(r)), before.color(QPalette::ColorRole(r)));
 }
 
 void LookTest::menusReadableUnderADarkDesktop_data()
