@@ -10,6 +10,7 @@
 #include "bridge/enginetext.h"
 #include "ui/accessibility.h"
 #include "ui/calculationrunner.h"
+#include "ui/resultlabel.h"
 #include "ui/workingview.h"
 
 namespace tarvex {
@@ -22,7 +23,7 @@ constexpr int kBusyAfterMs = 150;
 
 }  // namespace
 
-TCalculateCommand::TCalculateCommand(QPlainTextEdit* memo, QLabel* result, TWorkingView* working, QObject* parent)
+TCalculateCommand::TCalculateCommand(QPlainTextEdit* memo, TResultLabel* result, TWorkingView* working, QObject* parent)
     : QObject(parent), FMemo(memo), FResult(result), FWorking(working), FRunner(new TCalculationRunner(this)),
       FBusyTimer(new QTimer(this))
 {
@@ -54,7 +55,8 @@ void TCalculateCommand::Cancel()
 {
     if (!FRunner->Running()) return;
     FRunner->Cancel();
-    if (FBusy) SetResultText(FResultText);
+    // The label goes back to the result it showed before.
+    if (FBusy) FResult->SetResult(FResult->Result());
     EndBusy();
 }
 
@@ -86,10 +88,7 @@ void TCalculateCommand::EndBusy()
 
 void TCalculateCommand::SetResultText(const QString& text)
 {
-    FResultText = text;
-    if (text.size() <= kShownResultLength) FResult->setText(text);
-    else FResult->setText(text.left(kShownResultLength - 1) + QChar(0x2026));
-    FResult->adjustSize();
+    FResult->SetResult(text);
 }
 
 }  // namespace tarvex

@@ -8,13 +8,13 @@
 #include <QObject>
 #include <QString>
 
-class QLabel;
 class QPlainTextEdit;
 class QTimer;
 
 namespace tarvex {
 
 class TCalculationRunner;
+class TResultLabel;
 class TWorkingView;
 struct CalculationResult;
 
@@ -22,7 +22,7 @@ class TCalculateCommand : public QObject {
     Q_OBJECT
 
 public:
-    TCalculateCommand(QPlainTextEdit* memo, QLabel* result, TWorkingView* working, QObject* parent);
+    TCalculateCommand(QPlainTextEdit* memo, TResultLabel* result, TWorkingView* working, QObject* parent);
     ~TCalculateCommand() override;
 
     // Calculates the memo's expression, dropping any calculation still
@@ -32,12 +32,6 @@ public:
     // showed before it.
     void Cancel();
     bool Running() const;
-
-    // The result of the last calculation shown, whole. The label shows at
-    // most kShownResultLength characters of it: a result can be a number of
-    // ten million digits, which no label can lay out in reasonable time.
-    const QString& Result() const { return FResultText; }
-    static constexpr qsizetype kShownResultLength = 256;
 
 signals:
     // The result and working of the last Run are on show.
@@ -50,12 +44,11 @@ private:
     void SetResultText(const QString& text);
 
     QPlainTextEdit* FMemo;
-    QLabel* FResult;
+    TResultLabel* FResult;
     TWorkingView* FWorking;
     TCalculationRunner* FRunner;
     QTimer* FBusyTimer;
     bool FBusy = false;
-    QString FResultText;  // the last result, whole; the label may show "Calculating…"
 };
 
 }  // namespace tarvex

@@ -281,7 +281,7 @@ void CalculateTest::cancelling()
     } else {
         QTest::mouseClick(Button("btnCE"), Qt::LeftButton);
         QVERIFY(w->Calculating());
-        w->EscapePressed();
+        w->CancelCalculation();
         return;
     }
     if (how == QLatin1String("calculate")) {
