@@ -61,15 +61,14 @@ public slots:
     void actExitExecute();
     void btnToggleClick();
     void btnToggle2Click();
-
-signals:
-    // A calculation's result and working are on show.
-    void calculated();
-
     // Escape: stops a calculation that is running and clears the expression.
     void CancelAndClear();
     // Stops a calculation that is running; nothing happens when none is.
     void CancelCalculation();
+
+signals:
+    // A calculation's result and working are on show.
+    void calculated();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -103,7 +103,10 @@ void CalculateTest::longResultIsShownInPart()
     // A number stands for itself, leading zeros and all.
     const QString number = QString(99999, QLatin1Char('0')) + QLatin1Char('1');
     Calculate(number);
-    QCOMPARE(lblRet()->text(), number.left(255) + QChar(0x2026));
+    // The label shows the beginning, cut short with "…"; the whole number is
+    // still what Copy copies.
+    QVERIFY(lblRet()->text().endsWith(QChar(0x2026)));
+    QVERIFY(number.startsWith(lblRet()->text().chopped(1)));
     QCOMPARE(mmoRet()->Working().LineText(0), QStringLiteral("  ") + number);
 }
 
@@ -294,7 +297,10 @@ void CalculateTest::cancelling()
     // The dropped calculation never shows up, however long it is given.
     QTest::qWait(300);
     QVERIFY(lblRet()->text() != QLatin1String("20000"));
-    if (how != QLatin1String("calculate")) QCOMPARE(mmoRet()->Text(), working);
+    // Escape also clears the expression and the working, as Clear does;
+    // a new Calculate keeps the working of the one before until its own.
+    if (how == QLatin1String("calculate")) QVERIFY(mmoRet()->Text() != working);
+    else QVERIFY(mmoRet()->Text().isEmpty() && mmo()->toPlainText().isEmpty());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 

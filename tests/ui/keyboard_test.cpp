@@ -93,7 +93,7 @@ void KeyboardTest::escapeClearsTheExpression()
     Focusable(focus)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(mmo()->toPlainText().isEmpty());
-    QVERIFY(mmoRet()->toPlainText().isEmpty());
+    QVERIFY(mmoRet()->Text().isEmpty());
     QCOMPARE(lblRet()->text(), QStringLiteral("42"));
 }
 
