@@ -81,7 +81,9 @@ void HistoryTest::Type(const QString& text, bool enter)
 {
     if (w->InHintState()) QTest::mouseClick(mmo()->viewport(), Qt::LeftButton);
     QTest::keyClicks(mmo(), text);
-    if (enter) QTest::keyClick(mmo(), Qt::Key_Return);
+    if (!enter) return;
+    QTest::keyClick(mmo(), Qt::Key_Return);
+    QVERIFY(Calculated());
 }
 
 void HistoryTest::WriteBytes(const QString& path, const QByteArray& bytes)
@@ -303,6 +305,7 @@ void HistoryTest::recalledEntryEditsAsACopy()
     QCOMPARE(Memo(), QStringLiteral("1+1*5"));
     // ... and calculating it keeps it as a new entry, the old one unchanged.
     QTest::keyClick(mmo(), Qt::Key_Return);
+    QVERIFY(Calculated());
     QCOMPARE(lblRet()->text(), QStringLiteral("6"));
     QCOMPARE(THistory::Read(HistoryFile()), QStringList({"1+1", "1+1+2", "1+1*5"}));
     // The next recall starts from the newest again, with no edits left over.
@@ -365,6 +368,7 @@ void HistoryTest::calculateEscapeRecallCopy()
     QTest::keyClick(mmo(), Qt::Key_Escape);
     QTest::keyClick(mmo(), Qt::Key_Up);
     QTest::keyClick(mmo(), Qt::Key_Return);
+    QVERIFY(Calculated());
     QTest::keyClick(mmo(), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
 

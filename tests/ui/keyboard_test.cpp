@@ -40,7 +40,7 @@ private slots:
 
 private:
     // Ends the hint the way a user does, with a click into the memo, then
-    // types text and, if asked, Enter.
+    // types text and, if asked, Enter, waiting for its result.
     void Type(const QString& text, bool enter);
     QWidget* Focusable(const QString& name) const { return tarvex::test::Find<QWidget>(w.get(), qPrintable(name)); }
     QStringList PopupTexts() const;
@@ -66,7 +66,9 @@ void KeyboardTest::Type(const QString& text, bool enter)
 {
     QTest::mouseClick(mmo()->viewport(), Qt::LeftButton);
     QTest::keyClicks(mmo(), text);
-    if (enter) QTest::keyClick(mmo(), Qt::Key_Return);
+    if (!enter) return;
+    QTest::keyClick(mmo(), Qt::Key_Return);
+    QVERIFY(Calculated());
 }
 
 QStringList KeyboardTest::PopupTexts() const
