@@ -124,8 +124,6 @@ void TFmTarvex::CreateControls()
     mmoRet = new TWorkingView(this);
     PlaceMemo(mmoRet, "mmoRet", QRect(2, 279, 415, 278));
     mmoRet->setAccessibleName(QStringLiteral("Working"));
-    setTabOrder(mmo, lblRet);
-    setTabOrder(lblRet, mmoRet);
 
     // In this window a press on a control is that control's business; only
     // presses on the window's own surface (and on the few controls attached
