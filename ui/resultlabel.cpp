@@ -31,12 +31,6 @@ void TResultLabel::SetRoom(int width)
 
 namespace {
 
-// A result can be a typed number of millions of digits; laying out more than
-// a label can ever show would hold up the window for seconds.
-constexpr qsizetype kLongestLaidOut = 256;
-// Likewise the tooltip shows the beginning of such a result only.
-constexpr qsizetype kLongestTooltip = 4096;
-
 QString Head(const QString& text, qsizetype longest)
 {
     return text.size() <= longest ? text : text.left(longest - 1) + QChar(0x2026);

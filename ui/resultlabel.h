@@ -16,6 +16,12 @@ class TResultLabel : public QLabel {
     Q_OBJECT
 
 public:
+    // A result can be a typed number of millions of digits. The label lays
+    // out no more than it can ever show, and its tooltip shows no more than
+    // a person reads: each gives the beginning of a longer result and "…".
+    static constexpr qsizetype kLongestLaidOut = 256;
+    static constexpr qsizetype kLongestTooltip = 4096;
+
     explicit TResultLabel(QWidget* parent);
 
     // Shows text, cut short if it is wider than the room.

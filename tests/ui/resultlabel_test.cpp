@@ -48,17 +48,24 @@ void ResultLabelTest::resultFitsOrIsCutShort_data()
 {
     QTest::addColumn<QString>("result");
     QTest::addColumn<bool>("cutShort");
-    QTest::newRow("a number") << "4611686014132420609" << false;
-    QTest::newRow("Error") << "Error" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("eighty digits") << Long() << true;
-    QTest::newRow("one very long word") << QString(5000, QLatin1Char('W')) << true;
+    QTest::addColumn<QString>("tooltip");
+    const QString longest(TResultLabel::kLongestTooltip, QLatin1Char('W'));
+    QTest::newRow("a number") << "4611686014132420609" << false << "";
+    QTest::newRow("Error") << "Error" << false << "";
+    QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("eighty digits: all in the tooltip") << Long() << true << Long();
+    QTest::newRow("as long as a tooltip shows: all in it") << longest << true << longest;
+    // A result of millions of digits would make a tooltip nobody can read
+    // and that takes seconds to lay out: it shows the beginning.
+    QTest::newRow("longer than a tooltip shows: its beginning")
+        << longest + QLatin1Char('X') << true << longest.chopped(1) + QChar(0x2026);
 }
 
 void ResultLabelTest::resultFitsOrIsCutShort()
 {
     QFETCH(QString, result);
     QFETCH(bool, cutShort);
+    QFETCH(QString, tooltip);
     Result()->SetResult(result);
     QCOMPARE(Result()->Result(), result);
     QCOMPARE(Result()->IsCutShort(), cutShort);
@@ -67,13 +74,12 @@ void ResultLabelTest::resultFitsOrIsCutShort()
     if (cutShort) {
         QVERIFY(Result()->text().endsWith(QChar(0x2026)));
         QVERIFY(result.startsWith(Result()->text().chopped(1)));
-        QCOMPARE(Result()->toolTip(), result);
         // Cut no shorter than it must be: it fills the room but for about a character.
         QVERIFY(Result()->geometry().right() > Button("btnToggle")->x() - 2 * Result()->fontMetrics().maxWidth());
     } else {
         QCOMPARE(Result()->text(), result);
-        QVERIFY(Result()->toolTip().isEmpty());
     }
+    QCOMPARE(Result()->toolTip(), tooltip);
 }
 
 void ResultLabelTest::copyCommandsCopyTheWholeResult_data()
@@ -147,6 +153,7 @@ void ResultLabelTest::calculatedResultIsShownThroughTheLabel()
 {
     mmo()->setPlainText(QStringLiteral("6*7"));
     Action("actCalc")->trigger();
+    QVERIFY(Calculated());
     QCOMPARE(Result()->Result(), QStringLiteral("42"));
     QCOMPARE(Result()->text(), QStringLiteral("42"));
 }
