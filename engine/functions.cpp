@@ -9,8 +9,6 @@
 namespace tarvex {
 namespace {
 
-enum Single { kSin, kCos, kRound, kSqr, kSqrt, kAbs };
-
 constexpr long double kTwoTo63 = 9223372036854775808.0L;
 
 // Rounds an extended value to a double, as storing it in a double variable
@@ -27,7 +25,7 @@ bool StoreDouble(long double v, double& out)
 
 }  // namespace
 
-std::string TCal::SingleArg(Args& a, int fn)
+std::string TCal::SingleArg(Args& a, SingleFunction fn)
 {
     if (a.size() != 1) return Fail();
     long double v;
@@ -35,25 +33,25 @@ std::string TCal::SingleArg(Args& a, int fn)
     FpWatch watch;
     long double r = 0.0L;
     switch (fn) {
-    case kSin:
-    case kCos:
+    case SingleFunction::Sin:
+    case SingleFunction::Cos:
         // Beyond 2^63 the argument cannot be reduced to one period.
         if (std::fabs(v) >= kTwoTo63) return "0";
-        r = fn == kSin ? std::sin(v) : std::cos(v);
+        r = fn == SingleFunction::Sin ? std::sin(v) : std::cos(v);
         break;
-    case kRound: {
+    case SingleFunction::Round: {
         const long double n = std::nearbyint(v);  // ties to even in round-to-nearest
         if (!(n >= -kTwoTo63 && n < kTwoTo63)) return Fail();
         return FormatInteger(static_cast<int64_t>(n));
     }
-    case kSqr:
+    case SingleFunction::Sqr:
         r = v * v;
         break;
-    case kSqrt:
+    case SingleFunction::Sqrt:
         if (v < 0.0L) return Fail();
         r = std::sqrt(v);
         break;
-    case kAbs: {
+    case SingleFunction::Abs: {
         double d;
         if (!StoreDouble(v, d)) return Fail();
         // Zero takes the second branch and becomes a negative zero, printed "0".
@@ -66,12 +64,12 @@ std::string TCal::SingleArg(Args& a, int fn)
     return FormatNum(r);
 }
 
-std::string TCal::FnSin(Args& a) { return SingleArg(a, kSin); }
-std::string TCal::FnCos(Args& a) { return SingleArg(a, kCos); }
-std::string TCal::FnRound(Args& a) { return SingleArg(a, kRound); }
-std::string TCal::FnSqr(Args& a) { return SingleArg(a, kSqr); }
-std::string TCal::FnSqrt(Args& a) { return SingleArg(a, kSqrt); }
-std::string TCal::FnAbs(Args& a) { return SingleArg(a, kAbs); }
+std::string TCal::FnSin(Args& a) { return SingleArg(a, SingleFunction::Sin); }
+std::string TCal::FnCos(Args& a) { return SingleArg(a, SingleFunction::Cos); }
+std::string TCal::FnRound(Args& a) { return SingleArg(a, SingleFunction::Round); }
+std::string TCal::FnSqr(Args& a) { return SingleArg(a, SingleFunction::Sqr); }
+std::string TCal::FnSqrt(Args& a) { return SingleArg(a, SingleFunction::Sqrt); }
+std::string TCal::FnAbs(Args& a) { return SingleArg(a, SingleFunction::Abs); }
 
 std::string TCal::MaxMin(Args& a, bool wantMax)
 {

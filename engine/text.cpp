@@ -17,16 +17,54 @@ std::string TCal::ApplyVars(const std::string& s) const
     return out;
 }
 
-std::string TCal::Normalize(const std::string& s) const
+std::string TCal::Normalize(const std::string& s) const { return Normalize(s, nullptr); }
+
+std::string TCal::Normalize(const std::string& s, std::vector<std::pair<uint32_t, uint32_t>>* origins) const
 {
-    std::string t = ApplyVars(s);
+    // Each step rebuilds the text; with `origins` each kept or inserted
+    // character carries the stretch of the input it stands for.
+    using Origin = std::pair<uint32_t, uint32_t>;
+    std::vector<Origin> from, to;
+    const bool track = origins != nullptr;
+
+    std::string t;
+    if (!track) {
+        t = ApplyVars(s);
+    } else {
+        t = s;
+        for (uint32_t i = 0; i < s.size(); ++i) from.emplace_back(i, i + 1);
+        // The same replacement as ApplyVars, one constant after another.
+        for (const auto& var : FVars) {
+            if (var->Name.empty()) continue;
+            const std::string value = FormatNum(var->Value);
+            std::string out;
+            std::size_t rest = 0;
+            for (std::size_t at; (at = t.find(var->Name, rest)) != std::string::npos; rest = at + var->Name.size()) {
+                out.append(t, rest, at - rest);
+                to.insert(to.end(), from.begin() + static_cast<std::ptrdiff_t>(rest),
+                          from.begin() + static_cast<std::ptrdiff_t>(at));
+                out += value;
+                to.insert(to.end(), value.size(), Origin{from[at].first, from[at + var->Name.size() - 1].second});
+            }
+            out.append(t, rest, std::string::npos);
+            to.insert(to.end(), from.begin() + static_cast<std::ptrdiff_t>(rest), from.end());
+            t = std::move(out);
+            from.swap(to);
+            to.clear();
+        }
+    }
     for (char& c : t)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
 
     std::string noBlanks;
     noBlanks.reserve(t.size());
-    for (char c : t)
-        if (c != ' ') noBlanks.push_back(c);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == ' ') continue;
+        noBlanks.push_back(t[i]);
+        if (track) to.push_back(from[i]);
+    }
+    from.swap(to);
+    to.clear();
 
     // A one-character text is a number exactly when it is a digit or the
     // decimal separator alone.
@@ -42,11 +80,18 @@ std::string TCal::Normalize(const std::string& s) const
         const char c = noBlanks[i];
         if (i > 0 && c == '-' && operandEnd(sub.back())) {
             sub += "Subtract";
-            if (i + 1 < noBlanks.size()) sub.push_back(noBlanks[++i]);
+            if (track) to.insert(to.end(), 8, from[i]);
+            if (i + 1 < noBlanks.size()) {
+                sub.push_back(noBlanks[++i]);
+                if (track) to.push_back(from[i]);
+            }
         } else {
             sub.push_back(c);
+            if (track) to.push_back(from[i]);
         }
     }
+    from.swap(to);
+    to.clear();
 
     std::size_t start = (!sub.empty() && sub[0] == '+') ? 1 : 0;
 
@@ -57,11 +102,16 @@ std::string TCal::Normalize(const std::string& s) const
     for (std::size_t j = start; j < sub.size(); ++j) {
         const char c = sub[j];
         if (j > start && c == '+' && !operandEnd(out.back())) {
-            if (j + 1 < sub.size()) out.push_back(sub[++j]);
+            if (j + 1 < sub.size()) {
+                out.push_back(sub[++j]);
+                if (track) to.push_back(from[j]);
+            }
         } else {
             out.push_back(c);
+            if (track) to.push_back(from[j]);
         }
     }
+    if (track) *origins = std::move(to);
     return out;
 }
 

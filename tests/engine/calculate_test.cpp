@@ -21,7 +21,7 @@ TEST_P(ResultTest, Calculates)
     TCal cal;
     const std::string r = cal.Calculate(GetParam().expression);
     EXPECT_EQ(r, GetParam().result) << GetParam().expression;
-    EXPECT_EQ(cal.FErrors != 0, r == "Error") << GetParam().expression;
+    EXPECT_EQ(cal.Errors() != 0, r == "Error") << GetParam().expression;
 }
 
 std::string CaseName(const ::testing::TestParamInfo<ResultCase>& info) { return "case" + std::to_string(info.index); }

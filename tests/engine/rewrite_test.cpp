@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/calc.h"
+#include "reference/textcal.h"
 
 namespace tarvex {
 namespace {
@@ -81,9 +82,9 @@ TEST(FindTopOp, PicksTheStrongestLeftmostTokenAndItsOperands)
         {"sqrt(4)", "sqrt", 1, "", ""},
         {"1+2", "+", 2, "1", "2"},
     };
-    TCal cal;
+    reference::TextCal cal;
     for (const Case& c : cases) {
-        const TopOp t = cal.FindTopOp(c.text);
+        const reference::TopOp t = cal.FindTopOp(c.text);
         EXPECT_EQ(t.Op.Name, c.name) << c.text;
         EXPECT_EQ(t.Pos, c.pos) << c.text;
         EXPECT_EQ(t.Left, c.left) << c.text;
