@@ -206,6 +206,7 @@ private:
     // What one step did, for its log line.
     struct Change {
         std::string_view Op;           // as the log shows it
+        uint32_t Start = 0;            // the first position of the text it replaced
         uint32_t Slot = 0;             // where the value it produced stands
         std::size_t ValueLength = 0;
         std::size_t ReducedLength = 0; // length of the text it replaced, in the whole text before it

@@ -112,6 +112,10 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
         return false;
     }
 
+    // `lo` moves on to the first position still standing whenever a step
+    // consumes the start of the stretch, so that no search crosses the
+    // text already reduced there.
+    lo = FText->FirstStanding(lo, hi);
     for (;;) {
         if (Cancelling()) return false;
         Pos p = 0;
@@ -124,13 +128,14 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
         else if (top.Function) reduced = ReduceFunction(op, p, hi, change);
         else reduced = ReduceBracket(p, hi, change);
         if (!reduced) return false;
+        if (change.Start == lo) lo = change.Slot;
         LogStep(change);
     }
 
     // No token is left: the stretch is a value as it stands, or a truth word
     // typed in lower case, or a failure.
     if (FText->IsCheckedValue(lo, hi)) {
-        if (value) *value = FText->SlotText(FText->FirstStanding(lo));
+        if (value) *value = FText->SlotText(lo);
         return true;
     }
     std::string text = FText->Text(lo, hi);
@@ -149,7 +154,7 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
     // A bracket's value becomes one checked slot, so that the brackets
     // around it need not read it again; an argument's value is handed over
     // and stays as it stands unless its text changed.
-    const Pos first = FText->FirstStanding(lo);
+    const Pos first = lo;
     if (!value) {
         FText->Replace(first, hi, std::move(text), true);
     } else {
@@ -170,7 +175,8 @@ bool TCal::ReduceBracket(Pos p, Pos hi, Change& change)
     FText->Remove(p);
     FText->Remove(q);
     change.Op = "(";
-    change.Slot = FText->FirstStanding(p + 1);
+    change.Start = p;
+    change.Slot = FText->FirstStanding(p + 1, q);
     change.ValueLength = FText->SlotText(change.Slot).size();
     change.ReducedLength = change.ValueLength + 2;
     return true;
@@ -216,12 +222,12 @@ bool TCal::ReduceFunction(int op, Pos p, Pos hi, Change& change)
         return false;
     }
     change.Op = fn.Name;
-    change.Slot = p;
+    change.Start = p;
     change.ValueLength = value.size();
     // The arguments were reduced in place, so the call is only as long as
     // it now stands; measured only when a log line will record it.
     if (FRecordChanges && FLogEnabled && FLeftOut == 0) change.ReducedLength = FText->TextLength(p, q + 1);
-    FText->Replace(p, q + 1, std::move(value), false);
+    change.Slot = FText->Replace(p, q + 1, std::move(value), false);
     return true;
 }
 
@@ -243,10 +249,10 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
         return false;
     }
     change.Op = Shown(o);
-    change.Slot = from;
+    change.Start = from;
     change.ValueLength = value.size();
     change.ReducedLength = left.size() + o.Name.size() + right.size();
-    FText->Replace(from, to, std::move(value), false);
+    change.Slot = FText->Replace(from, to, std::move(value), false);
     return true;
 }
 

@@ -78,8 +78,8 @@ int LiveText::TopToken(Pos lo, Pos hi, Pos& at) const
 {
     for (const PositionSet& rank : FByRank) {
         if (rank.Empty()) continue;
-        const Pos p = rank.Next(lo);
-        if (p < hi) {
+        const Pos p = rank.Next(lo, hi);
+        if (p != PositionSet::npos) {
             at = p;
             return FTokenAt[p];
         }
@@ -90,15 +90,15 @@ int LiveText::TopToken(Pos lo, Pos hi, Pos& at) const
 LiveText::Pos LiveText::OperandStart(Pos p, Pos lo) const
 {
     if (p == 0) return lo;
-    const Pos t = FTokens.Prev(p - 1);
-    if (t == PositionSet::npos || t < lo) return lo;
+    const Pos t = FTokens.Prev(p - 1, lo);
+    if (t == PositionSet::npos) return lo;
     return t + static_cast<Pos>(Op(FTokenAt[t]).Name.size());
 }
 
 LiveText::Pos LiveText::OperandEnd(Pos from, Pos hi) const
 {
-    const Pos t = FTokens.Next(from);
-    return t < hi ? t : hi;
+    const Pos t = FTokens.Next(from, hi);
+    return t != PositionSet::npos ? t : hi;
 }
 
 void LiveText::TopLevelSeparators(Pos from, Pos to, std::vector<Pos>& out) const
@@ -129,30 +129,31 @@ void LiveText::Realign(Pos from, Pos to)
             x += static_cast<Pos>(Op(op).Name.size());
         }
     }
-    for (Pos t = FTokens.Next(from); t < x; t = FTokens.Next(t + 1)) DropToken(t);
+    for (Pos t = FTokens.Next(from, x); t != PositionSet::npos; t = FTokens.Next(t + 1, x)) DropToken(t);
     for (const auto& [p, op] : fresh) AddToken(p, op);
 }
 
 void LiveText::AppendText(Pos a, Pos b, std::string& out) const
 {
-    Pos x = FStanding.Next(a);
-    while (x < b) {
+    Pos x = FStanding.Next(a, b);
+    while (x != PositionSet::npos) {
         if (FSlotPositions.Contains(x)) {
             out += FSlots.at(x).text;
-            x = FStanding.Next(x + 1);
+            x = FStanding.Next(x + 1, b);
             continue;
         }
-        Pos end = std::min({b, FStanding.NextAbsent(x), FSlotPositions.Next(x)});
+        // A run of characters as typed, up to a gap or a slot.
+        const Pos end = std::min(FStanding.NextAbsent(x, b), FSlotPositions.Next(x, b));
         out.append(FText, x, end - x);
-        x = end < b ? FStanding.Next(end) : b;
+        x = FStanding.Next(end, b);
     }
 }
 
 bool LiveText::IsCheckedValue(Pos lo, Pos hi) const
 {
-    const Pos x = FStanding.Next(lo);
-    if (x >= hi || !FSlotPositions.Contains(x) || !FSlots.at(x).checked) return false;
-    return FStanding.Next(x + 1) >= hi;
+    const Pos x = FStanding.Next(lo, hi);
+    if (x == PositionSet::npos || !FSlotPositions.Contains(x) || !FSlots.at(x).checked) return false;
+    return FStanding.Next(x + 1, hi) == PositionSet::npos;
 }
 
 void LiveText::Kill(Pos p)
@@ -167,33 +168,59 @@ void LiveText::Kill(Pos p)
     FStanding.Erase(p);
 }
 
-void LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
+LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
 {
-    for (Pos x = FStanding.Next(a + 1); x < b; x = FStanding.Next(x + 1)) Kill(x);
-    // The first position may be gone already (a bracket removed on its own
-    // there); the value stands there all the same.
-    if (FStanding.Contains(a) && !FSlotPositions.Contains(a)) {
-        DropToken(a);
-        if (FText[a] == '(' || FText[a] == ')') FBrackets.Remove(a);
+    // The value stands at the last position of the stretch, so that a
+    // search starting at the stretch's end does not cross what it replaced.
+    const Pos slot = b - 1;
+    // A slot the stretch consumes lends its storage to the new value.
+    decltype(FSlots)::node_type spare;
+    for (Pos x = FStanding.Next(a, slot); x != PositionSet::npos; x = FStanding.Next(x + 1, slot)) {
+        if (spare.empty() && FSlotPositions.Contains(x)) {
+            spare = FSlots.extract(x);
+            FSlotPositions.Erase(x);
+            FStanding.Erase(x);
+        } else {
+            Kill(x);
+        }
     }
-    FStanding.Insert(a);
-    FSlotPositions.Insert(a);
-    FSlots[a] = Slot{std::move(value), checked};
+    if (FSlotPositions.Contains(slot)) {
+        Slot& existing = FSlots.find(slot)->second;
+        existing.text = std::move(value);
+        existing.checked = checked;
+        return slot;
+    }
+    if (FStanding.Contains(slot)) {
+        DropToken(slot);
+        if (FText[slot] == '(' || FText[slot] == ')') FBrackets.Remove(slot);
+    } else {
+        FStanding.Insert(slot);
+    }
+    FSlotPositions.Insert(slot);
+    if (spare.empty()) {
+        FSlots.emplace(slot, Slot{std::move(value), checked});
+    } else {
+        spare.key() = slot;
+        spare.mapped().text = std::move(value);
+        spare.mapped().checked = checked;
+        FSlots.insert(std::move(spare));
+    }
+    return slot;
 }
 
 std::size_t LiveText::TextLength(Pos a, Pos b) const
 {
     std::size_t length = 0;
-    Pos x = FStanding.Next(a);
-    while (x < b) {
+    Pos x = FStanding.Next(a, b);
+    while (x != PositionSet::npos) {
         if (FSlotPositions.Contains(x)) {
             length += FSlots.at(x).text.size();
-            x = FStanding.Next(x + 1);
+            x = FStanding.Next(x + 1, b);
             continue;
         }
-        const Pos end = std::min({b, FStanding.NextAbsent(x), FSlotPositions.Next(x)});
+        const Pos end = std::min(FStanding.NextAbsent(x, b), FSlotPositions.Next(x, b));
         length += end - x;
-        x = end < b ? FStanding.Next(end) : b;
+        x = FStanding.Next(end, b);
     }
     return length;
 }

@@ -15,11 +15,10 @@
 #include <vector>
 
 #include "engine/brackettree.h"
+#include "engine/calc.h"
 #include "engine/positionset.h"
 
 namespace tarvex {
-
-struct TOp;
 
 class LiveText {
 public:
@@ -58,8 +57,12 @@ public:
     // Forgets the token at `p`, if any.
     void DropToken(Pos p);
 
-    // The first position at or after `p` still in the text.
-    Pos FirstStanding(Pos p) const { return FStanding.Next(p); }
+    // The first position in [p, limit) still in the text, or `limit`.
+    Pos FirstStanding(Pos p, Pos limit) const
+    {
+        const Pos x = FStanding.Next(p, limit);
+        return x == PositionSet::npos ? limit : x;
+    }
     // The current text of [a, b).
     void AppendText(Pos a, Pos b, std::string& out) const;
     std::string Text(Pos a, Pos b) const
@@ -76,8 +79,9 @@ public:
     // The text of the slot at `p`.
     const std::string& SlotText(Pos p) const { return FSlots.at(p).text; }
 
-    // Replaces [a, b) by `value`, which then stands at `a`.
-    void Replace(Pos a, Pos b, std::string value, bool checked);
+    // Replaces [a, b), a non-empty stretch, by `value`; gives the position
+    // where the value now stands.
+    Pos Replace(Pos a, Pos b, std::string value, bool checked);
     // Removes the single character at `p`.
     void Remove(Pos p);
 

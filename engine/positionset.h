@@ -17,23 +17,31 @@ public:
     // A set over positions 0..size-1, empty or holding every position.
     explicit PositionSet(Pos size, bool full = false);
 
-    bool Contains(Pos p) const { return (FLevels[0][p >> 6] >> (p & 63)) & 1u; }
+    bool Contains(Pos p) const { return (FWords[p >> 6] >> (p & 63)) & 1u; }
     void Insert(Pos p);
     void Erase(Pos p);
-    // The smallest member >= p, or npos.
-    Pos Next(Pos p) const;
-    // The largest member <= p, or npos.
-    Pos Prev(Pos p) const;
-    // The smallest position >= p that is not a member (the size when every
-    // position from p on is one).
-    Pos NextAbsent(Pos p) const;
-    bool Empty() const { return FLevels.empty() || FLevels.back()[0] == 0; }
+    // The smallest member >= p, or npos; npos also when it is not below
+    // `limit` (a search bounded this way stops early).
+    Pos Next(Pos p, Pos limit = npos) const;
+    // The largest member <= p, or npos; npos also when it is below `floor`.
+    Pos Prev(Pos p, Pos floor = 0) const;
+    // The smallest position in [p, limit) that is not a member, or `limit`
+    // (at most the size) when every one is.
+    Pos NextAbsent(Pos p, Pos limit) const;
+    bool Empty() const { return FWords.empty() || FWords.back() == 0; }
 
 private:
+    static constexpr std::size_t kMaxLevels = 7;  // 64^6 words cover every 32-bit position
+
     Pos FSize = 0;
-    // FLevels[0] holds one bit per position; each word of a higher level has
+    // Level 0 holds one bit per position; each word of a higher level has
     // one bit per word of the level below, set when that word is not zero.
-    std::vector<std::vector<uint64_t>> FLevels;
+    // The levels lie one after another in FWords, the top one a single word
+    // at the end.
+    std::vector<uint64_t> FWords;
+    std::size_t FStart[kMaxLevels] = {};  // where each level starts in FWords
+    std::size_t FCount[kMaxLevels] = {};  // how many words it has
+    std::size_t FLevelCount = 0;
 };
 
 }  // namespace tarvex

@@ -2,6 +2,7 @@
 // plain model of what it stands for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -29,8 +30,8 @@ TEST_P(PositionSetSizes, AgreesWithAnOrderedSet)
         auto it = model.upper_bound(p);
         return it == model.begin() ? PositionSet::npos : *--it;
     };
-    auto absent = [&](uint32_t p) {
-        while (p < n && model.count(p)) ++p;
+    auto absent = [&](uint32_t p, uint32_t limit) {
+        while (p < limit && model.count(p)) ++p;
         return p;
     };
     for (int step = 0; step < 4000; ++step) {
@@ -46,10 +47,15 @@ TEST_P(PositionSetSizes, AgreesWithAnOrderedSet)
         }
         const uint32_t q = static_cast<uint32_t>(random() % (n + 2));
         ASSERT_EQ(set.Next(q), next(q)) << "next of " << q;
+        const uint32_t bound = q + static_cast<uint32_t>(random() % 5000);
+        const uint32_t bounded = next(q) < bound ? next(q) : PositionSet::npos;
+        ASSERT_EQ(set.Next(q, bound), bounded) << "next of " << q << " below " << bound;
         ASSERT_EQ(set.Prev(q), prev(q < n ? q : n - 1)) << "prev of " << q;
         if (q < n) {
             ASSERT_EQ(set.Contains(q), model.count(q) == 1);
-            ASSERT_EQ(set.NextAbsent(q), absent(q));
+            const uint32_t limit = std::min(n, q + static_cast<uint32_t>(random() % 300));
+            ASSERT_EQ(set.NextAbsent(q, limit), absent(q, limit));
+            ASSERT_EQ(set.NextAbsent(q, n + 5), absent(q, n));
         }
         ASSERT_EQ(set.Empty(), model.empty());
     }
@@ -64,7 +70,8 @@ TEST(PositionSet, FullAndEmptyEnds)
     EXPECT_EQ(full.Next(129), 129u);
     EXPECT_EQ(full.Next(130), PositionSet::npos);
     EXPECT_EQ(full.Prev(500), 129u);
-    EXPECT_EQ(full.NextAbsent(5), 130u);
+    EXPECT_EQ(full.NextAbsent(5, 1000), 130u);
+    EXPECT_EQ(full.NextAbsent(5, 70), 70u);
     const PositionSet none(0);
     EXPECT_TRUE(none.Empty());
     EXPECT_EQ(none.Next(0), PositionSet::npos);
