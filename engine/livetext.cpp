@@ -2,6 +2,7 @@
 #include "engine/livetext.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/calc.h"
@@ -32,7 +33,7 @@ LiveText::LiveText(std::string text, const std::vector<TOp>& ops, const FirstCha
     FTokenAt.assign(n, kNone);
     FTokens = PositionSet(n);
     FStanding = PositionSet(n, true);
-    FSlotPositions = PositionSet(n);
+    FSlotPositions = PositionBits(n);
     for (Pos i = 0; i < n;) {
         const int op = MatchAt(i);
         if (op == kNoToken) {
@@ -51,9 +52,12 @@ LiveText::LiveText(std::string text, const std::vector<TOp>& ops, const FirstCha
 
 int LiveText::MatchAt(Pos i) const
 {
+    // The entries tried all start with the character at i.
+    const std::size_t room = FText.size() - i;
     for (int k : FByFirst[static_cast<unsigned char>(FText[i])]) {
         const std::string& name = Op(k).Name;
-        if (FText.compare(i, name.size(), name) == 0) return k;
+        if (name.size() == 1) return k;
+        if (name.size() <= room && std::memcmp(FText.data() + i + 1, name.data() + 1, name.size() - 1) == 0) return k;
     }
     return kNoToken;
 }
@@ -143,7 +147,7 @@ void LiveText::AppendText(Pos a, Pos b, std::string& out) const
             continue;
         }
         // A run of characters as typed, up to a gap or a slot.
-        const Pos end = std::min(FStanding.NextAbsent(x, b), FSlotPositions.Next(x, b));
+        const Pos end = FSlotPositions.Next(x, FStanding.NextAbsent(x, b));
         out.append(FText, x, end - x);
         x = FStanding.Next(end, b);
     }
@@ -218,7 +222,7 @@ std::size_t LiveText::TextLength(Pos a, Pos b) const
             x = FStanding.Next(x + 1, b);
             continue;
         }
-        const Pos end = std::min(FStanding.NextAbsent(x, b), FSlotPositions.Next(x, b));
+        const Pos end = FSlotPositions.Next(x, FStanding.NextAbsent(x, b));
         length += end - x;
         x = FStanding.Next(end, b);
     }

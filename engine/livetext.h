@@ -110,7 +110,7 @@ private:
     std::vector<PositionSet> FByRank; // token positions, one set per priority
     PositionSet FTokens;              // every token position
     PositionSet FStanding;            // positions still in the text: characters and slots
-    PositionSet FSlotPositions;
+    PositionBits FSlotPositions;
     std::unordered_map<Pos, Slot> FSlots;
     BracketTree FBrackets;
     // Argument separators ordered by (original bracket depth, position).

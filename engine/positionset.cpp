@@ -120,4 +120,19 @@ PositionSet::Pos PositionSet::NextAbsent(Pos p, Pos limit) const
     return limit;
 }
 
+PositionBits::Pos PositionBits::Next(Pos p, Pos limit) const
+{
+    std::size_t i = p;
+    while (i < limit) {
+        const std::size_t w = i >> 6;
+        const uint64_t bits = FWords[w] & (~uint64_t{0} << (i & 63));
+        if (bits != 0) {
+            const std::size_t at = (w << 6) | static_cast<std::size_t>(std::countr_zero(bits));
+            return static_cast<Pos>(at < limit ? at : limit);
+        }
+        i = (w + 1) << 6;
+    }
+    return limit;
+}
+
 }  // namespace tarvex

@@ -44,4 +44,24 @@ private:
     std::size_t FLevelCount = 0;
 };
 
+// Positions as plain bits: membership changes in one word operation, and
+// the next member is found by reading the words in between, which suits
+// searches that read the positions they cross anyway.
+class PositionBits {
+public:
+    using Pos = PositionSet::Pos;
+
+    PositionBits() = default;
+    explicit PositionBits(Pos size) : FWords((static_cast<std::size_t>(size) + 63) / 64, 0) {}
+
+    bool Contains(Pos p) const { return (FWords[p >> 6] >> (p & 63)) & 1u; }
+    void Insert(Pos p) { FWords[p >> 6] |= uint64_t{1} << (p & 63); }
+    void Erase(Pos p) { FWords[p >> 6] &= ~(uint64_t{1} << (p & 63)); }
+    // The smallest member in [p, limit), or `limit`.
+    Pos Next(Pos p, Pos limit) const;
+
+private:
+    std::vector<uint64_t> FWords;
+};
+
 }  // namespace tarvex

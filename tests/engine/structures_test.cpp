@@ -61,6 +61,29 @@ TEST_P(PositionSetSizes, AgreesWithAnOrderedSet)
     }
 }
 
+TEST_P(PositionSetSizes, PlainBitsAgreeWithAnOrderedSet)
+{
+    const uint32_t n = GetParam();
+    PositionBits bits(n);
+    std::set<uint32_t> model;
+    std::mt19937 random(n + 1);
+    for (int step = 0; step < 4000; ++step) {
+        const uint32_t p = static_cast<uint32_t>(random() % n);
+        if (random() % 3 == 0) {
+            bits.Erase(p);
+            model.erase(p);
+        } else {
+            bits.Insert(p);
+            model.insert(p);
+        }
+        const uint32_t q = static_cast<uint32_t>(random() % n);
+        const uint32_t limit = std::min(n, q + static_cast<uint32_t>(random() % 5000));
+        auto it = model.lower_bound(q);
+        ASSERT_EQ(bits.Next(q, limit), it != model.end() && *it < limit ? *it : limit) << q << " below " << limit;
+        ASSERT_EQ(bits.Contains(q), model.count(q) == 1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, PositionSetSizes, testing::Values(1u, 63u, 64u, 65u, 4095u, 4096u, 4097u, 300000u));
 
 TEST(PositionSet, FullAndEmptyEnds)

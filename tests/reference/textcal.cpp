@@ -281,6 +281,53 @@ std::string TextCal::CallFunction(const std::string& n, TCal::Args& a)
     return Fail();
 }
 
+std::string TextCal::Normalize(const std::string& s) const
+{
+    std::string t = FCal->ApplyVars(s);
+    for (char& c : t)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+
+    std::string noBlanks;
+    noBlanks.reserve(t.size());
+    for (char c : t)
+        if (c != ' ') noBlanks.push_back(c);
+
+    // A one-character text is a number exactly when it is a digit or the
+    // decimal separator alone.
+    auto numberChar = [this](char c) { return (c >= '0' && c <= '9') || c == FSep; };
+    auto operandEnd = [&](char c) { return c == ')' || numberChar(c); };
+
+    // A minus right after an operand becomes the token "Subtract"; the
+    // character right after an inserted word is copied unexamined.
+    std::string sub;
+    sub.reserve(noBlanks.size() + noBlanks.size() / 4);
+    for (std::size_t i = 0; i < noBlanks.size(); ++i) {
+        const char c = noBlanks[i];
+        if (i > 0 && c == '-' && operandEnd(sub.back())) {
+            sub += "Subtract";
+            if (i + 1 < noBlanks.size()) sub.push_back(noBlanks[++i]);
+        } else {
+            sub.push_back(c);
+        }
+    }
+
+    std::size_t start = (!sub.empty() && sub[0] == '+') ? 1 : 0;
+
+    // A plus that does not follow an operand is a sign and is dropped; the
+    // character that moves into its place is copied unexamined.
+    std::string out;
+    out.reserve(sub.size());
+    for (std::size_t j = start; j < sub.size(); ++j) {
+        const char c = sub[j];
+        if (j > start && c == '+' && !operandEnd(out.back())) {
+            if (j + 1 < sub.size()) out.push_back(sub[++j]);
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
 std::string TextCal::Calculate(const std::string& expression)
 {
     if (TCal::IsEmpty(expression)) return {};
@@ -295,7 +342,7 @@ std::string TextCal::Calculate(const std::string& expression)
     FLeftOut = 0;
 
     FSteps.push_back("  " + expression);
-    const std::string normalized = FCal->Normalize(expression);
+    const std::string normalized = Normalize(expression);
     std::string result;
     if (MaxBracketDepth(normalized) > TCal::kMaxDepth) result = Fail();
     else result = Evaluate(normalized, Frame{});

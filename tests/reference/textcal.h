@@ -44,6 +44,9 @@ public:
     // Where an evaluation stands in the whole expression (for log lines).
     struct Frame;
 
+    // The user's text rewritten for reduction, as the engine first did it.
+    std::string Normalize(const std::string& s) const;
+
 private:
 
     std::string Evaluate(const std::string& s, const Frame& frame);
