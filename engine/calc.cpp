@@ -57,8 +57,12 @@ void TCal::InitOps()
         {"%", 300, op, &TCal::OpModulo, nullptr, whole},
     };
     for (auto& list : FByFirst) list.clear();
-    for (int k = 0; k < FOpCount; ++k)
-        FByFirst[static_cast<unsigned char>(FOps[static_cast<std::size_t>(k)].Name[0])].push_back(k);
+    FStartsOperator.fill(false);
+    for (int k = 0; k < FOpCount; ++k) {
+        const TOp& entry = FOps[static_cast<std::size_t>(k)];
+        FByFirst[static_cast<unsigned char>(entry.Name[0])].push_back(k);
+        if (entry.Kind == TOp::kOperator) FStartsOperator[static_cast<unsigned char>(entry.Name[0])] = true;
+    }
 }
 
 bool TCal::AddVar(const std::string& name, double value)

@@ -260,6 +260,8 @@ private:
     // Indices of the table entries by the first character of their name,
     // in table order, so a scan tries only the entries that can match.
     std::array<std::vector<int>, 256> FByFirst;
+    // Characters that start the name of an operator (kind 1), for the log.
+    std::array<bool, 256> FStartsOperator{};
     char FSep;
 
     std::unique_ptr<LiveText> FText;  // the expression under reduction

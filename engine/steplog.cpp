@@ -46,6 +46,12 @@ std::string TCal::RenderLine(std::string_view whole, std::vector<SpacedOp>* spac
     out.reserve(whole.size() + whole.size() / 2 + kPrefix);
     std::size_t i = 0;
     while (i < whole.size()) {
+        // Characters that start no operator's name are copied as a run.
+        std::size_t run = i;
+        while (run < whole.size() && !FStartsOperator[static_cast<unsigned char>(whole[run])]) ++run;
+        out.append(whole, i, run - i);
+        i = run;
+        if (i == whole.size()) break;
         const TOp* hit = nullptr;
         for (int k : FByFirst[static_cast<unsigned char>(whole[i])]) {
             const TOp& op = FOps[static_cast<std::size_t>(k)];
