@@ -101,8 +101,9 @@ public:
     static constexpr int kMaxDepth = 1000;
     // Levels of evaluation allowed: the whole expression is the first, the
     // deepest accepted bracket nesting adds kMaxDepth more, and one level is
-    // spare. Functions whose bracket character is not "(" nest without
-    // brackets that the bracket count sees; they stop here.
+    // spare. A function whose bracket character is not "(" adds a level that
+    // the bracket count does not see; two of them around the deepest
+    // accepted nesting go past this limit and give "Error".
     static constexpr int kMaxEvaluationDepth = kMaxDepth + 2;
     // Once the step log holds this many bytes, further steps are counted
     // but no longer written; one closing line says how many were left out.
