@@ -231,12 +231,18 @@ private:
     std::string FormatNum(long double v) const;
     std::string Compare(const std::string& l, const std::string& r, Comparison how);
     std::string ArithFirst(const std::string& l, const std::string& r, char op);
+    // "\" or "%" (op) on two 32-bit whole numbers.
+    std::string IntDivision(const std::string& l, const std::string& r, char op);
     std::string MaxMin(Args& a, bool wantMax);
-    // Sums a copy of the list and gives the mean; false when the sum fails.
-    bool SumAndMean(Args& a, double& mean);
-    std::string SingleArg(Args& a, SingleFunction fn);
     // "not" reads its right operand only.
     std::string OpNotRight(const std::string& l, const std::string& r);
+    // The double running sum of the list, read in place; false (the failure
+    // counted, with its reason) when a text is no number or the sum overflows.
+    // `fn` names the function in the reason for an empty list.
+    bool SumOf(const Args& a, std::string_view fn, double& sum);
+    // The sum, then the mean from the sum's text; false when the sum fails.
+    bool SumAndMean(const Args& a, std::string_view fn, double& mean);
+    std::string SingleArg(Args& a, SingleFunction fn);
 
     // --- reduction, in place on FText
     bool Evaluate(uint32_t lo, uint32_t hi, std::string* value, std::string_view owner);
