@@ -68,8 +68,8 @@ const char* const kDecorations[] = {"img1", "img2", "img3", "img4", "pnl4", "pnl
 // The buttons that run a command of the window. Tab reaches them, in this
 // order, the expression and the steps pane taking their places by the
 // screen's order; a click leaves the keyboard focus where it was. Their key
-// bindings are their action's shortcuts and the keys the expression itself
-// takes for the same job.
+// bindings are their action's shortcuts and the keys that do the same job
+// in the expression or anywhere in the window.
 struct CommandButton {
     const char* button;
     const char* action;
@@ -78,13 +78,13 @@ struct CommandButton {
 
 const CommandButton kCommandButtons[] = {
     {"btnMin", "", {}},
-    {"btnClose", "actExit", {}},
+    {"btnClose", "actExit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
     {"btnBack", "actBack", {QKeySequence(Qt::Key_Backspace)}},
     {"btnDel", "actDel", {QKeySequence(Qt::Key_Delete)}},
-    {"btnCE", "actClear", {}},
+    {"btnCE", "actClear", {QKeySequence(Qt::Key_Escape)}},
     {"btnCalc", "actCalc", {QKeySequence(Qt::Key_Return)}},
     {"btnPaste", "actPaste", {QKeySequence(Qt::CTRL | Qt::Key_V)}},
-    {"btnCopy", "actCopy", {}},
+    {"btnCopy", "actCopy", {QKeySequence(Qt::CTRL | Qt::Key_C)}},
     {"btnToggle", "", {}},
     {"btnToggle2", "", {}},
 };

@@ -433,6 +433,11 @@ void AccessibilityTest::keyBindings_data()
     QTest::newRow("Delete") << "btnDel" << QStringList{Native(Qt::Key_Delete)};
     QTest::newRow("Calculate") << "btnCalc" << QStringList{Native(Qt::Key_Return)};
     QTest::newRow("Paste") << "btnPaste" << QStringList{Native(Qt::CTRL | Qt::Key_V)};
+    // The window's own keys: Escape clears (stopping a calculation too),
+    // Ctrl+C with nothing selected copies the result, Ctrl+Q quits.
+    QTest::newRow("Clear") << "btnCE" << QStringList{Native(Qt::Key_Escape)};
+    QTest::newRow("Copy") << "btnCopy" << QStringList{Native(Qt::CTRL | Qt::Key_C)};
+    QTest::newRow("Close") << "btnClose" << QStringList{Native(Qt::CTRL | Qt::Key_Q)};
     // No key runs these until their actions get shortcuts.
     QTest::newRow("Minimize") << "btnMin" << QStringList{};
     QTest::newRow("text key") << "btn1" << QStringList{};
