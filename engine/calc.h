@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarvex {
@@ -245,6 +246,9 @@ private:
     std::string SingleArg(Args& a, SingleFunction fn);
 
     // --- reduction, in place on FText
+    // Reduces the stretch [lo, hi) of the expression to its value, step by
+    // step, in place; false when the calculation failed. `value` gets the
+    // value's text; `owner` is the function whose argument the stretch is.
     bool Evaluate(uint32_t lo, uint32_t hi, std::string* value, std::string_view owner);
     bool ReduceBracket(uint32_t p, uint32_t hi, Change& change);
     bool ReduceFunction(int op, uint32_t p, uint32_t hi, Change& change);
@@ -286,6 +290,9 @@ private:
     // With changes recorded: where the previous logged line placed each
     // operator it spaced, to find the stretch the next step reduces there.
     std::vector<SpacedOp> FPrevSpaced;
+    // With changes recorded: the stretch of the typed expression each
+    // character of the normalized text stands for (the first step marks
+    // the expression as typed).
     std::vector<std::pair<uint32_t, uint32_t>> FOrigins;
 };
 

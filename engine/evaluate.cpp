@@ -154,11 +154,10 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
     // A bracket's value becomes one checked slot, so that the brackets
     // around it need not read it again; an argument's value is handed over
     // and stays as it stands unless its text changed.
-    const Pos first = lo;
     if (!value) {
-        FText->Replace(first, hi, std::move(text), true);
+        FText->Replace(lo, hi, std::move(text), true);
     } else {
-        if (!asItStands) FText->Replace(first, hi, text, true);
+        if (!asItStands) FText->Replace(lo, hi, text, true);
         *value = std::move(text);
     }
     return true;

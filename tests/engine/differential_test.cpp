@@ -201,6 +201,28 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"AbsNestedDeep", Nested("abs(", 200, "-4")}),
     RowName);
 
+// The texts of the rewriting, spacing, token and number tests, calculated.
+INSTANTIATE_TEST_SUITE_P(
+    ExistingTexts, Differential,
+    testing::Values(
+        Case{"LeafAlone", "5"}, Case{"BlankMinus", "2 - 3"}, Case{"MinusAfterBracket", "(1)-2"},
+        Case{"MinusChain", "1-2-3"}, Case{"LeadingPlus", "+5"}, Case{"PlusAfterTimes", "2*+3"},
+        Case{"PlusInBracket", "(+3)"}, Case{"NegativeExponent", "1e-5"}, Case{"PiLowerInProduct", "2*pi"},
+        Case{"TruthWords", "TRUE AND NOT FALSE"}, Case{"BlankInArguments", "Max(1, 2)*(3-1)"},
+        Case{"TabIsNoBlank", "1\t+ 2"}, Case{"TwoLeadingPluses", "++5"}, Case{"DoublePlus", "2++3"},
+        Case{"SeparatorMinus", ".-1"}, Case{"CommaMinus", "1,-2"}, Case{"TypedSubtractWord", "2*(3Subtract1)"},
+        Case{"TruthWordsJoined", "trueandfalse"}, Case{"OrNotJoined", "TRUEornot0"}, Case{"RoundAlone", "round(2)"},
+        Case{"LessGreater", "1<>2"}, Case{"AndAfterComparison", "1<2and3"}, Case{"NotJoined", "notfalse"},
+        Case{"SignedNumber", "-3.5"}, Case{"PlusSigned", "+2"}, Case{"MinusPoint", "-."}, Case{"ExponentPlus", "1e+"},
+        Case{"BlankAround", " 5 "}, Case{"CapitalExponent", "1E3"}, Case{"PointFive", ".5"},
+        Case{"CommaInNumber", "1,5"}, Case{"DigitThenLetter", "3x"}, Case{"TwoNumbers", "1 2"}, Case{"Tab", "\t1"},
+        Case{"ExponentOnly", "e5"}, Case{"DoubleMinusLeaf", "--1"}, Case{"HugeExponent", "1e5000"},
+        Case{"BeyondExtended", "1e4933"}, Case{"IntMin", "-2147483648"}, Case{"IntMax", "2147483647"},
+        Case{"HexDollar", "$10"}, Case{"HexNegative", "-$10*1"}, Case{"HexAllOnes", "$FFFFFFFF\\1"},
+        Case{"HexZeroX", "0x10%7"}, Case{"HexTooLong", "$100000000\\1"}, Case{"HexBadDigit", "$1G%2"},
+        Case{"TwentyNines", "99999999999999999999"}, Case{"TwentyNinesPlusOne", "99999999999999999999+1"}),
+    RowName);
+
 // What today's engine does and the fast engine must keep.
 INSTANTIATE_TEST_SUITE_P(
     Traps, Differential,

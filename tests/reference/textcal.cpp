@@ -4,6 +4,9 @@
 #include "reference/textcal.h"
 
 #include <algorithm>
+#include <exception>
+#include <pthread.h>
+#include <stdexcept>
 
 #include "engine/fpenv.h"
 #include "engine/numbers.h"
@@ -329,6 +332,40 @@ std::string TextCal::Normalize(const std::string& s) const
 }
 
 std::string TextCal::Calculate(const std::string& expression)
+{
+    // Each level of nesting recurses once, and under the sanitizers a level
+    // takes several kilobytes of stack: an input long enough to nest deeply
+    // is calculated on a thread with a stack of its own.
+    constexpr std::size_t kShortInput = 200;
+    if (expression.size() <= kShortInput) return CalculateHere(expression);
+    struct Job {
+        TextCal* cal;
+        const std::string* expression;
+        std::string result;
+        std::exception_ptr failure;
+    } job{this, &expression, {}, nullptr};
+    auto run = [](void* arg) -> void* {
+        Job& j = *static_cast<Job*>(arg);
+        try {
+            j.result = j.cal->CalculateHere(*j.expression);
+        } catch (...) {
+            j.failure = std::current_exception();
+        }
+        return nullptr;
+    };
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, std::size_t{512} << 20);
+    pthread_t thread;
+    const int started = pthread_create(&thread, &attr, run, &job);
+    pthread_attr_destroy(&attr);
+    if (started != 0) throw std::runtime_error("no thread for the reference calculation");
+    pthread_join(thread, nullptr);
+    if (job.failure) std::rethrow_exception(job.failure);
+    return job.result;
+}
+
+std::string TextCal::CalculateHere(const std::string& expression)
 {
     if (TCal::IsEmpty(expression)) return {};
     FpEnvironment env;

@@ -48,7 +48,7 @@ public:
     std::string Normalize(const std::string& s) const;
 
 private:
-
+    std::string CalculateHere(const std::string& expression);
     std::string Evaluate(const std::string& s, const Frame& frame);
     std::string Fail();
     std::string Dispatch(const TopOp& top);
