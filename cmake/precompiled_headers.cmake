@@ -9,7 +9,11 @@
 
 # tarvex_precompile_headers(FOLDER HEADER...): every target of FOLDER (a
 # folder of this project that has been added) gets the HEADERs precompiled.
+# A folder whose headers declare no Qt objects (the tests') gives
+# NO_MOC_HEADERS: Qt's generated file of moc output is empty there, and
+# loading the precompiled header would be its whole compile time.
 function(tarvex_precompile_headers folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "NO_MOC_HEADERS" "" "")
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
   set(donor)
   foreach(target IN LISTS targets)
@@ -20,8 +24,13 @@ function(tarvex_precompile_headers folder)
     if(donor)
       target_precompile_headers(${target} REUSE_FROM ${donor})
     else()
-      target_precompile_headers(${target} PRIVATE ${ARGN})
+      target_precompile_headers(${target} PRIVATE ${arg_UNPARSED_ARGUMENTS})
       set(donor ${target})
+    endif()
+    if(arg_NO_MOC_HEADERS)
+      get_target_property(bin ${target} BINARY_DIR)
+      set_source_files_properties(${bin}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
     # A precompiled header that does not fit the target's flags is skipped
     # by the compiler; the warning says so instead of slowing it silently.
