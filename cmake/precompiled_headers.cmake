@@ -1,11 +1,14 @@
 # SPDX-License-Identifier: MIT
-# Precompiled headers. Parsing the Qt and GoogleTest headers takes most of
-# the time of compiling each source file that includes them, so each folder
-# parses its common headers once: the folder's first target precompiles them
-# and the others reuse the result. Folders differ in what they share (the
-# test programs' QT_TESTCASE_BUILDDIR, for one), so each has its own.
+# Precompiled headers. Parsing the Qt headers takes most of the time of
+# compiling each source file that includes them, so each Qt folder parses its
+# common headers once: the folder's first target precompiles them and the
+# others reuse the result. Folders differ in what they share (the test
+# programs' QT_TESTCASE_BUILDDIR, for one), so each has its own.
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them, which shows a
 # source file that forgot an include the precompiled header supplied.
+# The engine's tests go without: with GoogleTest's header precompiled, GCC 12
+# reports a false -Warray-bounds inside the standard library, which it stays
+# quiet about when it reads the header itself.
 
 # tarvex_precompile_headers(FOLDER HEADER...): every target of FOLDER (a
 # folder of this project that has been added) gets the HEADERs precompiled.
