@@ -20,7 +20,10 @@ cd "$(dirname "$0")/.."
 if [ "${1:-}" = "--window" ]; then
   shift
   dir=${TARVEX_HOSTILE_DIR:-build-hostile}
-  [ -f "$dir/CMakeCache.txt" ] || cmake -S bench/hostile -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  source scripts/deps.sh
+  tarvex_launcher
+  configure_tree bench/hostile "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER_LAUNCHER="$TARVEX_LAUNCHER"
   cmake --build "$dir" --parallel "$(nproc)" --target hostile_window
   QT_QPA_PLATFORM=offscreen /usr/bin/time -f 'whole run: %e s, peak RSS %M KiB' "$dir/hostile_window" "$@"
   exit

@@ -1,15 +1,22 @@
 # SPDX-License-Identifier: MIT
-# Precompiled headers. Parsing the Qt and GoogleTest headers takes most of
-# the time of compiling each source file that includes them, so each folder
-# parses its common headers once: the folder's first target precompiles them
-# and the others reuse the result. Folders differ in what they share (the
-# test programs' QT_TESTCASE_BUILDDIR, for one), so each has its own.
+# Precompiled headers. Parsing the Qt headers takes most of the time of
+# compiling each source file that includes them, so each Qt folder parses its
+# common headers once: the folder's first target precompiles them and the
+# others reuse the result. Folders differ in what they share (the test
+# programs' QT_TESTCASE_BUILDDIR, for one), so each has its own.
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them, which shows a
 # source file that forgot an include the precompiled header supplied.
+# The engine's tests go without: with GoogleTest's header precompiled, GCC 12
+# reports a false -Warray-bounds inside the standard library, which it stays
+# quiet about when it reads the header itself.
 
 # tarvex_precompile_headers(FOLDER HEADER...): every target of FOLDER (a
 # folder of this project that has been added) gets the HEADERs precompiled.
+# A folder whose headers declare no Qt objects (the tests') gives
+# NO_MOC_HEADERS: Qt's generated file of moc output is empty there, and
+# loading the precompiled header would be its whole compile time.
 function(tarvex_precompile_headers folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "NO_MOC_HEADERS" "" "")
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
   set(donor)
   foreach(target IN LISTS targets)
@@ -20,8 +27,13 @@ function(tarvex_precompile_headers folder)
     if(donor)
       target_precompile_headers(${target} REUSE_FROM ${donor})
     else()
-      target_precompile_headers(${target} PRIVATE ${ARGN})
+      target_precompile_headers(${target} PRIVATE ${arg_UNPARSED_ARGUMENTS})
       set(donor ${target})
+    endif()
+    if(arg_NO_MOC_HEADERS)
+      get_target_property(bin ${target} BINARY_DIR)
+      set_source_files_properties(${bin}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
     # A precompiled header that does not fit the target's flags is skipped
     # by the compiler; the warning says so instead of slowing it silently.
