@@ -13,6 +13,7 @@
 
 #include "ui/accessiblebutton.h"
 #include "ui/accessiblecontainer.h"
+#include "ui/accessiblemenu.h"
 #include "ui/accessiblemenuitem.h"
 #include "ui/accessibleresult.h"
 #include "ui/accessibleworking.h"
@@ -22,7 +23,7 @@ namespace tarvex {
 
 namespace {
 
-enum class Kind { None, Container, Button, Result, MenuItem, Working };
+enum class Kind { None, Container, Button, Result, Menu, MenuItem, Working };
 
 constexpr const char* kKind = "tarvexAccessibleKind";
 constexpr const char* kRole = "tarvexAccessibleRole";
@@ -45,9 +46,14 @@ Kind KindOf(const QObject* object)
 
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
-    if (auto* action = qobject_cast<QAction*>(object); action != nullptr && KindOf(action) == Kind::MenuItem) {
-        for (QObject* owner : action->associatedObjects())
-            if (auto* menu = qobject_cast<QMenu*>(owner)) return new TAccessibleMenuItem(action, menu);
+    // Every item of a menu set up here is presented here, also one added
+    // to the menu later; an item set up on its own takes its first menu.
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        for (QObject* owner : action->associatedObjects()) {
+            auto* menu = qobject_cast<QMenu*>(owner);
+            if (menu != nullptr && (KindOf(menu) == Kind::Menu || KindOf(action) == Kind::MenuItem))
+                return new TAccessibleMenuItem(action, menu);
+        }
         return nullptr;
     }
     auto* widget = qobject_cast<QWidget*>(object);
@@ -60,6 +66,9 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
         break;
     case Kind::Result:
         if (auto* label = qobject_cast<QLabel*>(widget)) return new TAccessibleResult(label);
+        break;
+    case Kind::Menu:
+        if (auto* menu = qobject_cast<QMenu*>(widget)) return new TAccessibleMenu(menu);
         break;
     case Kind::Working:
         if (auto* working = qobject_cast<TWorkingView*>(widget)) return new TAccessibleWorking(working);
@@ -74,14 +83,19 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 // Qt makes and keeps a control's interface as soon as anything asks for it
 // (setting an accessible name does), so one made before the control was
 // marked is dropped and made again by the factory.
-void Mark(QObject* object, Kind kind)
+void Refresh(QObject* object)
 {
-    object->setProperty(kKind, int(kind));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     const bool ours = dynamic_cast<TAccessibleContainer*>(iface) || dynamic_cast<TAccessibleButton*>(iface) ||
                       dynamic_cast<TAccessibleResult*>(iface) || dynamic_cast<TAccessibleMenuItem*>(iface) ||
-                      dynamic_cast<TAccessibleWorking*>(iface);
+                      dynamic_cast<TAccessibleMenu*>(iface) || dynamic_cast<TAccessibleWorking*>(iface);
     if (iface != nullptr && !ours) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+void Mark(QObject* object, Kind kind)
+{
+    object->setProperty(kKind, int(kind));
+    Refresh(object);
 }
 
 }  // namespace
@@ -136,6 +150,12 @@ QStringList KeyBindings(const QAbstractButton* button)
         if (!text.isEmpty() && !bindings.contains(text)) bindings << text;
     }
     return bindings;
+}
+
+void SetAccessibleMenu(QMenu* menu)
+{
+    Mark(menu, Kind::Menu);
+    for (QAction* action : menu->actions()) Refresh(action);
 }
 
 void SetAccessibleMenuItem(QAction* item, const QString& name)

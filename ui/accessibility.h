@@ -14,6 +14,7 @@ class QAbstractButton;
 class QAction;
 class QKeySequence;
 class QLabel;
+class QMenu;
 class QWidget;
 
 namespace tarvex {
@@ -38,9 +39,11 @@ void SetAccessibleButton(QAbstractButton* button, const QString& action = {},
                          const QList<QKeySequence>& keys = {});
 QStringList KeyBindings(const QAbstractButton* button);
 
-// An item of a popup menu, spoken as name (its caption without the
-// underlining mark when name is empty); a checkable item says whether it is
-// ticked.
+// A popup menu, with every item it holds now or later read as by
+// SetAccessibleMenuItem with no name of its own.
+void SetAccessibleMenu(QMenu* menu);
+// An item of a menu, spoken as name (its caption without the underlining
+// mark when name is empty); a checkable item says whether it is ticked.
 void SetAccessibleMenuItem(QAction* item, const QString& name = {});
 QString SpokenMenuItem(const QAction* item);
 

@@ -94,7 +94,8 @@ const CommandButton kCommandButtons[] = {
 const char* const kTabOrder[] = {"btnMin", "btnClose", "btnBack", "btnDel", "btnCE", "btnCalc", "btnPaste",
                                  "btnCopy", "mmo", "btnToggle", "btnToggle2", "mmoRet"};
 
-// Popup items whose captions run words together.
+// Popup items whose captions run words together; the others are read as
+// they are shown.
 const SpokenKey kMenuItems[] = {
     {"mniStayontop1", "Stay on top"},
     {"mniHomepage1", "Home page"},
@@ -144,6 +145,9 @@ void MakeWindowAccessible(QWidget* window)
         previous = next;
     }
 
+    // The popup and its sub-menus, so that each item knows its place in its
+    // menu whatever its role.
+    for (QMenu* menu : window->findChildren<QMenu*>()) SetAccessibleMenu(menu);
     for (const SpokenKey& item : kMenuItems)
         if (auto* action = Part<QAction>(window, item.key)) SetAccessibleMenuItem(action, QLatin1String(item.name));
 

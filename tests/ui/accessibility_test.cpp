@@ -123,6 +123,7 @@ private slots:
     void stayOnTopItemSaysItIsCheckable();
     void menuItemsReadAsWords_data();
     void menuItemsReadAsWords();
+    void menuTreeIsConsistent();
     void workingIsReadableText();
     void workingIsReadLineByLine_data();
     void workingIsReadLineByLine();
@@ -644,6 +645,34 @@ void AccessibilityTest::menuItemsReadAsWords()
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(tarvex::test::Find<QAction>(w.get(), qPrintable(item))->text(), caption);
+}
+
+// Every item of the popup, the check box among them, knows its place in its
+// menu, and each sub-menu hangs below the item that opens it.
+void AccessibilityTest::menuTreeIsConsistent()
+{
+    QAccessibleInterface* top = Iface(Menu("pmMenu"));
+    QCOMPARE(top->role(), QAccessible::PopupMenu);
+    QCOMPARE(top->childCount(), int(Menu("pmMenu")->actions().size()));
+    // Depth first, as the menu reads from top to bottom.
+    QList<QAccessibleInterface*> pending{top};
+    QStringList names;
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* parent = pending.takeFirst();
+        QList<QAccessibleInterface*> children;
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface* child = parent->child(i);
+            QVERIFY(child && child->isValid());
+            QCOMPARE(child->parent(), parent);
+            QCOMPARE(parent->indexOfChild(child), i);
+            children << child;
+        }
+        if (parent != top && parent->role() != QAccessible::Separator) names << parent->text(QAccessible::Name);
+        pending = children + pending;
+    }
+    QCOMPARE(names, (QStringList{"Stay on top", "Edit", "Edit", "Backspace", "Delete", "Clear", "Calculate",
+                                 "Paste", "Help", "Help", "Show Example1", "Show Example2", "Home page",
+                                 "About...", "Exit"}));
 }
 
 // The steps pane, which draws its own text, gives that text to assistive
