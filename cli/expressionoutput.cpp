@@ -12,6 +12,7 @@
 #include "cli/heldoutput.h"
 #include "cli/jsontext.h"
 #include "cli/showntext.h"
+#include "cli/spooloutput.h"
 #include "engine/logtext.h"
 #include "engine/outcome.h"
 
@@ -143,21 +144,22 @@ ExpressionReport WriteResult(std::string& text, const Presentation& p, Output& o
     return Report(c, out.Write(line));
 }
 
-// The "steps" array of the JSON object, and beside it the "changes" array,
-// which is small (a few numbers a line) and written after the steps.
+// The "steps" array of the JSON object, kept aside until the result has been
+// written before it, and beside it the "changes" array, which is small (a few
+// numbers a line) and written after the steps.
 class JsonSteps : public StepSink {
 public:
-    JsonSteps(HeldOutput& held, std::atomic<bool>& stop) : held_(held), stop_(stop) {}
+    JsonSteps(SpoolOutput& spool, std::atomic<bool>& stop) : spool_(spool), stop_(stop) {}
 
     void Step(std::string_view line, const StepChange* change) override
     {
-        held_.Append(count_ == 0 ? "\"" : ",\"");
+        Write(count_ == 0 ? "\"" : ",\"");
         for (std::size_t pos = 0; pos < line.size(); pos += kPart) {
             escaped_.clear();
             AppendJsonEscaped(escaped_, FromEngineText(line.substr(pos, kPart)));
-            held_.Append(escaped_);
+            Write(escaped_);
         }
-        held_.Append("\"");
+        Write("\"");
         if (count_ > 0) changes_ += ',';
         if (change && count_ > 0) {
             changes_ += "{\"op\":";
@@ -167,17 +169,22 @@ public:
             changes_ += "null";
         }
         ++count_;
-        if (held_.Failed()) stop_ = true;
     }
     void Reset()
     {
+        spool_.Clear();
         count_ = 0;
         changes_.clear();
     }
     const std::string& Changes() const { return changes_; }
 
 private:
-    HeldOutput& held_;
+    void Write(std::string_view bytes)
+    {
+        if (!spool_.Write(bytes)) stop_ = true;
+    }
+
+    SpoolOutput& spool_;
     std::atomic<bool>& stop_;
     std::size_t count_ = 0;
     std::string changes_;
@@ -194,28 +201,41 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
         AppendJsonEscaped(escaped, part);
         held.Append(escaped);
     });
-    held.Append("\",\"steps\":[");
-    const std::size_t stepsStart = held.Mark();
+    held.Append("\",\"result\":");
     Utf8ToEngineTextInPlace(text);
 
     std::atomic<bool> stop{held.Failed()};
-    JsonSteps steps(held, stop);
+    SpoolOutput spool;
+    JsonSteps steps(spool, stop);
     CalcOptions options;
     options.Sink = &steps;
     options.RecordChanges = true;
     options.Cancel = &stop;
-    const Calculation c = Calculate(text, p, options);
+    Calculation c = Calculate(text, p, options);
+    if (spool.Failed() && !c.outcome.error) {
+        c.outcome.result = "Error";
+        c.outcome.error = true;
+        c.outcome.failure.Reason = "cannot write a temporary file";
+        c.cutShort = true;
+    }
+    // The working that the overflow of std or ave replaces is never written.
     if (c.cutShort) {
-        if (!held.Streaming()) {
-            held.TakeBackTo(stepsStart);
-            steps.Reset();
-        }
+        steps.Reset();
         steps.Step("Error", nullptr);
     }
 
-    std::string tail = "],\"result\":";
-    AppendJsonString(tail, c.outcome.result);
-    tail += c.outcome.error ? ",\"error\":true" : ",\"error\":false";
+    std::string middle;
+    AppendJsonString(middle, c.outcome.result);
+    middle += ",\"steps\":[";
+    held.Append(middle);
+    HeldSink heldSink(held);
+    if (!held.Failed() && !spool.CopyTo(heldSink) && !held.Failed()) {
+        // The steps were lost on the way back from the temporary file.
+        held.Append("\"Error\"");
+    }
+
+    std::string tail = "],\"error\":";
+    tail += c.outcome.error ? "true" : "false";
     tail += ",\"changes\":[";
     tail += steps.Changes();
     tail += "],\"reason\":";

@@ -53,4 +53,21 @@ private:
     bool failed_ = false;
 };
 
+// A HeldOutput seen as an Output, to copy spooled bytes into it.
+class HeldSink : public Output {
+public:
+    explicit HeldSink(HeldOutput& held) : held_(held) {}
+    bool Write(std::string_view bytes) override
+    {
+        held_.Append(bytes);
+        return !held_.Failed();
+    }
+    bool Flush() override { return !held_.Failed(); }
+    std::string Error() const override { return {}; }
+    bool IsTerminal() const override { return false; }
+
+private:
+    HeldOutput& held_;
+};
+
 }  // namespace tarvex::cli

@@ -151,6 +151,7 @@ bool TCal::SumAndMean(const Args& a, std::string_view fn, double& mean)
 std::string TCal::FnAve(Args& a)
 {
     double mean;
+    // The sum has given the reason; this counts the failure once more.
     if (!SumAndMean(a, "Ave", mean)) return Fail();
     return FormatNum(mean);
 }

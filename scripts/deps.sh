@@ -6,7 +6,7 @@
 # Everything a build needs, the programs and their tests alike.
 TARVEX_PACKAGES=(
   g++ cmake make pkgconf
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream man-db groff-base dpkg-dev file

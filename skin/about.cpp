@@ -5,6 +5,8 @@
 #include "skin/chrome.h"
 #include "skin/fonts.h"
 #include "skin/paint.h"
+#include "skin/placement.h"
+#include "skin/skinpalette.h"
 #include "skin/speedbutton.h"
 #include "skin/textcolor.h"
 #include "tarvex_config.h"
@@ -17,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QUrl>
 
 namespace tarvex {
@@ -69,6 +72,7 @@ TFmAbout::TFmAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWi
 {
     setObjectName(QStringLiteral("FmAbout"));
     setFixedSize(370, 139);
+    PinSkinPalette(this);
     setFont(SkinFont(QStringLiteral("Tahoma"), 12));
 
     lblCap = new QLabel(QStringLiteral("About"), this);
@@ -115,6 +119,20 @@ TFmAbout::TFmAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWi
     FMouseDown->attach(this);
     FMouseDown->attach(lblCap);
     FMouseDown->attach(img1);
+
+    PlaceOverOwner();
+}
+
+void TFmAbout::PlaceOverOwner()
+{
+    // Qt would centre a dialog allowing for a title bar and frame that
+    // neither window has, which puts the box above and left of the centre;
+    // a placed dialog is shown where it was placed.
+    QWidget* over = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (over == nullptr) return;
+    const QScreen* screen = over->screen();
+    const QRect centred(CentredOver(over->geometry(), size()), size());
+    move(KeptOnScreen(centred, screen != nullptr ? screen->availableGeometry() : QRect()));
 }
 
 TFmAbout::~TFmAbout()

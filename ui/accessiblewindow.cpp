@@ -89,10 +89,12 @@ const CommandButton kCommandButtons[] = {
     {"btnToggle2", "", {}},
 };
 
-// Where in the Tab order the two memos stand: after the command strip and
-// the collapse buttons respectively.
-const char* const kTabOrder[] = {"btnMin", "btnClose", "btnBack", "btnDel", "btnCE", "btnCalc", "btnPaste",
-                                 "btnCopy", "mmo", "btnToggle", "btnToggle2", "mmoRet"};
+// The Tab order: the screen's order, left to right and top to bottom, read
+// from the expression, which has the focus at start: the result row (the
+// result, then whichever collapse button shows), the steps pane, and round
+// to the title buttons and the command strip above the expression.
+const char* const kTabOrder[] = {"mmo",    "lblRet",  "btnToggle", "btnToggle2", "mmoRet", "btnMin",   "btnClose",
+                                 "btnBack", "btnDel", "btnCE",     "btnCalc",    "btnPaste", "btnCopy"};
 
 // Popup items whose captions run words together; the others are read as
 // they are shown.

@@ -10,6 +10,7 @@
 #include "bridge/enginetext.h"
 #include "ui/accessibility.h"
 #include "ui/calculationrunner.h"
+#include "ui/resultlabel.h"
 #include "ui/workingview.h"
 
 namespace tarvex {
@@ -22,7 +23,7 @@ constexpr int kBusyAfterMs = 150;
 
 }  // namespace
 
-TCalculateCommand::TCalculateCommand(QPlainTextEdit* memo, QLabel* result, TWorkingView* working, QObject* parent)
+TCalculateCommand::TCalculateCommand(QPlainTextEdit* memo, TResultLabel* result, TWorkingView* working, QObject* parent)
     : QObject(parent), FMemo(memo), FResult(result), FWorking(working), FRunner(new TCalculationRunner(this)),
       FBusyTimer(new QTimer(this))
 {
@@ -44,11 +45,9 @@ bool TCalculateCommand::Running() const
 
 void TCalculateCommand::Run()
 {
-    // Lines of the memo join with nothing between them, so an expression
-    // pasted over two lines reads as one.
-    QString expression = FMemo->toPlainText();
-    expression.remove(QLatin1Char('\n'));
-    FRunner->Start(expression, LocaleDecimalSeparator());
+    // The lines are joined on the calculation's own thread: the text can be
+    // megabytes long.
+    FRunner->Start(FMemo->toPlainText(), LocaleDecimalSeparator());
     if (!FBusy) FBusyTimer->start();
 }
 
@@ -56,7 +55,8 @@ void TCalculateCommand::Cancel()
 {
     if (!FRunner->Running()) return;
     FRunner->Cancel();
-    if (FBusy) SetResultText(FShownResult);
+    // The label goes back to the result it showed before.
+    if (FBusy) FResult->SetResult(FResult->Result());
     EndBusy();
 }
 
@@ -73,8 +73,8 @@ void TCalculateCommand::ShowBusy()
 {
     if (!FRunner->Running() || FBusy) return;
     FBusy = true;
-    FShownResult = FResult->text();
-    SetResultText(QStringLiteral("Calculating\u2026"));
+    FResult->setText(QStringLiteral("Calculating\u2026"));
+    FResult->adjustSize();
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
 }
 
@@ -88,8 +88,7 @@ void TCalculateCommand::EndBusy()
 
 void TCalculateCommand::SetResultText(const QString& text)
 {
-    FResult->setText(text);
-    FResult->adjustSize();
+    FResult->SetResult(text);
 }
 
 }  // namespace tarvex

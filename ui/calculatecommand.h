@@ -8,13 +8,13 @@
 #include <QObject>
 #include <QString>
 
-class QLabel;
 class QPlainTextEdit;
 class QTimer;
 
 namespace tarvex {
 
 class TCalculationRunner;
+class TResultLabel;
 class TWorkingView;
 struct CalculationResult;
 
@@ -22,7 +22,7 @@ class TCalculateCommand : public QObject {
     Q_OBJECT
 
 public:
-    TCalculateCommand(QPlainTextEdit* memo, QLabel* result, TWorkingView* working, QObject* parent);
+    TCalculateCommand(QPlainTextEdit* memo, TResultLabel* result, TWorkingView* working, QObject* parent);
     ~TCalculateCommand() override;
 
     // Calculates the memo's expression, dropping any calculation still
@@ -44,12 +44,11 @@ private:
     void SetResultText(const QString& text);
 
     QPlainTextEdit* FMemo;
-    QLabel* FResult;
+    TResultLabel* FResult;
     TWorkingView* FWorking;
     TCalculationRunner* FRunner;
     QTimer* FBusyTimer;
     bool FBusy = false;
-    QString FShownResult;  // what the label held before "Calculating…"
 };
 
 }  // namespace tarvex

@@ -22,11 +22,13 @@ private:
 
 }  // namespace
 
-CalculationResult Calculate(const QString& expression, char decimalSeparator, const std::atomic<bool>* cancel,
+CalculationResult Calculate(QString expression, char decimalSeparator, const std::atomic<bool>* cancel,
                             std::size_t logBudget)
 {
     CalculationResult out;
     try {
+        // An expression pasted over two lines reads as one.
+        expression.remove(QLatin1Char('\n'));
         WorkingSink sink(out.working);
         CalcOptions options;
         options.DecimalSeparator = decimalSeparator;

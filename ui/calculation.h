@@ -23,9 +23,10 @@ struct CalculationResult {
 // memory. The engine's closing line says how many steps were left out.
 inline constexpr std::size_t kWindowLogBudget = 16u * 1024u * 1024u;
 
-// Calculates expression (line breaks already removed) on a fresh calculator.
-// Safe to run on any thread; cancel, when set, stops it between steps.
-CalculationResult Calculate(const QString& expression, char decimalSeparator,
+// Calculates expression, its lines joined with nothing between them, on a
+// fresh calculator. Safe to run on any thread; cancel, when set, stops it
+// between steps.
+CalculationResult Calculate(QString expression, char decimalSeparator,
                             const std::atomic<bool>* cancel = nullptr,
                             std::size_t logBudget = kWindowLogBudget);
 

@@ -76,8 +76,8 @@ void TCalculationRunner::Start(const QString& expression, char decimalSeparator)
     auto job = std::make_shared<Job>(this);
     FJob = job;
     ++gWorking;
-    QThread* thread = QThread::create([job, expression, decimalSeparator] {
-        CalculationResult result = Calculate(expression, decimalSeparator, &job->cancel);
+    QThread* thread = QThread::create([job, expression, decimalSeparator]() mutable {
+        CalculationResult result = Calculate(std::move(expression), decimalSeparator, &job->cancel);
         std::lock_guard lock(job->mutex);
         // Posting under the lock: the receiver cannot go away meanwhile,
         // since it drops the job under the same lock first.

@@ -21,6 +21,7 @@ public:
     // still busy after that is left to end with the process.
     ~TCalculationRunner() override;
 
+    // expression as the memo holds it, line breaks and all.
     void Start(const QString& expression, char decimalSeparator);
     void Cancel();
     bool Running() const { return FJob != nullptr; }

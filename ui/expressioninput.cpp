@@ -20,13 +20,13 @@ const QColor kTypingColor(0, 0, 0);
 
 }  // namespace
 
-TExpressionInput::TExpressionInput(QPlainTextEdit* memo) : QObject(memo), FMemo(memo)
+TExpressionInput::TExpressionInput(QPlainTextEdit* memo) : QObject(memo), FMemo(memo), FViewport(memo->viewport())
 {
     SetMemoColor(kHintColor);
     // Typing, pasting, dropping and undoing all change the document.
     connect(FMemo->document(), &QTextDocument::contentsChanged, this, &TExpressionInput::ContentsChanged);
     FMemo->installEventFilter(this);
-    FMemo->viewport()->installEventFilter(this);
+    FViewport->installEventFilter(this);
 }
 
 bool TExpressionInput::InHintState() const
@@ -75,7 +75,7 @@ void TExpressionInput::InsertText(const QString& text)
         QCoreApplication::sendEvent(FMemo, &press);
     }
     FMemo->setFocus();
-    FMemo->viewport()->update();
+    FViewport->update();
 }
 
 void TExpressionInput::SendEditKey(Qt::Key key)
@@ -114,7 +114,7 @@ void TExpressionInput::MouseDown()
 bool TExpressionInput::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == FMemo && event->type() == QEvent::KeyPress) return KeyPress(static_cast<QKeyEvent*>(event));
-    if (watched == FMemo->viewport() && event->type() == QEvent::MouseButtonPress) MouseDown();
+    if (watched == FViewport && event->type() == QEvent::MouseButtonPress) MouseDown();
     return QObject::eventFilter(watched, event);
 }
 

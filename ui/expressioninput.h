@@ -15,6 +15,7 @@
 class QColor;
 class QKeyEvent;
 class QPlainTextEdit;
+class QWidget;
 
 namespace tarvex {
 
@@ -60,6 +61,9 @@ private:
     void MouseDown();
 
     QPlainTextEdit* FMemo;
+    // Kept from the start: the filter still sees events while the memo is
+    // being destroyed, when asking the memo for it is no longer safe.
+    QWidget* FViewport;
     bool FSettingText = false;
 };
 

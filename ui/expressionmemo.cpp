@@ -42,11 +42,18 @@ QString TExpressionMemo::BreakLongLines(const QString& text)
 
 void TExpressionMemo::insertFromMimeData(const QMimeData* source)
 {
-    if (source == nullptr || !source->hasText() || source->text().size() <= kLongestPastedLine) {
+    if (source == nullptr || !source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    insertPlainText(BreakLongLines(source->text()));
+    // Read once: from another program's clipboard each reading converts
+    // the whole text again.
+    const QString text = source->text();
+    if (text.size() <= kLongestPastedLine) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    insertPlainText(BreakLongLines(text));
     ensureCursorVisible();
 }
 

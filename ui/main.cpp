@@ -5,6 +5,7 @@
 
 #include "skin/fonts.h"
 #include "ui/calculationrunner.h"
+#include "ui/fontwarmup.h"
 #include "ui/mainwindow.h"
 
 namespace {
@@ -30,10 +31,12 @@ int main(int argc, char* argv[])
     }
     int status = 0;
     {
+        tarvex::TFontWarmUp fonts;
         // Qt takes its own options from the command line; the program reads none.
         QApplication app(argc, argv);
         // Ties the window to its menu entry and icon on desktops that ask.
         QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvex.Tarvex"));
+        fonts.Wait();
         tarvex::RegisterFonts();
         tarvex::TFmTarvex window;
         window.show();

@@ -10,13 +10,16 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 
 #include "skin/background.h"
 #include "skin/chrome.h"
 #include "skin/fonts.h"
 #include "skin/paint.h"
+#include "skin/placement.h"
 #include "skin/skinedobj.h"
+#include "skin/skinpalette.h"
 #include "skin/speedbutton.h"
 #include "skin/textcolor.h"
 #include "tarvex_config.h"
@@ -29,6 +32,7 @@
 #include "ui/installrecord.h"
 #include "ui/keypad.h"
 #include "ui/keypadart.h"
+#include "ui/resultlabel.h"
 #include "ui/workingview.h"
 
 namespace tarvex {
@@ -61,6 +65,8 @@ TFmTarvex::TFmTarvex(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     setObjectName(QStringLiteral("FmTarvex"));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(SkinFont(kTahoma, 11));
+    // First, so that every control and menu made below reads on the skin.
+    PinSkinPalette(this);
 
     CreateActions(this);
     actStayTop = findChild<QAction*>(QStringLiteral("actStayTop"), Qt::FindDirectChildrenOnly);
@@ -68,10 +74,14 @@ TFmTarvex::TFmTarvex(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     CreateControls();
 
     setWindowTitle(QStringLiteral("Tarvex"));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/48x48/apps/tarvex.png"));
-    icon.addFile(QStringLiteral(":/icons/256x256/apps/tarvex.png"));
-    setWindowIcon(icon);
+    // The icon's pictures are decoded once the window is up: the desktop
+    // shows the icon a moment later, the window itself sooner.
+    QTimer::singleShot(0, this, [this] {
+        QIcon icon;
+        icon.addFile(QStringLiteral(":/icons/48x48/apps/tarvex.png"));
+        icon.addFile(QStringLiteral(":/icons/256x256/apps/tarvex.png"));
+        setWindowIcon(icon);
+    });
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tarvex"));
     RecordInstall();
     BuildBackground(FBackground, size(), FrameRings::OuterAndInner);
@@ -83,11 +93,15 @@ TFmTarvex::TFmTarvex(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     connect(FInput, &TExpressionInput::enterPressed, this, &TFmTarvex::actCalcExecute);
     FCalculate = new TCalculateCommand(mmo, lblRet, mmoRet, this);
     connect(FCalculate, &TCalculateCommand::shown, this, &TFmTarvex::calculated);
-    CreateShortcuts();
+    AttachKeyboard();
     MakeWindowAccessible(this);
 
-    if (const QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    // Centred, but never with the title row off the screen, which a screen
+    // smaller than the window (as at a large scale) would otherwise give.
+    if (const QScreen* s = screen()) {
+        const QRect available = s->availableGeometry();
+        move(KeptOnScreen(QRect(CentredOver(available, size()), size()), available));
+    }
     mmo->setFocus();
 }
 
@@ -110,7 +124,6 @@ void TFmTarvex::CreateControls()
     mmoRet = new TWorkingView(this);
     PlaceMemo(mmoRet, "mmoRet", QRect(2, 279, 415, 278));
     mmoRet->setAccessibleName(QStringLiteral("Working"));
-    setTabOrder(mmo, mmoRet);
 
     // In this window a press on a control is that control's business; only
     // presses on the window's own surface (and on the few controls attached
@@ -140,7 +153,7 @@ void TFmTarvex::CreateResultRow()
 {
     MakeLabel(this, "lbl1", QStringLiteral("Result:"), SkinFont(kTahoma, 14), {2, 256});
 
-    lblRet = new QLabel(this);
+    lblRet = new TResultLabel(this);
     lblRet->setObjectName(QStringLiteral("lblRet"));
     lblRet->setAccessibleName(QStringLiteral("Result"));
     lblRet->setFont(SkinFont(kTahoma, 14, true));
@@ -159,6 +172,9 @@ void TFmTarvex::CreateResultRow()
     btnToggle2->setAccessibleName(QStringLiteral("Show working"));
     btnToggle2->hide();
     connect(btnToggle2, &QToolButton::clicked, this, &TFmTarvex::btnToggle2Click);
+
+    // A long result stops short of the collapse button.
+    lblRet->SetRoom(btnToggle->x() - 2 - lblRet->x());
 }
 
 void TFmTarvex::RecordInstall()

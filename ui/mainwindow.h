@@ -20,6 +20,8 @@ class TCalculateCommand;
 class TExpressionInput;
 class TFormMouseDown;
 class TWorkingView;
+class THistoryRecall;
+class TResultLabel;
 class TSkinedObj;
 
 class TFmTarvex : public QWidget {
@@ -59,8 +61,10 @@ public slots:
     void actExitExecute();
     void btnToggleClick();
     void btnToggle2Click();
-    // Cancels a running calculation.
-    void EscapePressed();
+    // Escape: stops a calculation that is running and clears the expression.
+    void CancelAndClear();
+    // Stops a calculation that is running; nothing happens when none is.
+    void CancelCalculation();
 
 signals:
     // A calculation's result and working are on show.
@@ -75,14 +79,14 @@ private:
     void CreateTitleRow();
     void CreateResultRow();
     void RecordInstall();
+    void AttachKeyboard();
     void SetClientHeight(int height);
     void ShowExample(const char* expression);
-    void CreateShortcuts();
 
     // The controls the commands work on.
     QPlainTextEdit* mmo = nullptr;
     TWorkingView* mmoRet = nullptr;
-    QLabel* lblRet = nullptr;
+    TResultLabel* lblRet = nullptr;
     QToolButton* btnToggle = nullptr;
     QToolButton* btnToggle2 = nullptr;
     QAction* actStayTop = nullptr;
@@ -93,6 +97,7 @@ private:
     TFormMouseDown* FMouseDown = nullptr;
     TExpressionInput* FInput = nullptr;
     TCalculateCommand* FCalculate = nullptr;
+    THistoryRecall* FHistory = nullptr;
 };
 
 }  // namespace tarvex

@@ -2,11 +2,11 @@
 // that run it, cancelling it, and copying the result.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLabel>
 
 #include "ui/calculatecommand.h"
 #include "ui/expressioninput.h"
 #include "ui/mainwindow.h"
+#include "ui/resultlabel.h"
 
 namespace tarvex {
 
@@ -29,11 +29,6 @@ bool TFmTarvex::Calculating() const
     return FCalculate->Running();
 }
 
-void TFmTarvex::EscapePressed()
-{
-    FCalculate->Cancel();
-}
-
 void TFmTarvex::ShowExample(const char* expression)
 {
     FInput->SetExpression(QString::fromLatin1(expression));
@@ -53,7 +48,7 @@ void TFmTarvex::actExample2Execute()
 void TFmTarvex::actCopyExecute()
 {
     // The clipboard reports no failure; the copy simply does not happen.
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(lblRet->text());
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(lblRet->Result());
 }
 
 }  // namespace tarvex

@@ -1,16 +1,91 @@
-// The window's keyboard shortcuts, which work wherever the focus is in it.
+// The window's keyboard shortcuts, as a table.
+#include "ui/shortcuts.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QShortcut>
 
 #include "ui/mainwindow.h"
 
 namespace tarvex {
 
-void TFmTarvex::CreateShortcuts()
+namespace {
+
+struct ShortcutRow {
+    // The key everywhere, and the platform's own keys for the same command.
+    QKeyCombination plain;
+    QKeySequence::StandardKey standard;
+    // The popup item that shows the key beside its caption, if any.
+    const char* item;
+    // What the key does; none for a key that the memo handles itself.
+    void (TFmTarvex::*command)();
+};
+
+const ShortcutRow kShortcuts[] = {
+    {Qt::Key_Escape, QKeySequence::Cancel, "mniN31", &TFmTarvex::CancelAndClear},
+    {Qt::Key_F1, QKeySequence::HelpContents, "mniN9", &TFmTarvex::actAboutExecute},
+    {Qt::CTRL | Qt::Key_Q, QKeySequence::Quit, "mniExit1", &TFmTarvex::actExitExecute},
+    // Enter calculates, and the paste keys paste, in the memo itself.
+    {Qt::Key_Return, QKeySequence::UnknownKey, "mniN5", nullptr},
+    {Qt::CTRL | Qt::Key_V, QKeySequence::Paste, "mniN7", nullptr},
+};
+
+// The plain key first, as the menu shows the first.
+QList<QKeySequence> KeysOf(const ShortcutRow& row)
 {
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setObjectName(QStringLiteral("scEscape"));
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, &TFmTarvex::EscapePressed);
+    QList<QKeySequence> keys{QKeySequence(row.plain)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(row.standard))
+        if (!keys.contains(key)) keys.append(key);
+    return keys;
+}
+
+// Ctrl+C in the memo copies the selection as usual; with nothing selected
+// there is nothing of the memo's to copy, so the result is copied, as the
+// Copy command does.
+class TCopyResultKey : public QObject {
+public:
+    TCopyResultKey(TFmTarvex* window, QPlainTextEdit* memo) : QObject(memo), FWindow(window), FMemo(memo)
+    {
+        memo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != FMemo || event->type() != QEvent::KeyPress) return false;
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) || FMemo->textCursor().hasSelection())
+            return false;
+        FWindow->actCopyExecute();
+        return true;
+    }
+
+private:
+    TFmTarvex* FWindow;
+    QPlainTextEdit* FMemo;
+};
+
+}  // namespace
+
+void InstallShortcuts(TFmTarvex* window, QPlainTextEdit* memo, QMenu* popup)
+{
+    for (const ShortcutRow& row : kShortcuts) {
+        const QList<QKeySequence> keys = KeysOf(row);
+        if (row.command != nullptr) {
+            auto* shortcut = new QShortcut(window);
+            shortcut->setKeys(keys);
+            shortcut->setContext(Qt::WindowShortcut);
+            QObject::connect(shortcut, &QShortcut::activated, window, row.command);
+        }
+        // The item only shows the key: an item of a popup is never in the
+        // window's own context, so it does not compete with the shortcut.
+        if (auto* item = popup->findChild<QAction*>(QLatin1String(row.item))) {
+            item->setShortcuts(keys);
+            item->setShortcutContext(Qt::WidgetShortcut);
+        }
+    }
+    new TCopyResultKey(window, memo);
 }
 
 }  // namespace tarvex

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 
 #include "skin/about.h"
 #include "skin/background.h"
@@ -54,10 +55,18 @@ void TFmTarvex::btnToggle2Click()
 
 void TFmTarvex::actStayTopExecute()
 {
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, actStayTop->isChecked());
-    // Changing the flags of a shown window hides it.
-    if (wasVisible && !isVisible()) show();
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, actStayTop->isChecked());
+    QWindow* handle = windowHandle();
+    if (handle == nullptr) {
+        setWindowFlags(flags);
+        return;
+    }
+    // Setting the widget's flags would destroy the native window and make a
+    // new one (a new id, a flash, the place lost under a window manager);
+    // telling the existing window changes only its stacking.
+    overrideWindowFlags(flags);
+    handle->setFlags(flags);
 }
 
 void TFmTarvex::actGotoWebExecute()
@@ -69,6 +78,9 @@ void TFmTarvex::actAboutExecute()
 {
     TFmAbout about(this);
     about.exec();
+    // Window managers hand the keyboard back to the window a dialog belonged
+    // to; without one it would go nowhere and the window's keys stop working.
+    activateWindow();
 }
 
 void TFmTarvex::actExitExecute()

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <random>
+#include <ostream>
 #include <string>
 
 #include "bridge/enginetext.h"
@@ -16,6 +17,8 @@ struct CharacterCase {
     char16_t unit;
     char engine;
 };
+// Test names, not the bytes of the case, in the test list.
+void PrintTo(const CharacterCase& c, std::ostream* os) { *os << c.name; }
 
 const CharacterCase kCharacters[] = {
     {"MinusSign", u'\u2212', '-'},
@@ -69,6 +72,7 @@ struct Utf8Case {
     std::string name;
     std::string utf8;
 };
+void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
 
 // A text longer than one decoded part, with `middle` starting `before` bytes
 // ahead of the place where the first part would end.

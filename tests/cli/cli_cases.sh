@@ -34,11 +34,11 @@ result)
   expect 1 $'2\nError' -- -r '1+1' '1/0'
   ;;
 json)
-  expect 1 '{"expression":"std(1e155,0)","steps":["Error"],"result":"Error","error":true,"changes":[null],"reason":"a result beyond the number range"}' -- --json 'std(1e155,0)'
+  expect 1 '{"expression":"std(1e155,0)","result":"Error","steps":["Error"],"error":true,"changes":[null],"reason":"a result beyond the number range"}' -- --json 'std(1e155,0)'
   ;;
 stdin)
   stdin_text='1+1\r\n2*3\n' expect 0 $'2\n6' -- -r
-  stdin_text='7\n\n' expect 0 $'{"expression":"7","steps":["  7","= 7"],"result":"7","error":false,"changes":[null,null],"reason":null}\n{"expression":"","steps":[],"result":"","error":false,"changes":[],"reason":null}' -- --json
+  stdin_text='7\n\n' expect 0 $'{"expression":"7","result":"7","steps":["  7","= 7"],"error":false,"changes":[null,null],"reason":null}\n{"expression":"","result":"","steps":[],"error":false,"changes":[],"reason":null}' -- --json
   stdin_text='1\nx\xff\n' expect 1 $'1\nError' -- -r
   stdin_text='π+1' expect 1 $'  ?+1\n= Error' --
   # Every carriage return before the line feed goes, not only one.
@@ -124,7 +124,7 @@ longline)
   for mode in -r --json; do
     out=$( (ulimit -v 400000; { head -c 100000000 /dev/zero | tr '\0' 7; printf '\n2+2\n'; } | "$cli" $mode 2>"${TMPDIR:-/tmp}/cli-long.$$") | tail -n 1 | cut -c 1-200)
     status=${PIPESTATUS[0]}; err=$(head -c 300 "${TMPDIR:-/tmp}/cli-long.$$")
-    [ "$mode" = -r ] && want=4 || want='{"expression":"2+2","steps":["  2+2","= 4"],"result":"4","error":false,'
+    [ "$mode" = -r ] && want=4 || want='{"expression":"2+2","result":"4","steps":["  2+2","= 4"],"error":false,'
     [[ $out == "$want"* ]] || fail "$mode: the line after the long one gave: $out (stderr: $err)"
     [[ $err == "tarvex-cli: "* ]] || fail "$mode: no message for the long line: $err"
     echo "100 MB line ($mode) under ulimit -v 400000: ${err:0:60}... ${err: -40}"
@@ -165,7 +165,7 @@ terminal)
   ;;
 changes)
   engine_records_changes || skip "the engine records no changes yet"
-  expect 0 '{"expression":"1+2*3","steps":["  1+2*3","= 1 + 6","= 7"],"result":"7","error":false,"changes":[null,{"op":"*","at":[6,7]},{"op":"+","at":[2,3]}],"reason":null}' -- --json '1+2*3'
+  expect 0 '{"expression":"1+2*3","result":"7","steps":["  1+2*3","= 1 + 6","= 7"],"error":false,"changes":[null,{"op":"*","at":[6,7]},{"op":"+","at":[2,3]}],"reason":null}' -- --json '1+2*3'
   ;;
 *) fail "unknown case" ;;
 esac

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QString>
+#include <ostream>
 #include <string>
 
 #include "cli/jsontext.h"
@@ -15,6 +16,8 @@ struct JsonCase {
     const char* name;
     QString text;
 };
+// Test names, not the bytes of the case, in the test list.
+void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.name; }
 
 QString AllBelow(char16_t end)
 {

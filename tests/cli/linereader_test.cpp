@@ -1,6 +1,7 @@
 // Lines of standard input: line ends, the length limit, read failures.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct LineCase {
     std::size_t failAfter;   // reading fails after this many bytes
     std::vector<Got> lines;  // everything Next gives, up to End or Error
 };
+// Test names, not the bytes of the case, in the test list.
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr std::size_t kNever = std::string::npos;
 constexpr std::size_t kBig = 1u << 30;

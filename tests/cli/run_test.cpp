@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QStringList>
+#include <ostream>
 #include <string>
 
 #include "cli/clirun.h"
@@ -92,6 +93,8 @@ struct FailingCase {
     QStringList arguments;
     std::size_t capacity;
 };
+// Test names, not the bytes of the case, in the test list.
+void PrintTo(const FailingCase& c, std::ostream* os) { *os << c.name; }
 
 const FailingCase kFailingOutputs[] = {
     {"Help", {QStringLiteral("--help")}, 0},
@@ -160,6 +163,7 @@ struct FailedCase {
     std::string out;
     std::string errStart;  // the message up to the reason
 };
+void PrintTo(const FailedCase& c, std::ostream* os) { *os << c.name; }
 
 const FailedCase kFailed[] = {
     {"Working", {QStringLiteral("1/0")}, false, "  1/0\n= Error\n", "tarvex-cli: 1/0: "},
@@ -209,16 +213,19 @@ struct OverflowCase {
     std::size_t holdBytes;
     std::string out;
 };
+void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.name; }
 
 const OverflowCase kOverflows[] = {
     {"SmallWorkingIsErrorAlone", {QStringLiteral("std(1e155,0)")}, 65536, "Error\n"},
     {"StreamedWorkingEndsInError", {QStringLiteral("std(1e155,0)")}, 1, "  std(1e155,0)\nError\n"},
     {"SmallJson", {QStringLiteral("--json"), QStringLiteral("std(1e155,0)")}, 65536,
-     "{\"expression\":\"std(1e155,0)\",\"steps\":[\"Error\"],\"result\":\"Error\",\"error\":true,"
+     "{\"expression\":\"std(1e155,0)\",\"result\":\"Error\",\"steps\":[\"Error\"],\"error\":true,"
      "\"changes\":[null],\"reason\":\"a result beyond the number range\"}\n"},
+    // The steps follow the result, so they are kept aside until the end and
+    // the overflow replaces them whole even when the object is streamed.
     {"StreamedJson", {QStringLiteral("--json"), QStringLiteral("std(1e155,0)")}, 1,
-     "{\"expression\":\"std(1e155,0)\",\"steps\":[\"  std(1e155,0)\",\"Error\"],\"result\":\"Error\","
-     "\"error\":true,\"changes\":[null,null],\"reason\":\"a result beyond the number range\"}\n"},
+     "{\"expression\":\"std(1e155,0)\",\"result\":\"Error\",\"steps\":[\"Error\"],"
+     "\"error\":true,\"changes\":[null],\"reason\":\"a result beyond the number range\"}\n"},
     {"NextExpressionUntouched", {QStringLiteral("-r"), QStringLiteral("ave(1e308,1e308)"), QStringLiteral("1")},
      65536, "Error\n1\n"},
 };
@@ -242,6 +249,7 @@ struct JsonCase {
     const char* name;
     QString expression;
 };
+void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.name; }
 
 const JsonCase kJson[] = {
     {"Arithmetic", QStringLiteral("1+2*3")},
@@ -270,9 +278,9 @@ TEST_P(JsonObjectTest, QtReadsTheObject)
     ASSERT_TRUE(doc.isObject());
     const QJsonObject o = doc.object();
     EXPECT_EQ(o.keys(), (QStringList{"changes", "error", "expression", "reason", "result", "steps"}));
-    // The existing keys first, then the new ones.
+    // The keys in their documented order, the newer ones last.
     std::size_t last = 0;
-    for (const char* key : {"\"expression\":", "\"steps\":", "\"result\":", "\"error\":", "\"changes\":", "\"reason\":"}) {
+    for (const char* key : {"\"expression\":", "\"result\":", "\"steps\":", "\"error\":", "\"changes\":", "\"reason\":"}) {
         const std::size_t at = r.out.find(key);
         EXPECT_GE(at, last) << key;
         last = at;
@@ -329,6 +337,7 @@ struct ColourCase {
     bool noColor;
     bool colour;
 };
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 
 const ColourCase kColours[] = {
     {"AutoOnTerminal", ColourWhen::Auto, true, false, true},
@@ -387,7 +396,7 @@ TEST(EngineChangesTest, JsonChangesMarkTheProducedValues)
     SKIP_WITHOUT_ENGINE_CHANGES();
     const Ran r = RunCli({QStringLiteral("--json"), QStringLiteral("1+2*3")});
     EXPECT_EQ(r.out,
-              "{\"expression\":\"1+2*3\",\"steps\":[\"  1+2*3\",\"= 1 + 6\",\"= 7\"],\"result\":\"7\",\"error\":false,"
+              "{\"expression\":\"1+2*3\",\"result\":\"7\",\"steps\":[\"  1+2*3\",\"= 1 + 6\",\"= 7\"],\"error\":false,"
               "\"changes\":[null,{\"op\":\"*\",\"at\":[6,7]},{\"op\":\"+\",\"at\":[2,3]}],\"reason\":null}\n");
 }
 

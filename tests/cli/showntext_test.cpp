@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "cli/showntext.h"
@@ -22,6 +23,8 @@ struct ShownCase {
     std::optional<Span> highlight;
     std::string shown;
 };
+// Test names, not the bytes of the case, in the test list.
+void PrintTo(const ShownCase& c, std::ostream* os) { *os << c.name; }
 
 const ShownCase kCases[] = {
     {"TitleSequenceVisibleOnTerminal", "\x1b]0;pwned\x07", 0, true, {}, "^[]0;pwned^G"},

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch DESTDIR with the prefix a distribution uses
 # and compares what landed there, with its permissions, to the expected list;
 # then validates the installed desktop files as a software centre would see them.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Renders a manual page as man would and fails on any complaint: groff's
 # warnings, a NAME line that apropos could not index, or a line too long for
 # an 80-column terminal.

@@ -359,8 +359,10 @@ void AccessibilityTest::clickLeavesTheFocusInTheMemo()
 
 void AccessibilityTest::tabVisitsTheWindowInScreenOrder()
 {
-    const QStringList expected = {"btnToggle", "mmoRet",  "btnMin",   "btnClose", "btnBack", "btnDel",
-                                  "btnCE",     "btnCalc", "btnPaste", "btnCopy",  "mmo"};
+    // From the expression, in the screen's order: the result row, the steps
+    // pane, and round to the title row and the command strip.
+    const QStringList expected = {"lblRet", "btnToggle", "mmoRet",  "btnMin",   "btnClose", "btnBack",
+                                  "btnDel", "btnCE",     "btnCalc", "btnPaste", "btnCopy",  "mmo"};
     mmo()->setFocus();
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {

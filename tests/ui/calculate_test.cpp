@@ -25,6 +25,7 @@ private slots:
 
     void showsResultAndWorking_data();
     void showsResultAndWorking();
+    void longResultIsShownInPart();
     void example2();
     void example1();
     void example1FromTheHelpMenu();
@@ -95,6 +96,18 @@ void CalculateTest::showsResultAndWorking_data()
     QTest::newRow("empty") << "" << "" << "";
     QTest::newRow("only line breaks") << "\n\n" << "" << "";
     QTest::newRow("outside Latin-1") << QStringLiteral("1+\u20AC") << "Error" << "  1+?\n= Error\n";
+}
+
+void CalculateTest::longResultIsShownInPart()
+{
+    // A number stands for itself, leading zeros and all.
+    const QString number = QString(99999, QLatin1Char('0')) + QLatin1Char('1');
+    Calculate(number);
+    // The label shows the beginning, cut short with "…"; the whole number is
+    // still what Copy copies.
+    QVERIFY(lblRet()->text().endsWith(QChar(0x2026)));
+    QVERIFY(number.startsWith(lblRet()->text().chopped(1)));
+    QCOMPARE(mmoRet()->Working().LineText(0), QStringLiteral("  ") + number);
 }
 
 void CalculateTest::showsResultAndWorking()
@@ -271,7 +284,7 @@ void CalculateTest::cancelling()
     } else {
         QTest::mouseClick(Button("btnCE"), Qt::LeftButton);
         QVERIFY(w->Calculating());
-        w->EscapePressed();
+        w->CancelCalculation();
         return;
     }
     if (how == QLatin1String("calculate")) {
@@ -284,7 +297,10 @@ void CalculateTest::cancelling()
     // The dropped calculation never shows up, however long it is given.
     QTest::qWait(300);
     QVERIFY(lblRet()->text() != QLatin1String("20000"));
-    if (how != QLatin1String("calculate")) QCOMPARE(mmoRet()->Text(), working);
+    // Escape also clears the expression and the working, as Clear does;
+    // a new Calculate keeps the working of the one before until its own.
+    if (how == QLatin1String("calculate")) QVERIFY(mmoRet()->Text() != working);
+    else QVERIFY(mmoRet()->Text().isEmpty() && mmo()->toPlainText().isEmpty());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
@@ -324,6 +340,10 @@ void CalculateTest::copyPutsTheResultOnTheClipboard_data()
     QTest::newRow("number") << "1+2*3" << "7";
     QTest::newRow("truth") << "1<2" << "TRUE";
     QTest::newRow("an empty result copies the empty text") << "" << "";
+    // The label shows the start of a result too long to lay out; the copy
+    // is whole.
+    const QString digits = QString(299, QLatin1Char('0')) + QLatin1Char('1');  // a number as it was typed
+    QTest::newRow("a result of 300 digits") << digits << digits;
 }
 
 void CalculateTest::copyPutsTheResultOnTheClipboard()

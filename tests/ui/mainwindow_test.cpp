@@ -1,6 +1,7 @@
 // The calculator window: start-up state, layout, the collapsible steps pane,
 // the popup menu, stay on top, home page, about, exit and the install record.
 #include <QAccessible>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFontInfo>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 #include <memory>
 
 #include "skin/about.h"
@@ -61,6 +63,8 @@ private slots:
     void stayOnTop();
     void homePage();
     void aboutIsModalAndFreed();
+    void aboutIsCentredOverTheWindow_data();
+    void aboutIsCentredOverTheWindow();
     void exitCloses_data();
     void exitCloses();
     void installRecord_data();
@@ -270,7 +274,11 @@ void MainWindowTest::popupMenuItems()
 void MainWindowTest::stayOnTop()
 {
     const QPoint position = w->pos();
+    // Only the stacking changes: the native window stays the same one.
+    const WId id = w->winId();
     Action("mniStayontop1")->trigger();
+    QCOMPARE(w->winId(), id);
+    QVERIFY(w->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(Action("mniStayontop1")->isChecked());
     QVERIFY(Action("actStayTop")->isChecked());
@@ -278,6 +286,8 @@ void MainWindowTest::stayOnTop()
     QCOMPARE(w->pos(), position);
 
     Action("actStayTop")->trigger();
+    QCOMPARE(w->winId(), id);
+    QVERIFY(!(w->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
     QVERIFY(!Action("mniStayontop1")->isChecked());
     QVERIFY(w->isVisible());
@@ -306,6 +316,38 @@ void MainWindowTest::aboutIsModalAndFreed()
     Action("mniN9")->trigger();  // Help > About...
     QCOMPARE(seen, QStringLiteral("about"));
     QCOMPARE(w->findChildren<tarvex::TFmAbout*>().size(), 0);
+}
+
+void MainWindowTest::aboutIsCentredOverTheWindow_data()
+{
+    QTest::addColumn<QPoint>("windowAt");
+    QTest::addColumn<QPoint>("aboutAt");  // null: centred over the window
+    QTest::newRow("window where it starts") << QPoint(-1, -1) << QPoint();
+    QTest::newRow("window moved") << QPoint(40, 200) << QPoint();
+    QTest::newRow("window partly off the screen's left: the box stays on it") << QPoint(-200, 100) << QPoint(0, 311);
+}
+
+void MainWindowTest::aboutIsCentredOverTheWindow()
+{
+    QFETCH(QPoint, windowAt);
+    QFETCH(QPoint, aboutAt);
+    if (windowAt != QPoint(-1, -1)) w->move(windowAt);
+    const QRect window = w->geometry();
+    QRect seen;
+    QTimer::singleShot(0, this, [&seen] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            seen = modal->geometry();
+            modal->close();
+        }
+    });
+    Action("actAbout")->trigger();
+    QCOMPARE(seen.size(), QSize(370, 139));
+    if (aboutAt.isNull()) {
+        // Centred to the pixel, the odd one of an odd difference to the left and above.
+        QCOMPARE(seen.topLeft(), window.topLeft() + QPoint((419 - 370) / 2, (561 - 139) / 2));
+    } else {
+        QCOMPARE(seen.topLeft(), aboutAt);
+    }
 }
 
 void MainWindowTest::exitCloses_data()

@@ -18,13 +18,14 @@
 
 namespace tarvex::test {
 
-// The fonts as the program registers them, and an install record that points
-// into a fresh temporary directory, so no test ever touches the machine's own
-// record.
+// The fonts as the program registers them, and an install record and a
+// configuration folder (where the expression history is kept) that point into
+// a fresh temporary directory, so no test ever touches the machine's own.
 inline void PrepareWindowTests(const QTemporaryDir& dir)
 {
     RegisterFonts();
     qputenv("TARVEX_INSTALL_RECORD", dir.filePath(QStringLiteral("absent/Tarvex.conf")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
 }
 
 // The child of root named name, of type T. A missing part is a fault of the
