@@ -29,7 +29,7 @@ constexpr const char* kKind = "tarvexAccessibleKind";
 constexpr const char* kRole = "tarvexAccessibleRole";
 constexpr const char* kDecorative = "tarvexDecorative";
 constexpr const char* kSpokenName = "tarvexSpokenName";
-constexpr const char* kBindingAction = "tarvexBindingAction";
+constexpr const char* kBindingActions = "tarvexBindingActions";
 constexpr const char* kBindingKeys = "tarvexBindingKeys";
 // The result as last announced: the text the label showed then, the whole
 // value and, for "Error", why.
@@ -125,11 +125,11 @@ bool IsDecorative(const QWidget* widget)
     return widget->property(kDecorative).toBool();
 }
 
-void SetAccessibleButton(QAbstractButton* button, const QString& action, const QList<QKeySequence>& keys)
+void SetAccessibleButton(QAbstractButton* button, const QStringList& actions, const QList<QKeySequence>& keys)
 {
     QStringList portable;
     for (const QKeySequence& key : keys) portable << key.toString(QKeySequence::PortableText);
-    button->setProperty(kBindingAction, action);
+    button->setProperty(kBindingActions, actions);
     button->setProperty(kBindingKeys, portable);
     Mark(button, Kind::Button);
 }
@@ -137,10 +137,9 @@ void SetAccessibleButton(QAbstractButton* button, const QString& action, const Q
 QStringList KeyBindings(const QAbstractButton* button)
 {
     QList<QKeySequence> keys;
-    const QString actionName = button->property(kBindingAction).toString();
-    if (!actionName.isEmpty() && button->window() != nullptr) {
-        if (auto* action = button->window()->findChild<QAction*>(actionName, Qt::FindDirectChildrenOnly))
-            keys << action->shortcuts();
+    if (const QWidget* window = button->window()) {
+        for (const QString& name : button->property(kBindingActions).toStringList())
+            if (const auto* action = window->findChild<QAction*>(name)) keys << action->shortcuts();
     }
     for (const QString& key : button->property(kBindingKeys).toStringList())
         keys << QKeySequence(key, QKeySequence::PortableText);

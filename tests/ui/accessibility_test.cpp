@@ -426,13 +426,17 @@ void AccessibilityTest::editCommandsFromTheKeyboardEditTheExpression()
 void AccessibilityTest::keyBindings_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QStringList>("bindings");
+    QTest::addColumn<QStringList>("bindings");  // the main key first, then others it has
     // The keys the expression takes for the same job.
     QTest::newRow("Backspace") << "btnBack" << QStringList{Native(Qt::Key_Backspace)};
     QTest::newRow("Delete") << "btnDel" << QStringList{Native(Qt::Key_Delete)};
     QTest::newRow("Calculate") << "btnCalc" << QStringList{Native(Qt::Key_Return)};
     QTest::newRow("Paste") << "btnPaste" << QStringList{Native(Qt::CTRL | Qt::Key_V)};
-    // No key runs these until their actions get shortcuts.
+    QTest::newRow("Copy") << "btnCopy" << QStringList{Native(Qt::CTRL | Qt::Key_C)};
+    // The window's shortcuts, as the popup shows them.
+    QTest::newRow("Clear") << "btnCE" << QStringList{Native(Qt::Key_Escape)};
+    QTest::newRow("Close quits") << "btnClose" << QStringList{Native(Qt::CTRL | Qt::Key_Q)};
+    // No key minimizes, and keys type their text themselves.
     QTest::newRow("Minimize") << "btnMin" << QStringList{};
     QTest::newRow("text key") << "btn1" << QStringList{};
 }
@@ -444,7 +448,11 @@ void AccessibilityTest::keyBindings()
     QAccessibleActionInterface* actions = Iface(Button(qPrintable(button)))->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), bindings);
+    // The platform's readers take one key: the main one.
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), bindings.mid(0, 1));
+    const QStringList all = tarvex::KeyBindings(Button(qPrintable(button)));
+    for (const QString& binding : bindings) QVERIFY2(all.contains(binding), qPrintable(all.join(", ")));
+    QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());
 }
 
 void AccessibilityTest::actionShortcutsBecomeKeyBindings_data()
@@ -633,9 +641,11 @@ void AccessibilityTest::menuItemsReadAsWords_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("StayOnTop") << "mniStayontop1" << "Stay on top" << "StayOnTop";
-    QTest::newRow("HomePage") << "mniHomepage1" << "Home page" << "HomePage";
-    QTest::newRow("Exit keeps Qt's own reading") << "mniExit1" << "Exit" << "&Exit";
+    QTest::addColumn<QString>("key");
+    QTest::newRow("StayOnTop") << "mniStayontop1" << "Stay on top" << "StayOnTop" << "";
+    QTest::newRow("HomePage") << "mniHomepage1" << "Home page" << "HomePage" << "";
+    QTest::newRow("Exit, with its shortcut") << "mniExit1" << "Exit" << "&Exit" << Native(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Paste, with the first of its keys") << "mniN7" << "Paste" << "Paste" << Native(Qt::CTRL | Qt::Key_V);
 }
 
 void AccessibilityTest::menuItemsReadAsWords()
@@ -647,6 +657,11 @@ void AccessibilityTest::menuItemsReadAsWords()
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(tarvex::test::Find<QAction>(w.get(), qPrintable(item))->text(), caption);
+    // One key chooses it: the shortcut shown beside it, or its underlined
+    // letter.
+    QFETCH(QString, key);
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    QCOMPARE(actions->keyBindingsForAction(actions->actionNames().value(0)), key.isEmpty() ? QStringList() : QStringList{key});
 }
 
 // Every item of the popup, the check box among them, knows its place in its
