@@ -36,6 +36,8 @@ constexpr const char* kBindingKeys = "tarvexBindingKeys";
 constexpr const char* kShown = "tarvexResultShown";
 constexpr const char* kValue = "tarvexResultValue";
 constexpr const char* kReason = "tarvexResultReason";
+// The longest result a name carries whole.
+constexpr qsizetype kLongestSpoken = 1000;
 // The selection last announced, as its start and end.
 constexpr const char* kSelection = "tarvexAnnouncedSelection";
 
@@ -194,7 +196,10 @@ QString SpokenResult(const QLabel* result)
     const QString value = ResultValue(result);
     QString spoken = result->accessibleName();
     if (value.isEmpty()) return spoken;
-    spoken += QStringLiteral(": ") + value;
+    // A result can run to millions of digits; the name says its beginning,
+    // and the label's text has the whole of it.
+    spoken += QStringLiteral(": ") + value.left(kLongestSpoken);
+    if (value.size() > kLongestSpoken) spoken += QChar(0x2026);
     const QString reason = result->property(kReason).toString();
     if (!reason.isEmpty() && result->property(kShown).toString() == result->text())
         spoken += QStringLiteral(", ") + reason;
@@ -212,6 +217,9 @@ void AnnounceResult(QLabel* result, const QString& value, const QString& reason)
     // follow the label's text.
     QAccessibleEvent nameChanged(result, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
+    // The event carries both texts whole, so a huge result goes without it;
+    // its name has already told of it.
+    if (before.size() > kLongestSpoken || value.size() > kLongestSpoken) return;
     QAccessibleTextUpdateEvent textChanged(result, 0, before, value);
     QAccessible::updateAccessibility(&textChanged);
 }

@@ -590,6 +590,18 @@ void AccessibilityTest::resultTextFollowsWhatTheLabelShows()
     tarvex::AnnounceResult(lblRet(), QStringLiteral("123456789"));
     QCOMPARE(Name(lblRet()), QStringLiteral("Result: 123456789"));
     QCOMPARE(Iface(lblRet())->textInterface()->characterCount(), 9);
+
+    // A result of many thousand digits is named by its beginning; its text
+    // is all of it, and no event carries it whole.
+    const QString huge(100000, QLatin1Char('7'));
+    gEvents.clear();
+    tarvex::AnnounceResult(lblRet(), huge);
+    const QString name = Name(lblRet());
+    QVERIFY(name.startsWith(QStringLiteral("Result: 777")));
+    QVERIFY(name.endsWith(QChar(0x2026)));
+    QVERIFY(name.size() < 2000);
+    QCOMPARE(Iface(lblRet())->textInterface()->characterCount(), int(huge.size()));
+    for (const SentEvent& event : gEvents) QVERIFY(event.inserted.size() < 2000);
 }
 
 void AccessibilityTest::resultSelectionIsTheLabels()
