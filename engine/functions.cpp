@@ -26,9 +26,9 @@ bool StoreDouble(long double v, double& out)
 
 }  // namespace
 
-std::string TCal::SingleArg(Args& a, Single fn)
+std::string TCal::SingleArg(Args& a, SingleFunction fn)
 {
-    // Names as the keypad writes them, in the order of Single.
+    // Names as the keypad writes them, in the order of SingleFunction.
     static constexpr std::string_view kNames[] = {"Sin", "Cos", "Round", "Sqr", "Sqrt", "Abs"};
     if (a.size() != 1) return Fail(std::string(kNames[static_cast<int>(fn)]) + " takes one argument");
     long double v;
@@ -36,23 +36,23 @@ std::string TCal::SingleArg(Args& a, Single fn)
     FpWatch watch;
     long double r = 0.0L;
     switch (fn) {
-    case Single::Sin:
-    case Single::Cos:
+    case SingleFunction::Sin:
+    case SingleFunction::Cos:
         // Beyond 2^63 the argument cannot be reduced to one period.
         if (std::fabs(v) >= kTwoTo63) return "0";
-        r = fn == Single::Sin ? std::sin(v) : std::cos(v);
+        r = fn == SingleFunction::Sin ? std::sin(v) : std::cos(v);
         break;
-    case Single::Round: {
+    case SingleFunction::Round: {
         const long double n = std::nearbyint(v);  // ties to even in round-to-nearest
         if (!(n >= -kTwoTo63 && n < kTwoTo63)) return Fail("a whole number beyond the range of Round");
         return FormatInteger(static_cast<int64_t>(n));
     }
-    case Single::Sqr: r = v * v; break;
-    case Single::Sqrt:
+    case SingleFunction::Sqr: r = v * v; break;
+    case SingleFunction::Sqrt:
         if (v < 0.0L) return Fail(reasons::kRootOfNegative);
         r = std::sqrt(v);
         break;
-    case Single::Abs: {
+    case SingleFunction::Abs: {
         double d;
         if (!StoreDouble(v, d)) return Fail("Abs takes numbers only up to about 10^308");
         // Zero takes the second branch and becomes a negative zero, printed "0".
@@ -65,12 +65,12 @@ std::string TCal::SingleArg(Args& a, Single fn)
     return FormatNum(r);
 }
 
-std::string TCal::FnSin(Args& a) { return SingleArg(a, Single::Sin); }
-std::string TCal::FnCos(Args& a) { return SingleArg(a, Single::Cos); }
-std::string TCal::FnRound(Args& a) { return SingleArg(a, Single::Round); }
-std::string TCal::FnSqr(Args& a) { return SingleArg(a, Single::Sqr); }
-std::string TCal::FnSqrt(Args& a) { return SingleArg(a, Single::Sqrt); }
-std::string TCal::FnAbs(Args& a) { return SingleArg(a, Single::Abs); }
+std::string TCal::FnSin(Args& a) { return SingleArg(a, SingleFunction::Sin); }
+std::string TCal::FnCos(Args& a) { return SingleArg(a, SingleFunction::Cos); }
+std::string TCal::FnRound(Args& a) { return SingleArg(a, SingleFunction::Round); }
+std::string TCal::FnSqr(Args& a) { return SingleArg(a, SingleFunction::Sqr); }
+std::string TCal::FnSqrt(Args& a) { return SingleArg(a, SingleFunction::Sqrt); }
+std::string TCal::FnAbs(Args& a) { return SingleArg(a, SingleFunction::Abs); }
 
 std::string TCal::MaxMin(Args& a, bool wantMax)
 {

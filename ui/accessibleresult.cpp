@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
+#include <algorithm>
 
 #include "ui/accessibility.h"
 
@@ -90,11 +91,23 @@ int TAccessibleResult::characterCount() const
     return int(ResultValue(label()).size());
 }
 
+namespace {
+
+// How many of value's characters have a place on screen. A result too long
+// for the label shows its beginning and "…" in the last place; the rest,
+// which may be millions of digits, is nowhere and is never measured.
+int OnScreen(const QLabel* label, const QString& value)
+{
+    return int(std::min(value.size(), label->text().size()));
+}
+
+}  // namespace
+
 QRect TAccessibleResult::characterRect(int offset) const
 {
     // The label draws its text on one line from the left of its contents.
     const QString value = ResultValue(label());
-    if (offset < 0 || offset >= value.size()) return QRect();
+    if (offset < 0 || offset >= OnScreen(label(), value)) return QRect();
     const QFontMetrics metrics(label()->font());
     const QRect contents = label()->contentsRect();
     const int left = contents.left() + metrics.horizontalAdvance(value.left(offset));
@@ -104,8 +117,8 @@ QRect TAccessibleResult::characterRect(int offset) const
 
 int TAccessibleResult::offsetAtPoint(const QPoint& point) const
 {
-    const QString value = ResultValue(label());
-    for (int i = 0; i < value.size(); ++i)
+    const int shown = OnScreen(label(), ResultValue(label()));
+    for (int i = 0; i < shown; ++i)
         if (characterRect(i).contains(point)) return i;
     return -1;
 }

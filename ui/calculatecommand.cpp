@@ -73,8 +73,7 @@ void TCalculateCommand::ShowBusy()
 {
     if (!FRunner->Running() || FBusy) return;
     FBusy = true;
-    FResult->setText(QStringLiteral("Calculating\u2026"));
-    FResult->adjustSize();
+    FResult->ShowNote(QStringLiteral("Calculating\u2026"));
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
 }
 

@@ -23,7 +23,8 @@ const QColor kTypingColor(0, 0, 0);
 TExpressionInput::TExpressionInput(QPlainTextEdit* memo) : QObject(memo), FMemo(memo), FViewport(memo->viewport())
 {
     SetMemoColor(kHintColor);
-    // Typing, pasting, dropping and undoing all change the document.
+    // Typing, pasting, dropping, undoing and recalling an expression from
+    // the history all change the document.
     connect(FMemo->document(), &QTextDocument::contentsChanged, this, &TExpressionInput::ContentsChanged);
     FMemo->installEventFilter(this);
     FViewport->installEventFilter(this);

@@ -3,7 +3,8 @@
 // simulated Backspace and Delete keys, and Enter as the Calculate key.
 //
 // The hint state ends at the first keypad click, Backspace or Delete
-// command, mouse press in the memo, or anything typed or pasted into it.
+// command, mouse press in the memo, or anything typed, pasted or recalled
+// from the history into it.
 // Ending it turns the text black and keeps it: the memo starts empty, so
 // anything in it then is the user's own (or an example's), never a hint to
 // throw away.

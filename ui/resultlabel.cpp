@@ -20,7 +20,17 @@ TResultLabel::TResultLabel(QWidget* parent) : QLabel(parent)
 void TResultLabel::SetResult(const QString& text)
 {
     FResult = text;
+    FNote = false;
     Relayout();
+}
+
+void TResultLabel::ShowNote(const QString& note)
+{
+    FNote = true;
+    setText(note);
+    adjustSize();
+    // The tooltip belonged to the result the note stands over.
+    setToolTip(QString());
 }
 
 void TResultLabel::SetRoom(int width)

@@ -26,9 +26,13 @@ public:
 
     // Shows text, cut short if it is wider than the room.
     void SetResult(const QString& text);
+    // Shows note (a short word on what the program is doing) in place of
+    // the result, which stays the label's result for Copy and comes back at
+    // the next SetResult.
+    void ShowNote(const QString& note);
     // The whole result, however it is shown.
     QString Result() const { return FResult; }
-    bool IsCutShort() const { return text() != FResult; }
+    bool IsCutShort() const { return !FNote && text() != FResult; }
 
     // The width the label may take, from its left edge.
     void SetRoom(int width);
@@ -48,6 +52,7 @@ private:
 
     QString FResult;
     int FRoom = 0;
+    bool FNote = false;
 };
 
 }  // namespace tarvex

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/calc.h"
+#include "reference/textcal.h"
 
 namespace tarvex {
 namespace {
@@ -109,8 +110,10 @@ class FindTopOpTest : public ::testing::TestWithParam<TopCase> {};
 TEST_P(FindTopOpTest, PicksTheStrongestLeftmostTokenAndItsOperands)
 {
     const TopCase& c = GetParam();
-    const TCal cal;
-    const TopOp t = cal.FindTopOp(c.text);
+    // Picking the token is the reference engine's step; the engine itself
+    // keeps its tokens in sets and never looks for one this way.
+    const reference::TextCal cal;
+    const reference::TopOp t = cal.FindTopOp(c.text);
     EXPECT_EQ(t.Op.Name, c.op) << c.text;
     if (*c.op == '\0') return;  // nothing else is defined without a token
     EXPECT_EQ(t.Pos, c.pos) << c.text;

@@ -7,9 +7,9 @@ namespace tarvex {
 namespace {
 
 // The only place these tests read the calculator's table and constants.
-const std::vector<TOp>& Ops(const TCal& cal) { return cal.FOps; }
-int32_t OpCount(const TCal& cal) { return cal.FOpCount; }
-const std::vector<std::unique_ptr<TVar>>& Vars(const TCal& cal) { return cal.FVars; }
+const std::vector<TOp>& Ops(const TCal& cal) { return cal.Ops(); }
+int32_t OpCount(const TCal& cal) { return cal.OpCount(); }
+const std::vector<std::unique_ptr<TVar>>& Vars(const TCal& cal) { return cal.Vars(); }
 
 TEST(TCal, FreshObject)
 {

@@ -23,6 +23,7 @@
 #include "engine/outcome.h"
 #include "ui/accessibility.h"
 #include "ui/mainwindow.h"
+#include "ui/resultlabel.h"
 #include "windowtest.h"
 
 using tarvex::TFmTarvex;
@@ -119,6 +120,7 @@ private slots:
     void newResultIsAnnounced();
     void resultTextFollowsWhatTheLabelShows();
     void resultSelectionIsTheLabels();
+    void longResultIsReadWholeAndPlacedAsShown();
     void stayOnTopItemSaysItIsCheckable_data();
     void stayOnTopItemSaysItIsCheckable();
     void menuItemsReadAsWords_data();
@@ -381,7 +383,7 @@ void AccessibilityTest::spaceRunsTheFocusedCommand()
     Button("btnCalc")->setFocus();
     QVERIFY(Button("btnCalc")->hasFocus());
     QTest::keyClick(Button("btnCalc"), Qt::Key_Space);
-    QTRY_COMPARE(lblRet()->text(), QStringLiteral("5"));
+    QTRY_COMPARE_WITH_TIMEOUT(lblRet()->text(), QStringLiteral("5"), tarvex::test::kWaitMs);
 }
 
 // The collapse button hides itself; the keyboard focus moves to the button
@@ -491,7 +493,7 @@ void AccessibilityTest::pressActionTypesAndCalculates()
     }
     QCOMPARE(mmo()->toPlainText(), QStringLiteral("2 + 3"));
     Iface(Button("btnCalc"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(lblRet()->text(), QStringLiteral("5"));
+    QTRY_COMPARE_WITH_TIMEOUT(lblRet()->text(), QStringLiteral("5"), tarvex::test::kWaitMs);
     QCOMPARE(Name(lblRet()), QStringLiteral("Result: 5"));
     QVERIFY(mmo()->hasFocus());
 }
@@ -517,9 +519,9 @@ void AccessibilityTest::resultIsSpokenWithItsValue()
     QFETCH(QString, shown);
     QFETCH(QString, name);
     Calculate(QStringLiteral("7"));  // something else shown first
-    QTRY_COMPARE(lblRet()->text(), QStringLiteral("7"));
+    QTRY_COMPARE_WITH_TIMEOUT(lblRet()->text(), QStringLiteral("7"), tarvex::test::kWaitMs);
     Calculate(expression);
-    QTRY_COMPARE(lblRet()->text(), shown);
+    QTRY_COMPARE_WITH_TIMEOUT(lblRet()->text(), shown, tarvex::test::kWaitMs);
     QAccessibleInterface* iface = Iface(lblRet());
     QCOMPARE(iface->text(QAccessible::Name), name);
     QAccessibleTextInterface* text = iface->textInterface();
@@ -550,7 +552,7 @@ void AccessibilityTest::newResultIsAnnounced()
     QFETCH(QString, value);
     if (!QAccessible::isActive()) QSKIP("Qt's platform headers are not installed (qt6-base-private-dev)");
     Calculate(QStringLiteral("7"));
-    QTRY_COMPARE(lblRet()->text(), QStringLiteral("7"));
+    QTRY_COMPARE_WITH_TIMEOUT(lblRet()->text(), QStringLiteral("7"), tarvex::test::kWaitMs);
     gEvents.clear();
     Calculate(expression);
     // The calculation may answer later; the announcement says when.
@@ -559,7 +561,7 @@ void AccessibilityTest::newResultIsAnnounced()
             if (event.object == lblRet() && event.type == type) return true;
         return false;
     };
-    QTRY_VERIFY2(announced(QAccessible::NameChanged), "no name change");
+    QTRY_VERIFY2_WITH_TIMEOUT(announced(QAccessible::NameChanged), "no name change", tarvex::test::kWaitMs);
     QCOMPARE(lblRet()->text(), value);
     const QString spoken = Name(lblRet());
     QVERIFY(spoken.startsWith(QStringLiteral("Result: ") + value));
@@ -581,7 +583,7 @@ void AccessibilityTest::newResultIsAnnounced()
 void AccessibilityTest::resultTextFollowsWhatTheLabelShows()
 {
     Calculate(QStringLiteral("2+3"));
-    QTRY_COMPARE(lblRet()->text(), QStringLiteral("5"));
+    QTRY_COMPARE_WITH_TIMEOUT(lblRet()->text(), QStringLiteral("5"), tarvex::test::kWaitMs);
     lblRet()->setText(QStringLiteral("Calculating…"));
     QCOMPARE(Name(lblRet()), QStringLiteral("Result: Calculating…"));
 
@@ -607,7 +609,7 @@ void AccessibilityTest::resultTextFollowsWhatTheLabelShows()
 void AccessibilityTest::resultSelectionIsTheLabels()
 {
     Action("actExample2")->trigger();
-    QTRY_COMPARE(lblRet()->text(), QStringLiteral("15"));
+    QTRY_COMPARE_WITH_TIMEOUT(lblRet()->text(), QStringLiteral("15"), tarvex::test::kWaitMs);
     lblRet()->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QAccessibleTextInterface* text = Iface(lblRet())->textInterface();
     QCOMPARE(text->selectionCount(), 0);
@@ -621,6 +623,40 @@ void AccessibilityTest::resultSelectionIsTheLabels()
     // Offsets past the end are held to the text.
     text->setSelection(0, 0, 99);
     QCOMPARE(lblRet()->selectedText(), QStringLiteral("15"));
+}
+
+// A result too long for the label is cut short on screen and read in full;
+// only the characters shown have a place on screen.
+void AccessibilityTest::longResultIsReadWholeAndPlacedAsShown()
+{
+    const QString digits = QStringLiteral("1234567890").repeated(10);
+    Calculate(digits);
+    QVERIFY(Calculated());
+    QCOMPARE(tarvex::test::Find<tarvex::TResultLabel>(w.get(), "lblRet")->Result(), digits);
+    const qsizetype shown = lblRet()->text().size();
+    QVERIFY(shown < digits.size());
+    QCOMPARE(Name(lblRet()), QStringLiteral("Result: ") + digits);
+    QAccessibleTextInterface* text = Iface(lblRet())->textInterface();
+    QCOMPARE(text->characterCount(), int(digits.size()));
+    QCOMPARE(text->text(0, text->characterCount()), digits);
+
+    // The shown characters lie one after another inside the label (to a
+    // pixel, as their widths are fractions), and a point on one gives its
+    // offset.
+    const QRect label(lblRet()->mapToGlobal(QPoint(0, 0)), lblRet()->size());
+    QRect previous;
+    for (int offset = 0; offset < shown - 1; ++offset) {
+        const QRect box = text->characterRect(offset);
+        QVERIFY2(label.contains(box), qPrintable(QString::number(offset)));
+        if (offset > 0) QVERIFY(qAbs(box.left() - (previous.left() + previous.width())) <= 1);
+        QCOMPARE(text->offsetAtPoint(box.center()), offset);
+        previous = box;
+    }
+    // Those past the mark are nowhere, and nothing right of the label is
+    // any of them.
+    QVERIFY(text->characterRect(int(shown)).isEmpty());
+    QVERIFY(text->characterRect(int(digits.size()) - 1).isEmpty());
+    QCOMPARE(text->offsetAtPoint(label.topRight() + QPoint(10, label.height() / 2)), -1);
 }
 
 void AccessibilityTest::stayOnTopItemSaysItIsCheckable_data()
@@ -709,7 +745,7 @@ void AccessibilityTest::menuTreeIsConsistent()
 void AccessibilityTest::workingIsReadableText()
 {
     Action("actExample2")->trigger();
-    QTRY_COMPARE(lblRet()->text(), QStringLiteral("15"));
+    QTRY_COMPARE_WITH_TIMEOUT(lblRet()->text(), QStringLiteral("15"), tarvex::test::kWaitMs);
     QAccessibleInterface* iface = Iface(mmoRet());
     QCOMPARE(iface->role(), QAccessible::EditableText);
     QVERIFY(iface->state().readOnly);
@@ -767,7 +803,7 @@ void AccessibilityTest::workingIsReadLineByLine()
 void AccessibilityTest::workingCaretAndSelection()
 {
     Action("actExample2")->trigger();
-    QTRY_COMPARE(lblRet()->text(), QStringLiteral("15"));
+    QTRY_COMPARE_WITH_TIMEOUT(lblRet()->text(), QStringLiteral("15"), tarvex::test::kWaitMs);
     mmoRet()->setFocus();
     gEvents.clear();
     QTest::keyClick(mmoRet(), Qt::Key_Down);

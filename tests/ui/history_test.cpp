@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
+#include <QWindow>
 #include <memory>
 
 #include "ui/history.h"
@@ -47,6 +48,10 @@ private slots:
     void shiftArrowsSelectInstead();
     void historyOutlivesTheWindow();
     void calculateEscapeRecallCopy();
+    void recallEndsTheHintState_data();
+    void recallEndsTheHintState();
+    void recallWorksAfterAnError_data();
+    void recallWorksAfterAnError();
 
 private:
     QString HistoryFile() const { return FDir.filePath(QStringLiteral("config/tarvex/history")); }
@@ -375,6 +380,77 @@ void HistoryTest::calculateEscapeRecallCopy()
     NewWindow();
     QTest::keyClick(mmo(), Qt::Key_Up);
     QCOMPARE(Memo(), QStringLiteral("6*7"));
+}
+
+void HistoryTest::recallEndsTheHintState_data()
+{
+    QTest::addColumn<QString>("start");  // how the memo comes to be in its red hint state
+    QTest::addColumn<QString>("recalled");
+    QTest::newRow("a new window's empty memo") << "new window" << "6*7";
+    QTest::newRow("an example, calculated and still red") << "example"
+                                                          << "Min(1,2,3,4,5,6) + Min(7,8) + Max(2,3,5) + Ave(1,2,3)";
+}
+
+// A recalled expression is the user's own, as if typed: it is black, and a
+// keypad key goes on from it rather than starting afresh.
+void HistoryTest::recallEndsTheHintState()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, recalled);
+    if (start == QLatin1String("new window")) {
+        Calculate(QStringLiteral("6*7"));
+        NewWindow();
+    } else {
+        Action("mniShowExample21")->trigger();
+        QVERIFY(Calculated());
+    }
+    QVERIFY(w->InHintState());
+
+    QTest::keyClick(mmo(), Qt::Key_Up);
+    QCOMPARE(Memo(), recalled);
+    QVERIFY(!w->InHintState());
+    QCOMPARE(mmo()->palette().color(QPalette::Text), QColor(Qt::black));
+    QTest::mouseClick(Button("btn7"), Qt::LeftButton);
+    QCOMPARE(Memo(), recalled + QLatin1Char('7'));
+    QVERIFY(mmo()->hasFocus());
+}
+
+void HistoryTest::recallWorksAfterAnError_data()
+{
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>("cleared");  // Escape after the failure
+    QTest::newRow("division by zero, left in the memo") << "1/0" << false;
+    QTest::newRow("division by zero, cleared") << "1/0" << true;
+    QTest::newRow("letters, left in the memo") << "2*abc" << false;
+    QTest::newRow("an overflow, cleared") << "Std(1e300,1e300)" << true;
+}
+
+// A calculation that ends in "Error" is kept like any other, and the history
+// goes on working around it.
+void HistoryTest::recallWorksAfterAnError()
+{
+    QFETCH(QString, failing);
+    QFETCH(bool, cleared);
+    Calculate(QStringLiteral("2+2"));
+    QTest::keyClick(mmo(), Qt::Key_Escape);
+    Calculate(failing);
+    QCOMPARE(lblRet()->text(), QStringLiteral("Error"));
+    if (cleared) QTest::keyClick(mmo(), Qt::Key_Escape);
+
+    // From here the keys go where a user's would, to the control with the
+    // focus: the failure has not taken it from the expression.
+    QTest::keyClick(w->windowHandle(), Qt::Key_Up);
+    QCOMPARE(Memo(), failing);
+    QVERIFY(CaretAtEnd());
+    QTest::keyClick(w->windowHandle(), Qt::Key_Up);
+    QCOMPARE(Memo(), QStringLiteral("2+2"));
+    QTest::keyClick(w->windowHandle(), Qt::Key_Down);
+    QCOMPARE(Memo(), failing);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Up);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+    QVERIFY(Calculated());
+    QCOMPARE(lblRet()->text(), QStringLiteral("4"));
+    QCOMPARE(THistory::Read(HistoryFile()), QStringList({"2+2", failing, "2+2"}));
 }
 
 QTEST_MAIN(HistoryTest)

@@ -27,6 +27,7 @@ private slots:
     void keyboardSelectsAndCopies_data();
     void keyboardSelectsAndCopies();
     void mouseSelects();
+    void noteStandsOverTheResult();
     void calculatedResultIsShownThroughTheLabel();
 
 private:
@@ -147,6 +148,35 @@ void ResultLabelTest::mouseSelects()
     QTest::mouseMove(Result(), QPoint(Result()->width() - 1, y));
     QTest::mouseRelease(Result(), Qt::LeftButton, Qt::NoModifier, QPoint(Result()->width() - 1, y));
     QCOMPARE(Result()->selectedText(), QStringLiteral("123456"));
+}
+
+// While a calculation is busy the label says so; the result before it is
+// still the one Copy copies, but neither its tooltip nor its "…" stand over
+// the note.
+void ResultLabelTest::noteStandsOverTheResult()
+{
+    const QString note = QStringLiteral("Calculating\u2026");
+    Result()->SetResult(Long());
+    Result()->ShowNote(note);
+    QCOMPARE(Result()->text(), note);
+    QVERIFY(Result()->toolTip().isEmpty());
+    QVERIFY(!Result()->IsCutShort());
+    QCOMPARE(Result()->Result(), Long());
+    QVERIFY(Result()->geometry().right() < Button("btnToggle")->x());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::mouseClick(Button("btnCopy"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), Long());
+    // What is selected of the note is copied as it shows.
+    Result()->setFocus();
+    QTest::keyClick(Result(), Qt::Key_Home);
+    QTest::keyClick(Result(), Qt::Key_End, Qt::ShiftModifier);
+    QTest::keyClick(Result(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), note);
+
+    Result()->SetResult(QStringLiteral("42"));
+    QCOMPARE(Result()->text(), QStringLiteral("42"));
+    QVERIFY(Result()->toolTip().isEmpty());
 }
 
 void ResultLabelTest::calculatedResultIsShownThroughTheLabel()

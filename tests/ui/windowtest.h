@@ -18,6 +18,10 @@
 
 namespace tarvex::test {
 
+// How long a test waits for something the window does in its own time, a
+// calculation above all: generous, for a machine busy with other work.
+inline constexpr int kWaitMs = 20000;
+
 // The fonts as the program registers them, and an install record and a
 // configuration folder (where the expression history is kept) that point into
 // a fresh temporary directory, so no test ever touches the machine's own.
@@ -54,7 +58,7 @@ struct WindowParts {
     // run; false if it is still calculating after a generous while.
     bool Calculated() const
     {
-        return QTest::qWaitFor([this] { return !w->Calculating(); }, 20000);
+        return QTest::qWaitFor([this] { return !w->Calculating(); }, kWaitMs);
     }
 };
 
