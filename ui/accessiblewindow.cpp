@@ -84,7 +84,7 @@ const CommandButton kCommandButtons[] = {
     {"btnCE", {"actClear", "mniN31"}, {}},
     {"btnCalc", {"actCalc", "mniN5"}, {QKeySequence(Qt::Key_Return)}},
     {"btnPaste", {"actPaste", "mniN7"}, {QKeySequence(Qt::CTRL | Qt::Key_V)}},
-    // Ctrl+C copies the result when nothing of the expression is selected.
+    // Ctrl+C copies the result where nothing is selected.
     {"btnCopy", {"actCopy"}, {QKeySequence(Qt::CTRL | Qt::Key_C)}},
     {"btnToggle", {}, {}},
     {"btnToggle2", {}, {}},

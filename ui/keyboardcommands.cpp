@@ -25,7 +25,7 @@ void TFmTarvex::AttachKeyboard()
         connect(findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly), &QAction::triggered, FHistory,
                 remember);
 
-    InstallShortcuts(this, mmo, pmMenu);
+    InstallShortcuts(this, mmo, mmoRet, pmMenu);
     new TKeyboardMenu(this, pmMenu);
 }
 

@@ -6,8 +6,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <functional>
+#include <utility>
 
 #include "ui/mainwindow.h"
+#include "ui/workingview.h"
 
 namespace tarvex {
 
@@ -41,34 +44,35 @@ QList<QKeySequence> KeysOf(const ShortcutRow& row)
     return keys;
 }
 
-// Ctrl+C in the memo copies the selection as usual; with nothing selected
-// there is nothing of the memo's to copy, so the result is copied, as the
-// Copy command does.
+// Ctrl+C in the memo or the steps pane copies the selection as usual; with
+// nothing selected there is nothing of theirs to copy, so the result is
+// copied, as the Copy command does.
 class TCopyResultKey : public QObject {
 public:
-    TCopyResultKey(TFmTarvex* window, QPlainTextEdit* memo) : QObject(memo), FWindow(window), FMemo(memo)
+    TCopyResultKey(TFmTarvex* window, QWidget* control, std::function<bool()> hasSelection)
+        : QObject(control), FWindow(window), FControl(control), FHasSelection(std::move(hasSelection))
     {
-        memo->installEventFilter(this);
+        control->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != FMemo || event->type() != QEvent::KeyPress) return false;
-        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) || FMemo->textCursor().hasSelection())
-            return false;
+        if (watched != FControl || event->type() != QEvent::KeyPress) return false;
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) || FHasSelection()) return false;
         FWindow->actCopyExecute();
         return true;
     }
 
 private:
     TFmTarvex* FWindow;
-    QPlainTextEdit* FMemo;
+    QWidget* FControl;
+    std::function<bool()> FHasSelection;
 };
 
 }  // namespace
 
-void InstallShortcuts(TFmTarvex* window, QPlainTextEdit* memo, QMenu* popup)
+void InstallShortcuts(TFmTarvex* window, QPlainTextEdit* memo, TWorkingView* working, QMenu* popup)
 {
     for (const ShortcutRow& row : kShortcuts) {
         const QList<QKeySequence> keys = KeysOf(row);
@@ -85,7 +89,8 @@ void InstallShortcuts(TFmTarvex* window, QPlainTextEdit* memo, QMenu* popup)
             item->setShortcutContext(Qt::WidgetShortcut);
         }
     }
-    new TCopyResultKey(window, memo);
+    new TCopyResultKey(window, memo, [memo] { return memo->textCursor().hasSelection(); });
+    new TCopyResultKey(window, working, [working] { return working->HasSelection(); });
 }
 
 }  // namespace tarvex

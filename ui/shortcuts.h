@@ -7,10 +7,12 @@ class QPlainTextEdit;
 namespace tarvex {
 
 class TFmTarvex;
+class TWorkingView;
 
 // Escape cancels and clears, F1 opens the about box, Ctrl+Q quits, and
-// Ctrl+C in memo with nothing selected copies the result. popup shows these
-// keys, and the memo's own Enter and paste keys, beside their items.
-void InstallShortcuts(TFmTarvex* window, QPlainTextEdit* memo, QMenu* popup);
+// Ctrl+C in memo or working with nothing selected copies the result. popup
+// shows these keys, and the memo's own Enter and paste keys, beside their
+// items.
+void InstallShortcuts(TFmTarvex* window, QPlainTextEdit* memo, TWorkingView* working, QMenu* popup);
 
 }  // namespace tarvex

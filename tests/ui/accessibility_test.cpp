@@ -434,9 +434,11 @@ void AccessibilityTest::keyBindings_data()
     QTest::newRow("Delete") << "btnDel" << QStringList{Native(Qt::Key_Delete)};
     QTest::newRow("Calculate") << "btnCalc" << QStringList{Native(Qt::Key_Return)};
     QTest::newRow("Paste") << "btnPaste" << QStringList{Native(Qt::CTRL | Qt::Key_V)};
-    QTest::newRow("Copy") << "btnCopy" << QStringList{Native(Qt::CTRL | Qt::Key_C)};
-    // The window's shortcuts, as the popup shows them.
+    // The window's own keys, as the popup shows them: Escape clears (stopping
+    // a calculation too), Ctrl+C with nothing selected copies the result,
+    // Ctrl+Q quits.
     QTest::newRow("Clear") << "btnCE" << QStringList{Native(Qt::Key_Escape)};
+    QTest::newRow("Copy") << "btnCopy" << QStringList{Native(Qt::CTRL | Qt::Key_C)};
     QTest::newRow("Close quits") << "btnClose" << QStringList{Native(Qt::CTRL | Qt::Key_Q)};
     // No key minimizes, and keys type their text themselves.
     QTest::newRow("Minimize") << "btnMin" << QStringList{};

@@ -101,23 +101,34 @@ void KeyboardTest::escapeClearsTheExpression()
 
 void KeyboardTest::copyKey_data()
 {
-    QTest::addColumn<int>("selectFrom");  // -1: nothing selected
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("select");  // the memo's last two characters, or the working's first line
     QTest::addColumn<QString>("copied");
-    QTest::newRow("nothing selected: the result, as the Copy command") << -1 << "42";
-    QTest::newRow("text selected: the selection, as in any editor") << 1 << "+8";
+    QTest::newRow("nothing selected in the memo: the result, as the Copy command") << "mmo" << false << "42";
+    QTest::newRow("text selected in the memo: the selection, as in any editor") << "mmo" << true << "+8";
+    QTest::newRow("nothing selected in the steps pane: the result") << "mmoRet" << false << "42";
+    QTest::newRow("steps selected: the selection") << "mmoRet" << true << "  34+8\n";
 }
 
 void KeyboardTest::copyKey()
 {
-    QFETCH(int, selectFrom);
+    QFETCH(QString, focus);
+    QFETCH(bool, select);
     QFETCH(QString, copied);
     Type(QStringLiteral("34+8"), true);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    QTextCursor cursor = mmo()->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    if (selectFrom >= 0) cursor.setPosition(mmo()->toPlainText().size() - 1 - selectFrom, QTextCursor::KeepAnchor);
-    mmo()->setTextCursor(cursor);
-    QTest::keyClick(mmo(), Qt::Key_C, Qt::ControlModifier);
+    QWidget* target = Focusable(focus);
+    target->setFocus();
+    if (focus == QLatin1String("mmo")) {
+        QTextCursor cursor = mmo()->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        if (select) cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 2);
+        mmo()->setTextCursor(cursor);
+    } else if (select) {
+        QTest::keyClick(target, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(target, Qt::Key_Down, Qt::ShiftModifier);
+    }
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
     QCOMPARE(mmo()->toPlainText(), QStringLiteral("34+8"));
 }
