@@ -13,6 +13,7 @@
 
 #include "ui/accessiblebutton.h"
 #include "ui/accessiblecontainer.h"
+#include "ui/accessiblemenu.h"
 #include "ui/accessiblemenuitem.h"
 #include "ui/accessibleresult.h"
 #include "ui/accessibleworking.h"
@@ -22,19 +23,21 @@ namespace tarvex {
 
 namespace {
 
-enum class Kind { None, Container, Button, Result, MenuItem, Working };
+enum class Kind { None, Container, Button, Result, Menu, MenuItem, Working };
 
 constexpr const char* kKind = "tarvexAccessibleKind";
 constexpr const char* kRole = "tarvexAccessibleRole";
 constexpr const char* kDecorative = "tarvexDecorative";
 constexpr const char* kSpokenName = "tarvexSpokenName";
-constexpr const char* kBindingAction = "tarvexBindingAction";
+constexpr const char* kBindingActions = "tarvexBindingActions";
 constexpr const char* kBindingKeys = "tarvexBindingKeys";
 // The result as last announced: the text the label showed then, the whole
 // value and, for "Error", why.
 constexpr const char* kShown = "tarvexResultShown";
 constexpr const char* kValue = "tarvexResultValue";
 constexpr const char* kReason = "tarvexResultReason";
+// The longest result a name carries whole.
+constexpr qsizetype kLongestSpoken = 1000;
 // The selection last announced, as its start and end.
 constexpr const char* kSelection = "tarvexAnnouncedSelection";
 
@@ -45,9 +48,14 @@ Kind KindOf(const QObject* object)
 
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
-    if (auto* action = qobject_cast<QAction*>(object); action != nullptr && KindOf(action) == Kind::MenuItem) {
-        for (QObject* owner : action->associatedObjects())
-            if (auto* menu = qobject_cast<QMenu*>(owner)) return new TAccessibleMenuItem(action, menu);
+    // Every item of a menu set up here is presented here, also one added
+    // to the menu later; an item set up on its own takes its first menu.
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        for (QObject* owner : action->associatedObjects()) {
+            auto* menu = qobject_cast<QMenu*>(owner);
+            if (menu != nullptr && (KindOf(menu) == Kind::Menu || KindOf(action) == Kind::MenuItem))
+                return new TAccessibleMenuItem(action, menu);
+        }
         return nullptr;
     }
     auto* widget = qobject_cast<QWidget*>(object);
@@ -60,6 +68,9 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
         break;
     case Kind::Result:
         if (auto* label = qobject_cast<QLabel*>(widget)) return new TAccessibleResult(label);
+        break;
+    case Kind::Menu:
+        if (auto* menu = qobject_cast<QMenu*>(widget)) return new TAccessibleMenu(menu);
         break;
     case Kind::Working:
         if (auto* working = qobject_cast<TWorkingView*>(widget)) return new TAccessibleWorking(working);
@@ -74,14 +85,19 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 // Qt makes and keeps a control's interface as soon as anything asks for it
 // (setting an accessible name does), so one made before the control was
 // marked is dropped and made again by the factory.
-void Mark(QObject* object, Kind kind)
+void Refresh(QObject* object)
 {
-    object->setProperty(kKind, int(kind));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     const bool ours = dynamic_cast<TAccessibleContainer*>(iface) || dynamic_cast<TAccessibleButton*>(iface) ||
                       dynamic_cast<TAccessibleResult*>(iface) || dynamic_cast<TAccessibleMenuItem*>(iface) ||
-                      dynamic_cast<TAccessibleWorking*>(iface);
+                      dynamic_cast<TAccessibleMenu*>(iface) || dynamic_cast<TAccessibleWorking*>(iface);
     if (iface != nullptr && !ours) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+void Mark(QObject* object, Kind kind)
+{
+    object->setProperty(kKind, int(kind));
+    Refresh(object);
 }
 
 }  // namespace
@@ -111,11 +127,11 @@ bool IsDecorative(const QWidget* widget)
     return widget->property(kDecorative).toBool();
 }
 
-void SetAccessibleButton(QAbstractButton* button, const QString& action, const QList<QKeySequence>& keys)
+void SetAccessibleButton(QAbstractButton* button, const QStringList& actions, const QList<QKeySequence>& keys)
 {
     QStringList portable;
     for (const QKeySequence& key : keys) portable << key.toString(QKeySequence::PortableText);
-    button->setProperty(kBindingAction, action);
+    button->setProperty(kBindingActions, actions);
     button->setProperty(kBindingKeys, portable);
     Mark(button, Kind::Button);
 }
@@ -123,10 +139,9 @@ void SetAccessibleButton(QAbstractButton* button, const QString& action, const Q
 QStringList KeyBindings(const QAbstractButton* button)
 {
     QList<QKeySequence> keys;
-    const QString actionName = button->property(kBindingAction).toString();
-    if (!actionName.isEmpty() && button->window() != nullptr) {
-        if (auto* action = button->window()->findChild<QAction*>(actionName, Qt::FindDirectChildrenOnly))
-            keys << action->shortcuts();
+    if (const QWidget* window = button->window()) {
+        for (const QString& name : button->property(kBindingActions).toStringList())
+            if (const auto* action = window->findChild<QAction*>(name)) keys << action->shortcuts();
     }
     for (const QString& key : button->property(kBindingKeys).toStringList())
         keys << QKeySequence(key, QKeySequence::PortableText);
@@ -136,6 +151,12 @@ QStringList KeyBindings(const QAbstractButton* button)
         if (!text.isEmpty() && !bindings.contains(text)) bindings << text;
     }
     return bindings;
+}
+
+void SetAccessibleMenu(QMenu* menu)
+{
+    Mark(menu, Kind::Menu);
+    for (QAction* action : menu->actions()) Refresh(action);
 }
 
 void SetAccessibleMenuItem(QAction* item, const QString& name)
@@ -175,7 +196,10 @@ QString SpokenResult(const QLabel* result)
     const QString value = ResultValue(result);
     QString spoken = result->accessibleName();
     if (value.isEmpty()) return spoken;
-    spoken += QStringLiteral(": ") + value;
+    // A result can run to millions of digits; the name says its beginning,
+    // and the label's text has the whole of it.
+    spoken += QStringLiteral(": ") + value.left(kLongestSpoken);
+    if (value.size() > kLongestSpoken) spoken += QChar(0x2026);
     const QString reason = result->property(kReason).toString();
     if (!reason.isEmpty() && result->property(kShown).toString() == result->text())
         spoken += QStringLiteral(", ") + reason;
@@ -193,6 +217,9 @@ void AnnounceResult(QLabel* result, const QString& value, const QString& reason)
     // follow the label's text.
     QAccessibleEvent nameChanged(result, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
+    // The event carries both texts whole, so a huge result goes without it;
+    // its name has already told of it.
+    if (before.size() > kLongestSpoken || value.size() > kLongestSpoken) return;
     QAccessibleTextUpdateEvent textChanged(result, 0, before, value);
     QAccessible::updateAccessibility(&textChanged);
 }

@@ -14,6 +14,7 @@ class QAbstractButton;
 class QAction;
 class QKeySequence;
 class QLabel;
+class QMenu;
 class QWidget;
 
 namespace tarvex {
@@ -31,16 +32,20 @@ void SetDecorative(QWidget* widget);
 bool IsDecorative(const QWidget* widget);
 
 // A button pressed through assistive technology as with the mouse. Its key
-// bindings are the shortcuts of the window's action named action (read when
-// asked, so shortcuts added later show too) followed by keys, the keys the
-// expression itself takes for the same job.
-void SetAccessibleButton(QAbstractButton* button, const QString& action = {},
+// bindings are the shortcuts of the window's actions and popup items named
+// in actions (read when asked, so shortcuts given later show too: an item
+// that shows a window shortcut beside its caption names the key), followed
+// by keys, the keys that do the same job without a shortcut of their own
+// (those the expression itself takes).
+void SetAccessibleButton(QAbstractButton* button, const QStringList& actions = {},
                          const QList<QKeySequence>& keys = {});
 QStringList KeyBindings(const QAbstractButton* button);
 
-// An item of a popup menu, spoken as name (its caption without the
-// underlining mark when name is empty); a checkable item says whether it is
-// ticked.
+// A popup menu, with every item it holds now or later read as by
+// SetAccessibleMenuItem with no name of its own.
+void SetAccessibleMenu(QMenu* menu);
+// An item of a menu, spoken as name (its caption without the underlining
+// mark when name is empty); a checkable item says whether it is ticked.
 void SetAccessibleMenuItem(QAction* item, const QString& name = {});
 QString SpokenMenuItem(const QAction* item);
 

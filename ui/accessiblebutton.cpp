@@ -42,7 +42,12 @@ void TAccessibleButton::doAction(const QString& actionName)
 
 QStringList TAccessibleButton::keyBindingsForAction(const QString& actionName) const
 {
-    if (actionName == pressAction()) return KeyBindings(button());
+    // The main key alone: Linux's accessibility bus joins a list with ";",
+    // which screen readers read as the fields "mnemonic;sequence;accelerator".
+    if (actionName == pressAction()) {
+        const QStringList keys = KeyBindings(button());
+        return keys.isEmpty() ? QStringList() : QStringList{keys.first()};
+    }
     return QAccessibleWidget::keyBindingsForAction(actionName);
 }
 

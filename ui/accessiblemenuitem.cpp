@@ -131,12 +131,13 @@ void TAccessibleMenuItem::doAction(const QString& actionName)
 QStringList TAccessibleMenuItem::keyBindingsForAction(const QString& actionName) const
 {
     if (!isValid() || !actionNames().contains(actionName)) return {};
-    QStringList bindings;
-    for (const QKeySequence& key : FAction->shortcuts()) bindings << key.toString(QKeySequence::NativeText);
-    // The underlined letter chooses the item while its menu is open.
-    const QKeySequence mnemonic = QKeySequence::mnemonic(FAction->text());
-    if (!mnemonic.isEmpty()) bindings << mnemonic.toString(QKeySequence::NativeText);
-    return bindings;
+    // One key, as for the window's buttons: the shortcut shown beside the
+    // item or, failing one, the underlined letter that chooses it while its
+    // menu is open.
+    QKeySequence key = FAction->shortcut();
+    if (key.isEmpty()) key = QKeySequence::mnemonic(FAction->text());
+    if (key.isEmpty()) return {};
+    return {key.toString(QKeySequence::NativeText)};
 }
 
 }  // namespace tarvex

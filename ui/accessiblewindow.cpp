@@ -65,28 +65,29 @@ const SpokenKey kStrips[] = {
 // The strips' pictures and the lines between groups of keys.
 const char* const kDecorations[] = {"img1", "img2", "img3", "img4", "pnl4", "pnl5", "pnl6", "pnl7", "pnl8"};
 
-// The buttons that run a command of the window. Tab reaches them, in this
-// order, the expression and the steps pane taking their places by the
-// screen's order; a click leaves the keyboard focus where it was. Their key
-// bindings are their action's shortcuts and the keys that do the same job
-// in the expression or anywhere in the window.
+// The buttons that run a command of the window, which Tab reaches; a click
+// leaves the keyboard focus where it was. Their key bindings are the
+// shortcuts of their action and of the popup item that runs the same
+// command (where the window's shortcuts show), and the keys the expression
+// itself takes for the same job.
 struct CommandButton {
     const char* button;
-    const char* action;
+    std::initializer_list<const char*> actions;
     std::initializer_list<QKeySequence> keys;
 };
 
 const CommandButton kCommandButtons[] = {
-    {"btnMin", "", {}},
-    {"btnClose", "actExit", {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
-    {"btnBack", "actBack", {QKeySequence(Qt::Key_Backspace)}},
-    {"btnDel", "actDel", {QKeySequence(Qt::Key_Delete)}},
-    {"btnCE", "actClear", {QKeySequence(Qt::Key_Escape)}},
-    {"btnCalc", "actCalc", {QKeySequence(Qt::Key_Return)}},
-    {"btnPaste", "actPaste", {QKeySequence(Qt::CTRL | Qt::Key_V)}},
-    {"btnCopy", "actCopy", {QKeySequence(Qt::CTRL | Qt::Key_C)}},
-    {"btnToggle", "", {}},
-    {"btnToggle2", "", {}},
+    {"btnMin", {}, {}},
+    {"btnClose", {"actExit", "mniExit1"}, {}},
+    {"btnBack", {"actBack", "mniN11"}, {QKeySequence(Qt::Key_Backspace)}},
+    {"btnDel", {"actDel", "mniN21"}, {QKeySequence(Qt::Key_Delete)}},
+    {"btnCE", {"actClear", "mniN31"}, {}},
+    {"btnCalc", {"actCalc", "mniN5"}, {QKeySequence(Qt::Key_Return)}},
+    {"btnPaste", {"actPaste", "mniN7"}, {QKeySequence(Qt::CTRL | Qt::Key_V)}},
+    // Ctrl+C copies the result where nothing is selected.
+    {"btnCopy", {"actCopy"}, {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+    {"btnToggle", {}, {}},
+    {"btnToggle2", {}, {}},
 };
 
 // The Tab order: the screen's order, left to right and top to bottom, read
@@ -96,7 +97,8 @@ const CommandButton kCommandButtons[] = {
 const char* const kTabOrder[] = {"mmo",    "lblRet",  "btnToggle", "btnToggle2", "mmoRet", "btnMin",   "btnClose",
                                  "btnBack", "btnDel", "btnCE",     "btnCalc",    "btnPaste", "btnCopy"};
 
-// Popup items whose captions run words together.
+// Popup items whose captions run words together; the others are read as
+// they are shown.
 const SpokenKey kMenuItems[] = {
     {"mniStayontop1", "Stay on top"},
     {"mniHomepage1", "Home page"},
@@ -136,7 +138,9 @@ void MakeWindowAccessible(QWidget* window)
     for (const CommandButton& command : kCommandButtons) {
         if (auto* button = Part<QAbstractButton>(window, command.button)) {
             button->setFocusPolicy(Qt::TabFocus);
-            SetAccessibleButton(button, QLatin1String(command.action), command.keys);
+            QStringList actions;
+            for (const char* action : command.actions) actions << QLatin1String(action);
+            SetAccessibleButton(button, actions, command.keys);
         }
     }
     QWidget* previous = nullptr;
@@ -146,6 +150,9 @@ void MakeWindowAccessible(QWidget* window)
         previous = next;
     }
 
+    // The popup and its sub-menus, so that each item knows its place in its
+    // menu whatever its role.
+    for (QMenu* menu : window->findChildren<QMenu*>()) SetAccessibleMenu(menu);
     for (const SpokenKey& item : kMenuItems)
         if (auto* action = Part<QAction>(window, item.key)) SetAccessibleMenuItem(action, QLatin1String(item.name));
 

@@ -75,6 +75,11 @@ def text_of(accessible):
     return text.getText(0, text.characterCount)
 
 
+def fresh_name(accessible):
+    accessible.clear_cache()
+    return accessible.name
+
+
 def press(accessible):
     action = accessible.queryAction()
     for i in range(action.nActions):
@@ -130,7 +135,7 @@ def run():
     if [c.name for c in caption] != ["Result:"]:
         raise CheckFailed("the result label is labelled by %r" % [c.name for c in caption])
     # The program hears of the listener through the registry; give it time.
-    pump(1.0)
+    pump(2.0)
 
     for name, expression in PRESSES:
         key = find(window, lambda a, n=name: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == n)
@@ -144,11 +149,15 @@ def run():
         raise CheckFailed("no Calculate button")
     press(calculate)
     wait_until("the result label to show 5", lambda: text_of(result) == "5")
-    if result.name != "Result: 5":
-        raise CheckFailed("the result label is named %r" % result.name)
+    # The client library keeps names until the change event has been
+    # delivered; ask the program itself.
+    try:
+        wait_until("the result label to be named 'Result: 5'", lambda: fresh_name(result) == "Result: 5")
+    except CheckFailed:
+        raise CheckFailed("the result label is named %r" % fresh_name(result))
     wait_until("an event announcing the result",
                lambda: any("5" in data for _, data in announced))
-    print("read from the bus: name %r, text %r, events %r" % (result.name, text_of(result), announced))
+    print("read from the bus: name %r, text %r, events %r" % (fresh_name(result), text_of(result), announced))
 
 
 def main():

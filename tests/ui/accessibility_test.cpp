@@ -125,6 +125,7 @@ private slots:
     void stayOnTopItemSaysItIsCheckable();
     void menuItemsReadAsWords_data();
     void menuItemsReadAsWords();
+    void menuTreeIsConsistent();
     void workingIsReadableText();
     void workingIsReadLineByLine_data();
     void workingIsReadLineByLine();
@@ -427,18 +428,19 @@ void AccessibilityTest::editCommandsFromTheKeyboardEditTheExpression()
 void AccessibilityTest::keyBindings_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QStringList>("bindings");
+    QTest::addColumn<QStringList>("bindings");  // the main key first, then others it has
     // The keys the expression takes for the same job.
     QTest::newRow("Backspace") << "btnBack" << QStringList{Native(Qt::Key_Backspace)};
     QTest::newRow("Delete") << "btnDel" << QStringList{Native(Qt::Key_Delete)};
     QTest::newRow("Calculate") << "btnCalc" << QStringList{Native(Qt::Key_Return)};
     QTest::newRow("Paste") << "btnPaste" << QStringList{Native(Qt::CTRL | Qt::Key_V)};
-    // The window's own keys: Escape clears (stopping a calculation too),
-    // Ctrl+C with nothing selected copies the result, Ctrl+Q quits.
+    // The window's own keys, as the popup shows them: Escape clears (stopping
+    // a calculation too), Ctrl+C with nothing selected copies the result,
+    // Ctrl+Q quits.
     QTest::newRow("Clear") << "btnCE" << QStringList{Native(Qt::Key_Escape)};
     QTest::newRow("Copy") << "btnCopy" << QStringList{Native(Qt::CTRL | Qt::Key_C)};
-    QTest::newRow("Close") << "btnClose" << QStringList{Native(Qt::CTRL | Qt::Key_Q)};
-    // No key runs these until their actions get shortcuts.
+    QTest::newRow("Close quits") << "btnClose" << QStringList{Native(Qt::CTRL | Qt::Key_Q)};
+    // No key minimizes, and keys type their text themselves.
     QTest::newRow("Minimize") << "btnMin" << QStringList{};
     QTest::newRow("text key") << "btn1" << QStringList{};
 }
@@ -450,7 +452,11 @@ void AccessibilityTest::keyBindings()
     QAccessibleActionInterface* actions = Iface(Button(qPrintable(button)))->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), bindings);
+    // The platform's readers take one key: the main one.
+    QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), bindings.mid(0, 1));
+    const QStringList all = tarvex::KeyBindings(Button(qPrintable(button)));
+    for (const QString& binding : bindings) QVERIFY2(all.contains(binding), qPrintable(all.join(", ")));
+    QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), all.size());
 }
 
 void AccessibilityTest::actionShortcutsBecomeKeyBindings_data()
@@ -588,6 +594,18 @@ void AccessibilityTest::resultTextFollowsWhatTheLabelShows()
     tarvex::AnnounceResult(lblRet(), QStringLiteral("123456789"));
     QCOMPARE(Name(lblRet()), QStringLiteral("Result: 123456789"));
     QCOMPARE(Iface(lblRet())->textInterface()->characterCount(), 9);
+
+    // A result of many thousand digits is named by its beginning; its text
+    // is all of it, and no event carries it whole.
+    const QString huge(100000, QLatin1Char('7'));
+    gEvents.clear();
+    tarvex::AnnounceResult(lblRet(), huge);
+    const QString name = Name(lblRet());
+    QVERIFY(name.startsWith(QStringLiteral("Result: 777")));
+    QVERIFY(name.endsWith(QChar(0x2026)));
+    QVERIFY(name.size() < 2000);
+    QCOMPARE(Iface(lblRet())->textInterface()->characterCount(), int(huge.size()));
+    for (const SentEvent& event : gEvents) QVERIFY(event.inserted.size() < 2000);
 }
 
 void AccessibilityTest::resultSelectionIsTheLabels()
@@ -673,9 +691,11 @@ void AccessibilityTest::menuItemsReadAsWords_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("StayOnTop") << "mniStayontop1" << "Stay on top" << "StayOnTop";
-    QTest::newRow("HomePage") << "mniHomepage1" << "Home page" << "HomePage";
-    QTest::newRow("Exit keeps Qt's own reading") << "mniExit1" << "Exit" << "&Exit";
+    QTest::addColumn<QString>("key");
+    QTest::newRow("StayOnTop") << "mniStayontop1" << "Stay on top" << "StayOnTop" << "";
+    QTest::newRow("HomePage") << "mniHomepage1" << "Home page" << "HomePage" << "";
+    QTest::newRow("Exit, with its shortcut") << "mniExit1" << "Exit" << "&Exit" << Native(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Paste, with the first of its keys") << "mniN7" << "Paste" << "Paste" << Native(Qt::CTRL | Qt::Key_V);
 }
 
 void AccessibilityTest::menuItemsReadAsWords()
@@ -687,6 +707,39 @@ void AccessibilityTest::menuItemsReadAsWords()
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(tarvex::test::Find<QAction>(w.get(), qPrintable(item))->text(), caption);
+    // One key chooses it: the shortcut shown beside it, or its underlined
+    // letter.
+    QFETCH(QString, key);
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    QCOMPARE(actions->keyBindingsForAction(actions->actionNames().value(0)), key.isEmpty() ? QStringList() : QStringList{key});
+}
+
+// Every item of the popup, the check box among them, knows its place in its
+// menu, and each sub-menu hangs below the item that opens it.
+void AccessibilityTest::menuTreeIsConsistent()
+{
+    QAccessibleInterface* top = Iface(Menu("pmMenu"));
+    QCOMPARE(top->role(), QAccessible::PopupMenu);
+    QCOMPARE(top->childCount(), int(Menu("pmMenu")->actions().size()));
+    // Depth first, as the menu reads from top to bottom.
+    QList<QAccessibleInterface*> pending{top};
+    QStringList names;
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* parent = pending.takeFirst();
+        QList<QAccessibleInterface*> children;
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface* child = parent->child(i);
+            QVERIFY(child && child->isValid());
+            QCOMPARE(child->parent(), parent);
+            QCOMPARE(parent->indexOfChild(child), i);
+            children << child;
+        }
+        if (parent != top && parent->role() != QAccessible::Separator) names << parent->text(QAccessible::Name);
+        pending = children + pending;
+    }
+    QCOMPARE(names, (QStringList{"Stay on top", "Edit", "Edit", "Backspace", "Delete", "Clear", "Calculate",
+                                 "Paste", "Help", "Help", "Show Example1", "Show Example2", "Home page",
+                                 "About...", "Exit"}));
 }
 
 // The steps pane, which draws its own text, gives that text to assistive
