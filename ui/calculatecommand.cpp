@@ -73,7 +73,7 @@ void TCalculateCommand::ShowBusy()
 {
     if (!FRunner->Running() || FBusy) return;
     FBusy = true;
-    FResult->setText(QStringLiteral("Calculating\u2026"));
+    FResult->setText(tr("Calculating\u2026"));
     FResult->adjustSize();
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
 }
