@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "skin/background.h"
 #include "skin/chrome.h"
@@ -151,14 +152,16 @@ void TFmTarvex::CreateTitleRow()
 
 void TFmTarvex::CreateResultRow()
 {
-    MakeLabel(this, "lbl1", tr("Result:"), SkinFont(kTahoma, 14), {2, 256});
+    QLabel* lbl1 = MakeLabel(this, "lbl1", tr("Result:"), SkinFont(kTahoma, 14), {2, 256});
 
     lblRet = new TResultLabel(this);
     lblRet->setObjectName(QStringLiteral("lblRet"));
     lblRet->setAccessibleName(tr("Result"));
     lblRet->setFont(SkinFont(kTahoma, 14, true));
     SetTextColor(lblRet, kResultColor);
-    lblRet->setGeometry(55, 256, 4, 17);
+    // A caption longer than "Result:" (in another language) moves the result
+    // along rather than running into it.
+    lblRet->setGeometry(std::max(55, lbl1->x() + lbl1->sizeHint().width() + 2), 256, 4, 17);
 
     btnToggle = MakeSpeedButton(this, "btnToggle", QRect(394, 254, 23, 23));
     QIcon collapse(KeypadGlyphPixmap(KeypadGlyph::ChevronsUp));

@@ -110,6 +110,14 @@ private slots:
         QCOMPARE(Shown(name, what), German() ? german : english);
     }
 
+    // A longer caption in another language still ends before the result.
+    void resultCaptionFits()
+    {
+        const QLabel* caption = parts.Label("lbl1");
+        QVERIFY2(caption->x() + caption->sizeHint().width() <= parts.lblRet()->x(),
+                 qPrintable(QStringLiteral("%1 px wide").arg(caption->sizeHint().width())));
+    }
+
     // The About box the window opens, read while it is open.
     void aboutBox()
     {
