@@ -3,6 +3,7 @@
 #include "cli/clirun.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <new>
 #include <string>
 #include <string_view>
@@ -35,7 +36,7 @@ void Message(Output& err, std::string_view text)
 
 int ReportWriteError(Output& err, const Output& out)
 {
-    Message(err, "tarvex-cli: write error: " + out.Error() + "\n");
+    Message(err, "tarvex-cli: " + QCoreApplication::translate("tarvex-cli", "write error: %1").arg(QString::fromStdString(out.Error())).toStdString() + "\n");
     return kExitIoError;
 }
 
@@ -48,7 +49,10 @@ std::string Quoted(std::string_view expression, bool terminal)
     return quoted;
 }
 
-std::string LineName(std::size_t number) { return "line " + std::to_string(number) + " of standard input"; }
+std::string LineName(std::size_t number)
+{
+    return QCoreApplication::translate("tarvex-cli", "line %1 of standard input").arg(number).toStdString();
+}
 
 }  // namespace
 
@@ -90,29 +94,29 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
     }
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate("tarvex-cli", 
         "Calculates each EXPRESSION and prints its working: the expression, then one line for each "
         "reduction step. Without an expression, reads one expression a line from standard input."));
     const QCommandLineOption resultOption({QStringLiteral("r"), QStringLiteral("result")},
-                                          QStringLiteral("Print only the result of each expression."));
+                                          QCoreApplication::translate("tarvex-cli", "Print only the result of each expression."));
     const QCommandLineOption jsonOption(
         QStringLiteral("json"),
-        QStringLiteral("Print one JSON object a line: expression, steps, result, error, changes, reason."));
+        QCoreApplication::translate("tarvex-cli", "Print one JSON object a line: expression, steps, result, error, changes, reason."));
     const QCommandLineOption colourOption(
         QStringLiteral("color"),
-        QStringLiteral("Highlight the value each step produced: auto (when standard output is a terminal "
-                       "and NO_COLOR is not set), always or never."),
-        QStringLiteral("WHEN"), QStringLiteral("auto"));
+        QCoreApplication::translate("tarvex-cli", "Highlight the value each step produced: auto (when standard output is a terminal "
+                                                      "and NO_COLOR is not set), always or never."),
+        QCoreApplication::translate("tarvex-cli", "WHEN"), QStringLiteral("auto"));
     parser.addOption(resultOption);
     parser.addOption(jsonOption);
     parser.addOption(colourOption);
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("EXPRESSION"), QStringLiteral("An expression, such as '1+2*3'."),
-                                 QStringLiteral("[EXPRESSION...]"));
+    parser.addPositionalArgument(QCoreApplication::translate("tarvex-cli", "EXPRESSION"), QCoreApplication::translate("tarvex-cli", "An expression, such as '1+2*3'."),
+                                 QCoreApplication::translate("tarvex-cli", "[EXPRESSION...]"));
 
     auto usageError = [&](const QString& message) {
-        Message(err, ("tarvex-cli: " + message + "\nTry 'tarvex-cli --help' for more information.\n").toStdString());
+        Message(err, ("tarvex-cli: " + message + "\n" + QCoreApplication::translate("tarvex-cli", "Try 'tarvex-cli --help' for more information.") + "\n").toStdString());
         return kExitUsage;
     };
     auto writeAll = [&](const std::string& text) {
@@ -122,13 +126,13 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
     if (parser.isSet(helpOption)) return writeAll(parser.helpText().toStdString());
     if (parser.isSet(versionOption)) return writeAll("tarvex-cli " TARVEX_VERSION "\n");
     if (parser.isSet(resultOption) && parser.isSet(jsonOption))
-        return usageError(QStringLiteral("--result and --json cannot be used together."));
+        return usageError(QCoreApplication::translate("tarvex-cli", "--result and --json cannot be used together."));
     const QString when = parser.value(colourOption);
     ColourWhen colourWhen = ColourWhen::Auto;
     if (when == u"always") colourWhen = ColourWhen::Always;
     else if (when == u"never") colourWhen = ColourWhen::Never;
     else if (when != u"auto")
-        return usageError(QStringLiteral("invalid argument '%1' for '--color': use auto, always or never.").arg(when));
+        return usageError(QCoreApplication::translate("tarvex-cli", "invalid argument '%1' for '--color': use auto, always or never.").arg(when));
 
     Presentation presentation;
     presentation.mode = parser.isSet(jsonOption)     ? OutputMode::Json
@@ -148,7 +152,11 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
             report = WriteExpression(text, presentation, out);
         } catch (const std::bad_alloc&) {
             anyError = true;
-            Message(err, "tarvex-cli: " + where + ": not enough memory to calculate it\n");
+            Message(err, "tarvex-cli: " +
+                             QCoreApplication::translate("tarvex-cli", "%1: not enough memory to calculate it")
+                                 .arg(QString::fromStdString(where))
+                                 .toStdString() +
+                             "\n");
             return true;
         }
         if (!report.written) return false;
@@ -163,7 +171,7 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
 
     if (!expressions.isEmpty()) {
         for (const QString& e : expressions)
-            if (!calculate(e.toUtf8().toStdString(), "an expression")) return ReportWriteError(err, out);
+            if (!calculate(e.toUtf8().toStdString(), QCoreApplication::translate("tarvex-cli", "an expression").toStdString())) return ReportWriteError(err, out);
     } else {
         LineReader reader(in, environment.lineLimit);
         for (bool more = true; more;) {
@@ -177,12 +185,20 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
                 break;
             case LineReader::Status::TooLong:
                 anyError = true;
-                Message(err, "tarvex-cli: " + LineName(reader.LineNumber()) + ": longer than " +
-                                 std::to_string(environment.lineLimit) + " bytes, not calculated\n");
+                Message(err, "tarvex-cli: " +
+                                 QCoreApplication::translate("tarvex-cli", "%1: longer than %2 bytes, not calculated")
+                                     .arg(QString::fromStdString(LineName(reader.LineNumber())))
+                                     .arg(environment.lineLimit)
+                                     .toStdString() +
+                                 "\n");
                 break;
             case LineReader::Status::NoMemory:
                 anyError = true;
-                Message(err, "tarvex-cli: " + LineName(reader.LineNumber()) + ": not enough memory to read it\n");
+                Message(err, "tarvex-cli: " +
+                                 QCoreApplication::translate("tarvex-cli", "%1: not enough memory to read it")
+                                     .arg(QString::fromStdString(LineName(reader.LineNumber())))
+                                     .toStdString() +
+                                 "\n");
                 break;
             case LineReader::Status::End:
                 more = false;
@@ -190,7 +206,7 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
             case LineReader::Status::Error:
                 // What was calculated before the failure still goes out.
                 if (!out.Flush()) ReportWriteError(err, out);
-                Message(err, "tarvex-cli: read error: " + in.Error() + "\n");
+                Message(err, "tarvex-cli: " + QCoreApplication::translate("tarvex-cli", "read error: %1").arg(QString::fromStdString(in.Error())).toStdString() + "\n");
                 return kExitIoError;
             }
         }

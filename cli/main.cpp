@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "bridge/enginetext.h"
+#include "bridge/translations.h"
 #include "cli/clirun.h"
 #include "cli/fdstreams.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     // The application object only names the program in --help.
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarvex-cli"));
+    tarvex::InstallTranslations();
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 

@@ -12,6 +12,7 @@ TARVEX_PACKAGES=(
   desktop-file-utils appstream man-db groff-base dpkg-dev file
   clang libclang-rt-dev
   locales
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   ccache
   lintian fakeroot
   weston qt6-wayland

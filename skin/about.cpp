@@ -75,7 +75,7 @@ TFmAbout::TFmAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWi
     PinSkinPalette(this);
     setFont(SkinFont(QStringLiteral("Tahoma"), 12));
 
-    lblCap = new QLabel(QStringLiteral("About"), this);
+    lblCap = new QLabel(tr("About"), this);
     lblCap->setObjectName(QStringLiteral("lblCap"));
     lblCap->move(14, 6);
     lblCap->setFont(SkinFont(QStringLiteral("Tahoma"), 12));
@@ -103,7 +103,7 @@ TFmAbout::TFmAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWi
 
     // Completing the form's texts: the notice, and the caption that names
     // product and version after the form's own word.
-    lbl1->setText(QStringLiteral("\u00A9 Mirlund. Visit the Tarvex home page"));
+    lbl1->setText(tr("\u00A9 Mirlund. Visit the Tarvex home page"));
     lbl1->setVisible(true);
     lbl1->setEnabled(true);
     lbl1->installEventFilter(this);

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -25,41 +26,41 @@ struct SpokenKey {
 };
 
 const SpokenKey kSpokenKeys[] = {
-    {"btn17", "Divide"},
-    {"btn16", "Integer divide"},
-    {"btn15", "Power"},
-    {"btn14", "Modulo"},
-    {"btn21", "Greater than"},
-    {"btn11", "Less than"},
-    {"btn10", "Equal to"},
-    {"btn12", "Not equal to"},
-    {"btn22", "Greater than or equal to"},
-    {"btn23", "Less than or equal to"},
-    {"btn26", "Open bracket"},
-    {"btn27", "Close bracket"},
+    {"btn17", QT_TRANSLATE_NOOP("Accessibility", "Divide")},
+    {"btn16", QT_TRANSLATE_NOOP("Accessibility", "Integer divide")},
+    {"btn15", QT_TRANSLATE_NOOP("Accessibility", "Power")},
+    {"btn14", QT_TRANSLATE_NOOP("Accessibility", "Modulo")},
+    {"btn21", QT_TRANSLATE_NOOP("Accessibility", "Greater than")},
+    {"btn11", QT_TRANSLATE_NOOP("Accessibility", "Less than")},
+    {"btn10", QT_TRANSLATE_NOOP("Accessibility", "Equal to")},
+    {"btn12", QT_TRANSLATE_NOOP("Accessibility", "Not equal to")},
+    {"btn22", QT_TRANSLATE_NOOP("Accessibility", "Greater than or equal to")},
+    {"btn23", QT_TRANSLATE_NOOP("Accessibility", "Less than or equal to")},
+    {"btn26", QT_TRANSLATE_NOOP("Accessibility", "Open bracket")},
+    {"btn27", QT_TRANSLATE_NOOP("Accessibility", "Close bracket")},
 };
 
 // The function keys keep their short names, which are what they type, and
 // say in full what they compute.
 const SpokenKey kKeyDescriptions[] = {
-    {"btn41", "Round to a whole number"},
-    {"btn40", "Square root"},
-    {"btn39", "Square"},
-    {"btn38", "Sine"},
-    {"btn37", "Cosine"},
-    {"btn36", "Maximum"},
-    {"btn35", "Minimum"},
-    {"btn29", "Standard deviation"},
-    {"btn45", "Average"},
-    {"btn46", "Absolute value"},
+    {"btn41", QT_TRANSLATE_NOOP("Accessibility", "Round to a whole number")},
+    {"btn40", QT_TRANSLATE_NOOP("Accessibility", "Square root")},
+    {"btn39", QT_TRANSLATE_NOOP("Accessibility", "Square")},
+    {"btn38", QT_TRANSLATE_NOOP("Accessibility", "Sine")},
+    {"btn37", QT_TRANSLATE_NOOP("Accessibility", "Cosine")},
+    {"btn36", QT_TRANSLATE_NOOP("Accessibility", "Maximum")},
+    {"btn35", QT_TRANSLATE_NOOP("Accessibility", "Minimum")},
+    {"btn29", QT_TRANSLATE_NOOP("Accessibility", "Standard deviation")},
+    {"btn45", QT_TRANSLATE_NOOP("Accessibility", "Average")},
+    {"btn46", QT_TRANSLATE_NOOP("Accessibility", "Absolute value")},
 };
 
 // The keypad strips, named for what they hold.
 const SpokenKey kStrips[] = {
-    {"pnl1", "Numbers"},
-    {"pnl2", "Operators"},
-    {"pnl9", "Functions"},
-    {"pnl3", "Commands"},
+    {"pnl1", QT_TRANSLATE_NOOP("Accessibility", "Numbers")},
+    {"pnl2", QT_TRANSLATE_NOOP("Accessibility", "Operators")},
+    {"pnl9", QT_TRANSLATE_NOOP("Accessibility", "Functions")},
+    {"pnl3", QT_TRANSLATE_NOOP("Accessibility", "Commands")},
 };
 
 // The strips' pictures and the lines between groups of keys.
@@ -100,8 +101,8 @@ const char* const kTabOrder[] = {"mmo",    "lblRet",  "btnToggle", "btnToggle2",
 // Popup items whose captions run words together; the others are read as
 // they are shown.
 const SpokenKey kMenuItems[] = {
-    {"mniStayontop1", "Stay on top"},
-    {"mniHomepage1", "Home page"},
+    {"mniStayontop1", QT_TRANSLATE_NOOP("Accessibility", "Stay on top")},
+    {"mniHomepage1", QT_TRANSLATE_NOOP("Accessibility", "Home page")},
 };
 
 template <class T>
@@ -121,7 +122,7 @@ void MakeWindowAccessible(QWidget* window)
 
     for (const SpokenKey& strip : kStrips) {
         if (QWidget* panel = Part<QWidget>(window, strip.key)) {
-            panel->setAccessibleName(QLatin1String(strip.name));
+            panel->setAccessibleName(QCoreApplication::translate("Accessibility", strip.name));
             SetAccessibleContainer(panel, QAccessible::Grouping);
         }
     }
@@ -131,10 +132,10 @@ void MakeWindowAccessible(QWidget* window)
     // Every button presses through assistive technology as with the mouse.
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) SetAccessibleButton(button);
     for (const SpokenKey& key : kSpokenKeys)
-        if (auto* button = Part<QAbstractButton>(window, key.key)) button->setAccessibleName(QLatin1String(key.name));
+        if (auto* button = Part<QAbstractButton>(window, key.key)) button->setAccessibleName(QCoreApplication::translate("Accessibility", key.name));
     for (const SpokenKey& key : kKeyDescriptions)
         if (auto* button = Part<QAbstractButton>(window, key.key))
-            button->setAccessibleDescription(QLatin1String(key.name));
+            button->setAccessibleDescription(QCoreApplication::translate("Accessibility", key.name));
     for (const CommandButton& command : kCommandButtons) {
         if (auto* button = Part<QAbstractButton>(window, command.button)) {
             button->setFocusPolicy(Qt::TabFocus);
@@ -154,7 +155,7 @@ void MakeWindowAccessible(QWidget* window)
     // menu whatever its role.
     for (QMenu* menu : window->findChildren<QMenu*>()) SetAccessibleMenu(menu);
     for (const SpokenKey& item : kMenuItems)
-        if (auto* action = Part<QAction>(window, item.key)) SetAccessibleMenuItem(action, QLatin1String(item.name));
+        if (auto* action = Part<QAction>(window, item.key)) SetAccessibleMenuItem(action, QCoreApplication::translate("Accessibility", item.name));
 
     SetAccessibleResult(Part<QLabel>(window, "lblRet"), Part<QLabel>(window, "lbl1"));
     SetAccessibleWorking(Part<QWidget>(window, "mmoRet"));

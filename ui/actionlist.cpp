@@ -2,6 +2,7 @@
 #include "ui/actionlist.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "ui/mainwindow.h"
@@ -19,20 +20,20 @@ struct ActionDef {
 };
 
 const ActionDef kActions[] = {
-    {"actExample1", "Show Example1", "", &TFmTarvex::actExample1Execute},
-    {"actAbout", "About...", "", &TFmTarvex::actAboutExecute},
-    {"actBack", "", "Backspace", &TFmTarvex::actBackExecute},
-    {"actDel", "", "Delete", &TFmTarvex::actDelExecute},
-    {"actClear", "", "Clear", &TFmTarvex::actClearExecute},
-    {"actCalc", "", "Calculate", &TFmTarvex::actCalcExecute},
-    {"actPaste", "", "Paste", &TFmTarvex::actPasteExecute},
-    {"actExit", "&Exit", "", &TFmTarvex::actExitExecute},
-    {"actGotoWeb", "HomePage", "", &TFmTarvex::actGotoWebExecute},
-    {"actExample2", "Show Example2", "", &TFmTarvex::actExample2Execute},
+    {"actExample1", QT_TRANSLATE_NOOP("Actions", "Show Example1"), "", &TFmTarvex::actExample1Execute},
+    {"actAbout", QT_TRANSLATE_NOOP("Actions", "About..."), "", &TFmTarvex::actAboutExecute},
+    {"actBack", "", QT_TRANSLATE_NOOP("Actions", "Backspace"), &TFmTarvex::actBackExecute},
+    {"actDel", "", QT_TRANSLATE_NOOP("Actions", "Delete"), &TFmTarvex::actDelExecute},
+    {"actClear", "", QT_TRANSLATE_NOOP("Actions", "Clear"), &TFmTarvex::actClearExecute},
+    {"actCalc", "", QT_TRANSLATE_NOOP("Actions", "Calculate"), &TFmTarvex::actCalcExecute},
+    {"actPaste", "", QT_TRANSLATE_NOOP("Actions", "Paste"), &TFmTarvex::actPasteExecute},
+    {"actExit", QT_TRANSLATE_NOOP("Actions", "&Exit"), "", &TFmTarvex::actExitExecute},
+    {"actGotoWeb", QT_TRANSLATE_NOOP("Actions", "HomePage"), "", &TFmTarvex::actGotoWebExecute},
+    {"actExample2", QT_TRANSLATE_NOOP("Actions", "Show Example2"), "", &TFmTarvex::actExample2Execute},
     // Triggering a checkable action flips its check first, so the handler
     // reads the new state.
-    {"actStayTop", "StayOnTop", "", &TFmTarvex::actStayTopExecute, true},
-    {"actCopy", "", "Copy result to clipboard", &TFmTarvex::actCopyExecute},
+    {"actStayTop", QT_TRANSLATE_NOOP("Actions", "StayOnTop"), "", &TFmTarvex::actStayTopExecute, true},
+    {"actCopy", "", QT_TRANSLATE_NOOP("Actions", "Copy result to clipboard"), &TFmTarvex::actCopyExecute},
 };
 
 // One row of the popup: an item linked to an action (with its own caption
@@ -49,17 +50,17 @@ struct MenuRow {
 const MenuRow kMenu[] = {
     {"mniStayontop1", "actStayTop"},
     {"mniN12"},
-    {"mniEdit1", nullptr, "Edit", true},
-    {"mniN11", "actBack", "Backspace"},
-    {"mniN21", "actDel", "Delete"},
-    {"mniN31", "actClear", "Clear"},
+    {"mniEdit1", nullptr, QT_TRANSLATE_NOOP("Menu", "Edit"), true},
+    {"mniN11", "actBack", QT_TRANSLATE_NOOP("Menu", "Backspace")},
+    {"mniN21", "actDel", QT_TRANSLATE_NOOP("Menu", "Delete")},
+    {"mniN31", "actClear", QT_TRANSLATE_NOOP("Menu", "Clear")},
     {"mniN4"},
-    {"mniN5", "actCalc", "Calculate"},
+    {"mniN5", "actCalc", QT_TRANSLATE_NOOP("Menu", "Calculate")},
     {"mniN6"},
-    {"mniN7", "actPaste", "Paste"},
+    {"mniN7", "actPaste", QT_TRANSLATE_NOOP("Menu", "Paste")},
     {"", nullptr, nullptr, false, true},
     {"mniN13"},
-    {"mniHelp1", nullptr, "Help", true},
+    {"mniHelp1", nullptr, QT_TRANSLATE_NOOP("Menu", "Help"), true},
     {"mniShowExample11", "actExample1"},
     {"mniShowExample21", "actExample2"},
     {"mniHomepage1", "actGotoWeb"},
@@ -74,7 +75,7 @@ const MenuRow kMenu[] = {
 // checkable item shows the action's check state.
 QAction* LinkItem(QMenu* menu, const char* caption, QAction* action)
 {
-    QAction* item = menu->addAction(caption ? QString::fromLatin1(caption) : action->text());
+    QAction* item = menu->addAction(caption ? QCoreApplication::translate("Menu", caption) : action->text());
     if (action->isCheckable()) {
         item->setCheckable(true);
         item->setChecked(action->isChecked());
@@ -89,9 +90,9 @@ QAction* LinkItem(QMenu* menu, const char* caption, QAction* action)
 void CreateActions(TFmTarvex* window)
 {
     for (const ActionDef& def : kActions) {
-        auto* action = new QAction(QString::fromLatin1(def.caption), window);
+        auto* action = new QAction(QCoreApplication::translate("Actions", def.caption), window);
         action->setObjectName(QLatin1String(def.name));
-        if (*def.hint) action->setToolTip(QString::fromLatin1(def.hint));
+        if (*def.hint) action->setToolTip(QCoreApplication::translate("Actions", def.hint));
         action->setCheckable(def.checkable);
         QObject::connect(action, &QAction::triggered, window, def.handler);
         window->addAction(action);
@@ -110,7 +111,7 @@ QMenu* CreateMenu(TFmTarvex* window)
         }
         QAction* item = nullptr;
         if (row.submenu) {
-            menu = top->addMenu(QString::fromLatin1(row.caption));
+            menu = top->addMenu(QCoreApplication::translate("Menu", row.caption));
             menu->setObjectName(QLatin1String(row.name));
             continue;
         }

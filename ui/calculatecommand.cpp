@@ -73,7 +73,12 @@ void TCalculateCommand::ShowBusy()
 {
     if (!FRunner->Running() || FBusy) return;
     FBusy = true;
+<<<<<<< HEAD
     FResult->ShowNote(QStringLiteral("Calculating\u2026"));
+=======
+    FResult->setText(tr("Calculating\u2026"));
+    FResult->adjustSize();
+>>>>>>> i18n
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
 }
 

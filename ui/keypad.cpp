@@ -2,6 +2,7 @@
 #include "ui/keypad.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
@@ -46,9 +47,9 @@ const TextKey kDigitKeys[] = {
     {"btn8", 180, 23, Face::Caption, "8", kNoGlyph, "8"},
     {"btn9", 204, 23, Face::Caption, "9", kNoGlyph, "9"},
     {"btn0", 228, 23, Face::Caption, "0", kNoGlyph, "0"},
-    {"btnDot", 252, 23, Face::Picture, "Dot", KeypadGlyph::Dot, "."},
+    {"btnDot", 252, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Dot"), KeypadGlyph::Dot, "."},
     // The pi key types the number, not the constant's name.
-    {"btnPI", 276, 23, Face::Picture, "Pi", KeypadGlyph::Pi, "3.14159"},
+    {"btnPI", 276, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Pi"), KeypadGlyph::Pi, "3.14159"},
     {"btnTrue", 307, 36, Face::CaptionMsSans, "TRUE", kNoGlyph, "TRUE"},
     {"btnFalse", 344, 37, Face::CaptionMsSans, "FALSE", kNoGlyph, "FALSE"},
 };
@@ -56,9 +57,9 @@ const TextKey kDigitKeys[] = {
 // Infix operators carry a blank on each side so that the expression reads
 // as the steps pane will show it; "^" binds tightly and has none.
 const TextKey kOperatorKeys[] = {
-    {"btn20", 12, 23, Face::Picture, "Plus", KeypadGlyph::Plus, " + "},
-    {"btn19", 36, 23, Face::Picture, "Minus", KeypadGlyph::Minus, " - "},
-    {"btn18", 60, 23, Face::Picture, "Multiply", KeypadGlyph::Cross, " * "},
+    {"btn20", 12, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Plus"), KeypadGlyph::Plus, " + "},
+    {"btn19", 36, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Minus"), KeypadGlyph::Minus, " - "},
+    {"btn18", 60, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Multiply"), KeypadGlyph::Cross, " * "},
     {"btn17", 84, 23, Face::Caption, "/", kNoGlyph, " / "},
     {"btn16", 115, 23, Face::Caption, "\\", kNoGlyph, " \\ "},
     {"btn15", 139, 23, Face::Caption, "^", kNoGlyph, "^"},
@@ -99,12 +100,12 @@ struct CommandKey {
 };
 
 const CommandKey kCommandKeys[] = {
-    {"btnBack", 12, KeypadGlyph::BackArrow, "Backspace", "actBack"},
-    {"btnDel", 36, KeypadGlyph::Del, "Delete", "actDel"},
-    {"btnCE", 60, KeypadGlyph::CE, "Clear", "actClear"},
-    {"btnCalc", 90, KeypadGlyph::Equals, "Calculate", "actCalc"},
-    {"btnPaste", 121, KeypadGlyph::Clipboard, "Paste", "actPaste"},
-    {"btnCopy", 145, KeypadGlyph::TwoPages, "Copy", "actCopy"},
+    {"btnBack", 12, KeypadGlyph::BackArrow, QT_TRANSLATE_NOOP("Keypad", "Backspace"), "actBack"},
+    {"btnDel", 36, KeypadGlyph::Del, QT_TRANSLATE_NOOP("Keypad", "Delete"), "actDel"},
+    {"btnCE", 60, KeypadGlyph::CE, QT_TRANSLATE_NOOP("Keypad", "Clear"), "actClear"},
+    {"btnCalc", 90, KeypadGlyph::Equals, QT_TRANSLATE_NOOP("Keypad", "Calculate"), "actCalc"},
+    {"btnPaste", 121, KeypadGlyph::Clipboard, QT_TRANSLATE_NOOP("Keypad", "Paste"), "actPaste"},
+    {"btnCopy", 145, KeypadGlyph::TwoPages, QT_TRANSLATE_NOOP("Keypad", "Copy"), "actCopy"},
 };
 
 struct Separator {
@@ -162,7 +163,7 @@ void MakeTextKey(QWidget* strip, const TextKey& key, const std::function<void(co
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         if (key.face == Face::CaptionMsSans) button->setFont(SkinFont(QStringLiteral("MS Sans Serif"), 11));
     }
-    button->setAccessibleName(label);
+    button->setAccessibleName(key.face == Face::Picture ? QCoreApplication::translate("Keypad", key.label) : label);
     const QString text = QString::fromLatin1(key.inserts);
     QObject::connect(button, &QToolButton::clicked, strip, [insert, text] { insert(text); });
 }
@@ -172,7 +173,7 @@ void MakeCommandKey(QWidget* window, QWidget* strip, const CommandKey& key)
     QToolButton* button = MakeSpeedButton(strip, key.name, QRect(key.left, 1, 23, 23));
     button->setIcon(KeypadGlyphPixmap(key.glyph));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    button->setAccessibleName(QString::fromLatin1(key.label));
+    button->setAccessibleName(QCoreApplication::translate("Keypad", key.label));
     auto* action = window->findChild<QAction*>(QLatin1String(key.action), Qt::FindDirectChildrenOnly);
     Q_ASSERT(action);
     if (action == nullptr) return;

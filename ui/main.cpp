@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bridge/translations.h"
 #include "skin/fonts.h"
 #include "ui/calculationrunner.h"
 #include "ui/fontwarmup.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
         QApplication app(argc, argv);
         // Ties the window to its menu entry and icon on desktops that ask.
         QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvex.Tarvex"));
+        tarvex::InstallTranslations();
         fonts.Wait();
         tarvex::RegisterFonts();
         tarvex::TFmTarvex window;

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "skin/background.h"
 #include "skin/chrome.h"
@@ -118,12 +119,12 @@ void TFmTarvex::CreateControls()
 
     mmo = new TExpressionMemo(this);
     PlaceMemo(mmo, "mmo", QRect(2, 133, 415, 119));
-    mmo->setAccessibleName(QStringLiteral("Expression"));
+    mmo->setAccessibleName(tr("Expression"));
 
     CreateResultRow();
     mmoRet = new TWorkingView(this);
     PlaceMemo(mmoRet, "mmoRet", QRect(2, 279, 415, 278));
-    mmoRet->setAccessibleName(QStringLiteral("Working"));
+    mmoRet->setAccessibleName(tr("Working"));
 
     // In this window a press on a control is that control's business; only
     // presses on the window's own surface (and on the few controls attached
@@ -141,35 +142,37 @@ void TFmTarvex::CreateTitleRow()
     QLabel* lblCap = MakeLabel(this, "lblCap", QStringLiteral("Tarvex"), SkinFont(kTahoma, 16, true), {10, 8});
     SetTextColor(lblCap, ToQColor(kCaptionColor));
 
-    TExSpeedButton* btnMin = MakeTitleButton(this, "btnMin", 379, QStringLiteral("Minimize"));
+    TExSpeedButton* btnMin = MakeTitleButton(this, "btnMin", 379, tr("Minimize"));
     btnMin->OnDraw = btnMinDraw;
     connect(btnMin, &TExSpeedButton::OnClick, this, [this] { btnMinClick(this); });
-    TExSpeedButton* btnClose = MakeTitleButton(this, "btnClose", 397, QStringLiteral("Close"));
+    TExSpeedButton* btnClose = MakeTitleButton(this, "btnClose", 397, tr("Close"));
     btnClose->OnDraw = btnCloseDraw;
     connect(btnClose, &TExSpeedButton::OnClick, this, [this] { btnCloseClick(this); });
 }
 
 void TFmTarvex::CreateResultRow()
 {
-    MakeLabel(this, "lbl1", QStringLiteral("Result:"), SkinFont(kTahoma, 14), {2, 256});
+    QLabel* lbl1 = MakeLabel(this, "lbl1", tr("Result:"), SkinFont(kTahoma, 14), {2, 256});
 
     lblRet = new TResultLabel(this);
     lblRet->setObjectName(QStringLiteral("lblRet"));
-    lblRet->setAccessibleName(QStringLiteral("Result"));
+    lblRet->setAccessibleName(tr("Result"));
     lblRet->setFont(SkinFont(kTahoma, 14, true));
     SetTextColor(lblRet, kResultColor);
-    lblRet->setGeometry(55, 256, 4, 17);
+    // A caption longer than "Result:" (in another language) moves the result
+    // along rather than running into it.
+    lblRet->setGeometry(std::max(55, lbl1->x() + lbl1->sizeHint().width() + 2), 256, 4, 17);
 
     btnToggle = MakeSpeedButton(this, "btnToggle", QRect(394, 254, 23, 23));
     QIcon collapse(KeypadGlyphPixmap(KeypadGlyph::ChevronsUp));
     collapse.addPixmap(KeypadGlyphPixmap(KeypadGlyph::ChevronsDown), QIcon::Disabled);
     btnToggle->setIcon(collapse);
-    btnToggle->setAccessibleName(QStringLiteral("Hide working"));
+    btnToggle->setAccessibleName(tr("Hide working"));
     connect(btnToggle, &QToolButton::clicked, this, &TFmTarvex::btnToggleClick);
 
     btnToggle2 = MakeSpeedButton(this, "btnToggle2", QRect(394, 253, 23, 23));
     btnToggle2->setIcon(KeypadGlyphPixmap(KeypadGlyph::ChevronsDown));
-    btnToggle2->setAccessibleName(QStringLiteral("Show working"));
+    btnToggle2->setAccessibleName(tr("Show working"));
     btnToggle2->hide();
     connect(btnToggle2, &QToolButton::clicked, this, &TFmTarvex::btnToggle2Click);
 

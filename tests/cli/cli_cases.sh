@@ -80,6 +80,25 @@ locale)
     echo "the engine is not merged yet: ';' as argument separator not checked"
   fi
   ;;
+language)
+  # Messages follow LC_ALL, LC_MESSAGES or LANG; the working, "Error" and the
+  # JSON output are the same in every language.
+  de() { env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 "$cli" "$@"; }
+  err=$(de -r --json 1 2>&1 >/dev/null)
+  [ "$err" = $'tarvex-cli: --result und --json können nicht zusammen verwendet werden.\nWeitere Informationen mit \'tarvex-cli --help\'.' ] ||
+    fail "German usage error: $err"
+  err=$(env -u LC_ALL -u LANGUAGE LC_MESSAGES=de_DE.UTF-8 LANG=C "$cli" --color=rot 2>&1 >/dev/null)
+  [[ $err == "tarvex-cli: ungültiges Argument 'rot' für '--color': "* ]] || fail "LC_MESSAGES: $err"
+  for english in C en_US.UTF-8 en_GB.UTF-8; do
+    err=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=$english "$cli" -r --json 1 2>&1 >/dev/null)
+    [ "$err" = $'tarvex-cli: --result and --json cannot be used together.\nTry \'tarvex-cli --help\' for more information.' ] ||
+      fail "$english usage error: $err"
+  done
+  [ "$(de --json '1/0' '1<2' 2>/dev/null)" = "$(LC_ALL=C "$cli" --json '1/0' '1<2' 2>/dev/null)" ] || fail "JSON differs in German"
+  out=$(de '1/0' 'NOT 0' 2>/dev/null)
+  [ "$out" = $'  1/0\n= Error\n  NOT 0\n= TRUE' ] || fail "German working: $out"
+  de --help | grep -q -- '--result .*Nur das Ergebnis' || fail "German help: $(de --help)"
+  ;;
 reason)
   # The working on standard output as before; why on standard error.
   expect 1 $'  1/0\n= Error' -- '1/0'
