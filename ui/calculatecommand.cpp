@@ -73,12 +73,7 @@ void TCalculateCommand::ShowBusy()
 {
     if (!FRunner->Running() || FBusy) return;
     FBusy = true;
-<<<<<<< HEAD
-    FResult->ShowNote(QStringLiteral("Calculating\u2026"));
-=======
-    FResult->setText(tr("Calculating\u2026"));
-    FResult->adjustSize();
->>>>>>> i18n
+    FResult->ShowNote(tr("Calculating\u2026"));
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
 }
 
