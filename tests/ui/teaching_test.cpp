@@ -80,6 +80,7 @@ private slots:
     void reasonBesideTheResult();
     void reasonGoesWithTheNextResult();
     void longReasonIsCutShort();
+    void reasonStepsAsideWhileBusy();
     void longChainShowsAndScrolls();
 
 private:
@@ -262,6 +263,23 @@ void TeachingTest::longReasonIsCutShort()
     QVERIFY(shown->toolTip().startsWith(QLatin1Char('"')));
     QVERIFY(shown->toolTip().size() > shown->text().size());
     QVERIFY(shown->geometry().right() < Button("btnToggle")->geometry().left());
+}
+
+void TeachingTest::reasonStepsAsideWhileBusy()
+{
+    Calculate(QStringLiteral("1/0"));
+    mmo()->setPlainText(QStringLiteral("1+").repeated(19999) + QLatin1Char('1'));
+    QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    if (!QTest::qWaitFor([this] { return lblRet()->text() != QLatin1String("Error"); }, 20000))
+        QFAIL("the result row never changed");
+    if (!w->Calculating()) QSKIP("the calculation ended within the moment; nothing to see");
+    // Beside "Calculating…" the old reason would answer the wrong question.
+    QVERIFY(!Reason()->isVisible());
+    // Escape gives back the result row as it was, reason and all.
+    QTest::keyClick(mmo(), Qt::Key_Escape);
+    QCOMPARE(lblRet()->text(), QStringLiteral("Error"));
+    QVERIFY(Reason()->isVisible());
+    QCOMPARE(Reason()->text(), QStringLiteral("division by zero"));
 }
 
 void TeachingTest::longChainShowsAndScrolls()
