@@ -120,10 +120,14 @@ void TWorkingView::paintEvent(QPaintEvent*)
         if (line >= FLines.LineCount()) break;
         const int y = row * FLineHeight;
         const qsizetype length = FLines.LineLength(line);
+        // The ground is filled over the columns in view only: a mark on a
+        // line of millions of columns would run past what a rectangle holds.
         const TColumns next = FLines.Next(line);
-        if (!next.Empty()) {
-            const int left = x0 + static_cast<int>(next.from * FCharWidth);
-            const int right = x0 + static_cast<int>(next.to * FCharWidth);
+        const qsizetype nextFrom = std::max(next.from, firstColumn);
+        const qsizetype nextTo = std::min(next.to, firstColumn + columns);
+        if (nextTo > nextFrom) {
+            const int left = x0 + static_cast<int>(nextFrom * FCharWidth);
+            const int right = x0 + static_cast<int>(nextTo * FCharWidth);
             painter.fillRect(QRect(left, y, right - left, FLineHeight), kNextBackground);
         }
         // The selection's part of this line, the line break included when
@@ -148,7 +152,10 @@ void TWorkingView::paintEvent(QPaintEvent*)
             if (b <= a) continue;
             const bool inValue = value.from <= a && b <= value.to;
             const bool inSelection = selected.from <= a && b <= selected.to;
-            painter.setPen(inSelection ? pal.color(QPalette::HighlightedText) : inValue ? kValueColor : pal.color(QPalette::Text));
+            const QColor ink = inSelection ? pal.color(QPalette::HighlightedText)
+                               : inValue   ? kValueColor
+                                           : pal.color(QPalette::Text);
+            painter.setPen(ink);
             painter.setFont(inValue ? bold : font());
             const QString text = FLines.LineText(line, a, b);
             if (!inValue || boldFitsColumns) {

@@ -21,6 +21,8 @@ using tarvex::TFmTarvex;
 using tarvex::TReasonLabel;
 using tarvex::TWorkingLines;
 
+Q_DECLARE_METATYPE(tarvex::TColumns)
+
 namespace {
 
 const QColor kBlue(0, 0, 255);
@@ -73,6 +75,8 @@ private slots:
     void marksOfEachLine_data();
     void marksOfEachLine();
     void marksPastTheLogBudget();
+    void marksHeldToTheirLines_data();
+    void marksHeldToTheirLines();
     void valueDrawnBlueAndBold();
     void nextStepOnAPaleGround();
     void selectionOverTheValue();
@@ -166,6 +170,40 @@ void TeachingTest::marksPastTheLogBudget()
     QVERIFY(working.Next(1).Empty());
     QVERIFY(working.Value(2).Empty());
     QVERIFY(working.Next(2).Empty());
+}
+
+void TeachingTest::marksHeldToTheirLines_data()
+{
+    QTest::addColumn<TColumns>("value");
+    QTest::addColumn<TColumns>("replaced");
+    QTest::addColumn<TColumns>("shownValue");
+    QTest::addColumn<TColumns>("shownNext");
+    // Lines "  1+2*3" (7 columns) and "= 1 + 6" (7 columns) appended with
+    // the second line's marks as given.
+    QTest::newRow("within both lines") << TColumns{6, 7} << TColumns{4, 7} << TColumns{6, 7} << TColumns{4, 7};
+    QTest::newRow("past the end of the line") << TColumns{6, 99} << TColumns{4, 99} << TColumns{6, 7} << TColumns{4, 7};
+    QTest::newRow("wholly past the end") << TColumns{50, 60} << TColumns{50, 60} << TColumns{7, 7} << TColumns{7, 7};
+    QTest::newRow("nothing marked") << TColumns{} << TColumns{} << TColumns{} << TColumns{};
+}
+
+void TeachingTest::marksHeldToTheirLines()
+{
+    QFETCH(TColumns, value);
+    QFETCH(TColumns, replaced);
+    QFETCH(TColumns, shownValue);
+    QFETCH(TColumns, shownNext);
+    TWorkingLines working;
+    // A replaced part given with the first line has no line before it.
+    working.Append("  1+2*3", {}, {0, 3});
+    working.Append("= 1 + 6", value, replaced);
+    QCOMPARE(working.Value(1), shownValue);
+    QCOMPARE(working.Next(0), shownNext);
+    QVERIFY(working.Value(0).Empty());
+    QVERIFY(working.Next(1).Empty());
+    // Text set as it stands carries no marks.
+    working.SetText("  1+2*3\n= 1 + 6\n");
+    QVERIFY(working.Value(1).Empty());
+    QVERIFY(working.Next(0).Empty());
 }
 
 void TeachingTest::valueDrawnBlueAndBold()
