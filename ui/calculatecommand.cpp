@@ -10,6 +10,7 @@
 #include "bridge/enginetext.h"
 #include "ui/accessibility.h"
 #include "ui/calculationrunner.h"
+#include "ui/reasonlabel.h"
 #include "ui/resultlabel.h"
 #include "ui/workingview.h"
 
@@ -23,8 +24,10 @@ constexpr int kBusyAfterMs = 150;
 
 }  // namespace
 
-TCalculateCommand::TCalculateCommand(QPlainTextEdit* memo, TResultLabel* result, TWorkingView* working, QObject* parent)
-    : QObject(parent), FMemo(memo), FResult(result), FWorking(working), FRunner(new TCalculationRunner(this)),
+TCalculateCommand::TCalculateCommand(QPlainTextEdit* memo, TResultLabel* result, TReasonLabel* reason,
+                                     TWorkingView* working, QObject* parent)
+    : QObject(parent), FMemo(memo), FResult(result), FReason(reason), FWorking(working),
+      FRunner(new TCalculationRunner(this)),
       FBusyTimer(new QTimer(this))
 {
     FBusyTimer->setSingleShot(true);
@@ -55,8 +58,11 @@ void TCalculateCommand::Cancel()
 {
     if (!FRunner->Running()) return;
     FRunner->Cancel();
-    // The label goes back to the result it showed before.
-    if (FBusy) FResult->SetResult(FResult->Result());
+    // The label goes back to the result it showed before, and its reason.
+    if (FBusy) {
+        FResult->SetResult(FResult->Result());
+        FReason->SetReason(FShownReason);
+    }
     EndBusy();
 }
 
@@ -64,6 +70,8 @@ void TCalculateCommand::Show(CalculationResult* result)
 {
     EndBusy();
     SetResultText(result->result);
+    FShownReason = result->reason;
+    FReason->SetReason(FShownReason);
     AnnounceResult(FResult, result->result, result->reason);
     FWorking->SetWorking(std::move(result->working));
     emit shown();
@@ -73,6 +81,8 @@ void TCalculateCommand::ShowBusy()
 {
     if (!FRunner->Running() || FBusy) return;
     FBusy = true;
+    // A reason beside "Calculating…" would answer nothing.
+    FReason->SetReason({});
     FResult->ShowNote(tr("Calculating\u2026"));
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
 }

@@ -2,7 +2,7 @@
 // the result row. The calculation runs off the user-interface thread; after
 // a moment without a result the result label says so and the pointer shows
 // that the program is busy, and the result and working appear together
-// when they are ready.
+// when they are ready, with the reason beside a result of "Error".
 #pragma once
 
 #include <QObject>
@@ -14,6 +14,7 @@ class QTimer;
 namespace tarvex {
 
 class TCalculationRunner;
+class TReasonLabel;
 class TResultLabel;
 class TWorkingView;
 struct CalculationResult;
@@ -22,7 +23,8 @@ class TCalculateCommand : public QObject {
     Q_OBJECT
 
 public:
-    TCalculateCommand(QPlainTextEdit* memo, TResultLabel* result, TWorkingView* working, QObject* parent);
+    TCalculateCommand(QPlainTextEdit* memo, TResultLabel* result, TReasonLabel* reason, TWorkingView* working,
+                      QObject* parent);
     ~TCalculateCommand() override;
 
     // Calculates the memo's expression, dropping any calculation still
@@ -45,6 +47,8 @@ private:
 
     QPlainTextEdit* FMemo;
     TResultLabel* FResult;
+    TReasonLabel* FReason;
+    QString FShownReason;  // the reason for the result on show, kept while busy
     TWorkingView* FWorking;
     TCalculationRunner* FRunner;
     QTimer* FBusyTimer;

@@ -10,11 +10,22 @@ namespace tarvex {
 namespace {
 
 // Takes the log line by line straight into the working, with the logical
-// words raised, so the log is never held twice.
+// words raised (which moves no character), so the log is never held twice.
+// Each line keeps where its step's value stands and, on the line before it,
+// what that step replaced.
 class WorkingSink : public StepSink {
 public:
     explicit WorkingSink(TWorkingLines& working) : FWorking(working) {}
-    void Step(std::string_view line, const StepChange*) override { FWorking.Append(CapitaliseLogicWords(line)); }
+    void Step(std::string_view line, const StepChange* change) override
+    {
+        TColumns value;
+        TColumns replaced;
+        if (change) {
+            value = {static_cast<qsizetype>(change->From), static_cast<qsizetype>(change->To)};
+            replaced = {static_cast<qsizetype>(change->ReducedFrom), static_cast<qsizetype>(change->ReducedTo)};
+        }
+        FWorking.Append(CapitaliseLogicWords(line), value, replaced);
+    }
 
 private:
     TWorkingLines& FWorking;
@@ -34,6 +45,7 @@ CalculationResult Calculate(QString expression, char decimalSeparator, const std
         options.DecimalSeparator = decimalSeparator;
         options.LogBudget = logBudget;
         options.Sink = &sink;
+        options.RecordChanges = true;
         options.Cancel = cancel;
         const Outcome outcome = CalculateOutcome(ToEngineText(expression), options);
         out.cancelled = outcome.cancelled;

@@ -33,6 +33,7 @@
 #include "ui/installrecord.h"
 #include "ui/keypad.h"
 #include "ui/keypadart.h"
+#include "ui/reasonlabel.h"
 #include "ui/resultlabel.h"
 #include "ui/workingview.h"
 
@@ -47,6 +48,7 @@ const QString kTahoma = QStringLiteral("Tahoma");
 
 constexpr TColor kCaptionColor = 7571574;  // RGB 118, 136, 115
 const QColor kResultColor(0, 0, 255);
+const QColor kReasonColor(128, 128, 128);
 
 TExSpeedButton* MakeTitleButton(QWidget* window, const char* name, int left, const QString& accessibleName)
 {
@@ -92,7 +94,7 @@ TFmTarvex::TFmTarvex(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     // input handling before anything else.
     FInput = new TExpressionInput(mmo);
     connect(FInput, &TExpressionInput::enterPressed, this, &TFmTarvex::actCalcExecute);
-    FCalculate = new TCalculateCommand(mmo, lblRet, mmoRet, this);
+    FCalculate = new TCalculateCommand(mmo, lblRet, findChild<TReasonLabel*>(QStringLiteral("lblReason")), mmoRet, this);
     connect(FCalculate, &TCalculateCommand::shown, this, &TFmTarvex::calculated);
     AttachKeyboard();
     MakeWindowAccessible(this);
@@ -178,6 +180,13 @@ void TFmTarvex::CreateResultRow()
 
     // A long result stops short of the collapse button.
     lblRet->SetRoom(btnToggle->x() - 2 - lblRet->x());
+
+    // Why a result is "Error", beside it in the caption's size, grey so that
+    // the result still reads first.
+    auto* lblReason = new TReasonLabel(lblRet, btnToggle->x() - 2, this);
+    lblReason->setObjectName(QStringLiteral("lblReason"));
+    lblReason->setFont(SkinFont(kTahoma, 11));
+    SetTextColor(lblReason, kReasonColor);
 }
 
 void TFmTarvex::RecordInstall()

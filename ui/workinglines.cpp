@@ -2,18 +2,36 @@
 #include "ui/workinglines.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tarvex {
+
+namespace {
+
+std::uint32_t Column(qsizetype column)
+{
+    return static_cast<std::uint32_t>(
+        std::clamp<qsizetype>(column, 0, std::numeric_limits<std::uint32_t>::max()));
+}
+
+}  // namespace
 
 void TWorkingLines::NoteLine(qsizetype start, qsizetype length)
 {
     FStarts.push_back(start);
+    FMarks.emplace_back();
     FLongest = std::max(FLongest, length);
 }
 
-void TWorkingLines::Append(std::string_view line)
+void TWorkingLines::Append(std::string_view line, TColumns value, TColumns replaced)
 {
+    if (!replaced.Empty() && !FMarks.empty()) {
+        FMarks.back().nextFrom = Column(replaced.from);
+        FMarks.back().nextTo = Column(replaced.to);
+    }
     NoteLine(FText.size(), static_cast<qsizetype>(line.size()));
+    FMarks.back().valueFrom = Column(value.from);
+    FMarks.back().valueTo = Column(value.to);
     FText.append(line.data(), static_cast<qsizetype>(line.size()));
     FText.append('\n');
 }
@@ -36,6 +54,7 @@ void TWorkingLines::Clear()
 {
     FText.clear();
     FStarts.clear();
+    FMarks.clear();
     FLongest = 0;
 }
 
@@ -55,6 +74,27 @@ QString TWorkingLines::LineText(qsizetype i, qsizetype from, qsizetype to) const
     if (to < 0 || to > length) to = length;
     from = std::clamp<qsizetype>(from, 0, to);
     return QString::fromLatin1(line.data() + from, to - from);
+}
+
+TColumns TWorkingLines::Clipped(qsizetype i, std::uint32_t from, std::uint32_t to) const
+{
+    const qsizetype length = LineLength(i);
+    const qsizetype end = std::min<qsizetype>(to, length);
+    return TColumns{std::min<qsizetype>(from, end), end};
+}
+
+TColumns TWorkingLines::Value(qsizetype i) const
+{
+    if (i < 0 || i >= LineCount()) return {};
+    const Marks& m = FMarks[static_cast<std::size_t>(i)];
+    return Clipped(i, m.valueFrom, m.valueTo);
+}
+
+TColumns TWorkingLines::Next(qsizetype i) const
+{
+    if (i < 0 || i >= LineCount()) return {};
+    const Marks& m = FMarks[static_cast<std::size_t>(i)];
+    return Clipped(i, m.nextFrom, m.nextTo);
 }
 
 qsizetype TWorkingLines::LineStart(qsizetype i) const

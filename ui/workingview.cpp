@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QColor>
 #include <QContextMenuEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <iterator>
 
 #include "skin/paint.h"
 #include "ui/accessibility.h"
@@ -27,6 +30,11 @@ constexpr TColor kRing = 14205355;
 constexpr TColor kRingHover = 12572159;
 // Text starts this far from the ring, as in a memo.
 constexpr int kMargin = 4;
+// The value each step produced, in the result's own blue, and the part of
+// each line that the next step reduces, on a pale ground, so the eye can
+// follow the calculation down the pane.
+const QColor kValueColor(0, 0, 255);
+const QColor kNextBackground(255, 240, 176);
 
 }  // namespace
 
@@ -99,35 +107,66 @@ void TWorkingView::paintEvent(QPaintEvent*)
     const Spot from = std::min(FAnchor, FCaret);
     const Spot to = std::max(FAnchor, FCaret);
 
+    QFont bold = font();
+    bold.setBold(true);
+    // Bold glyphs of a fixed-pitch face can be a little wider; each is then
+    // drawn in its own column so the columns stay where the mouse finds them.
+    const bool boldFitsColumns = QFontMetrics(bold).horizontalAdvance(QLatin1Char('0')) == FCharWidth;
+
+    // Only the lines in view are looked at, and only their columns in view
+    // are laid out, marks included: a long working costs no more to paint.
     for (int row = 0; row < rows; ++row) {
         const qsizetype line = top + row;
         if (line >= FLines.LineCount()) break;
         const int y = row * FLineHeight;
         const qsizetype length = FLines.LineLength(line);
+        // The ground is filled over the columns in view only: a mark on a
+        // line of millions of columns would run past what a rectangle holds.
+        const TColumns next = FLines.Next(line);
+        const qsizetype nextFrom = std::max(next.from, firstColumn);
+        const qsizetype nextTo = std::min(next.to, firstColumn + columns);
+        if (nextTo > nextFrom) {
+            const int left = x0 + static_cast<int>(nextFrom * FCharWidth);
+            const int right = x0 + static_cast<int>(nextTo * FCharWidth);
+            painter.fillRect(QRect(left, y, right - left, FLineHeight), kNextBackground);
+        }
         // The selection's part of this line, the line break included when
         // the selection goes on to the next line.
+        TColumns selected;
         if (from.line <= line && line <= to.line && from != to) {
-            const qsizetype selFrom = line == from.line ? from.column : 0;
-            const qsizetype selTo = line == to.line ? to.column : length + 1;
-            const int left = x0 + static_cast<int>(selFrom * FCharWidth);
-            const int right = x0 + static_cast<int>(selTo * FCharWidth);
+            selected = {line == from.line ? from.column : 0, line == to.line ? to.column : length + 1};
+            const int left = x0 + static_cast<int>(selected.from * FCharWidth);
+            const int right = x0 + static_cast<int>(selected.to * FCharWidth);
             painter.fillRect(QRect(left, y, right - left, FLineHeight), pal.brush(QPalette::Highlight));
         }
         if (firstColumn >= length) continue;
-        const QString shown = FLines.LineText(line, firstColumn, firstColumn + columns);
-        painter.setPen(pal.color(QPalette::Text));
-        painter.drawText(x0 + static_cast<int>(firstColumn * FCharWidth), y + FAscent, shown);
-        if (from != to && from.line <= line && line <= to.line) {
-            // The selected characters again, in the highlighted-text colour.
-            const qsizetype selFrom = std::max(firstColumn, line == from.line ? from.column : 0);
-            const qsizetype selTo = std::min(firstColumn + columns, line == to.line ? to.column : length);
-            if (selTo > selFrom) {
-                painter.setPen(pal.color(QPalette::HighlightedText));
-                painter.drawText(x0 + static_cast<int>(selFrom * FCharWidth), y + FAscent,
-                                 FLines.LineText(line, selFrom, selTo));
+        const TColumns value = FLines.Value(line);
+        // The part in view, cut where the value and the selection begin and
+        // end; each piece is drawn once, in its own colour and weight.
+        const qsizetype end = std::min(length, firstColumn + columns);
+        qsizetype cuts[] = {firstColumn, end, value.from, value.to, selected.from, selected.to};
+        std::sort(std::begin(cuts), std::end(cuts));
+        for (std::size_t k = 0; k + 1 < std::size(cuts); ++k) {
+            const qsizetype a = std::max(cuts[k], firstColumn);
+            const qsizetype b = std::min(cuts[k + 1], end);
+            if (b <= a) continue;
+            const bool inValue = value.from <= a && b <= value.to;
+            const bool inSelection = selected.from <= a && b <= selected.to;
+            const QColor ink = inSelection ? pal.color(QPalette::HighlightedText)
+                               : inValue   ? kValueColor
+                                           : pal.color(QPalette::Text);
+            painter.setPen(ink);
+            painter.setFont(inValue ? bold : font());
+            const QString text = FLines.LineText(line, a, b);
+            if (!inValue || boldFitsColumns) {
+                painter.drawText(x0 + static_cast<int>(a * FCharWidth), y + FAscent, text);
+                continue;
             }
+            for (qsizetype c = 0; c < text.size(); ++c)
+                painter.drawText(x0 + static_cast<int>((a + c) * FCharWidth), y + FAscent, text.at(c));
         }
     }
+    painter.setFont(font());
     if (hasFocus() && FCaret.line >= top && FCaret.line < top + rows) {
         const int x = x0 + static_cast<int>(FCaret.column * FCharWidth);
         painter.fillRect(QRect(x, static_cast<int>(FCaret.line - top) * FLineHeight, 1, FLineHeight),
