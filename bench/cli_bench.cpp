@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tarvex-cli's output forms against the engine alone writing the same log to
 // a sink that drops it: the difference is what converting, escaping and
 // writing the working costs.

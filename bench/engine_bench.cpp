@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calculation speed of the engine, with the size of the step log it writes.
 // Growing inputs state their complexity; the worked examples run beside the
 // reference engine (the whole text rewritten at every step) as a peer.

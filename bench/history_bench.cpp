@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What keeping a calculated expression costs: the history file is read and
 // written whole, on the window's thread, after every calculation. A full
 // history of typed expressions beside one of the longest kept ones.

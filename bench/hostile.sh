@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Hostile input sizes through tarvex-cli -r (one expression a line on standard
 # input): for each, the result, the wall time and the peak memory, and where
 # `bc -l` computes the same expression, bc's wall time on it in the same run.

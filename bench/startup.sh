@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up of the calculator window against a bare Qt 6 window of the same
 # size and kind, under a private Xvfb: the two are launched alternately, each
 # timed from launch until its window is mapped, and the medians are printed

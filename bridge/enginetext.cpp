@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text conversion and one-shot calculation shared by the window and the
 // command-line calculator.
 #include "bridge/enginetext.h"

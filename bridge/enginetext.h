@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text between Qt and the engine: the engine works on single-byte text, the
 // desktop on Unicode, and number texts use the decimal separator of the
 // user's locale.

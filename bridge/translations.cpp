@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loads the translations built into the program and Qt's from its own
 // installation.
 #include "bridge/translations.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Option handling, the loop over expressions and lines, and the exit status
 // of tarvex-cli.
 #include "cli/clirun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command-line calculator, apart from main(), so that tests and fuzzers
 // can drive it without a process.
 #pragma once

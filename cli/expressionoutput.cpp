@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three output forms of tarvex-cli: the working, the result, JSON.
 #include "cli/expressionoutput.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One expression calculated and written in one of tarvex-cli's output forms,
 // each line of the working written as the engine produces it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard input and output through file descriptors.
 #include "cli/fdstreams.h"
 

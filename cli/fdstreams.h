@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard input and output as the program uses them: file descriptors,
 // written through a buffer, every failure kept with the system's reason.
 #pragma once

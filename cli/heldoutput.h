@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The output of one expression, held back until it grows past a bound and
 // only then passed on as it is made. While it is held it can still be taken
 // back: when the calculation ends in a way that replaces its whole working

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // JSON string escaping.
 #include "cli/jsontext.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // JSON string literals written a part at a time, so that a string of any
 // length goes out without being held whole.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines of standard input.
 #include "cli/linereader.h"
 

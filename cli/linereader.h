@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard input a line at a time, with a bound on the length of a line and
 // no more memory for a long line than the line itself and a constant.
 #pragma once

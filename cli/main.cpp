@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tarvex-cli: the calculator on the command line.
 #include <QCoreApplication>
 #include <QString>

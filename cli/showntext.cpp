@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Engine text on a terminal or in a pipe.
 #include "cli/showntext.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Engine text as tarvex-cli shows it: UTF-8, with control characters made
 // visible on a terminal and the value a step produced highlighted.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where tarvex-cli reads and writes: standard input and output in the
 // program, memory in tests and fuzzers. Every failure keeps its reason, so
 // that the program can say why it stopped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arithmetic operators: integer-first for + - *, extended floating point
 // otherwise, every result written back as text.
 #include <cmath>

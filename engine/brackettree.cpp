@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tree behind BracketTree: node 1 is the root, the children of node v
 // are 2v and 2v+1, and leaf j is node FLeaves + j.
 #include "engine/brackettree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The brackets of an expression as weights (+1 for "(", -1 for ")", 0 once
 // removed) in a tree of sums and lowest running sums, which finds the bracket
 // closing any point without reading the text in between.

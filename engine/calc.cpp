@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator object: its operator table and named constants.
 #include "engine/calc.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TCal: the calculator object. One instance turns an expression text into a
 // result text and records every intermediate form of the expression.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reduction engine: pick the strongest token of a stretch, compute it,
 // put its value in place of the stretch it consumed, log the whole
 // expression; repeat until a value is left. Bracket contents and function

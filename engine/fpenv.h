@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating-point environment every calculation runs in, and the checks
 // that turn an invalid operation, a division by zero or an overflow into a
 // failure.

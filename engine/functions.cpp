@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The eleven functions. Where a routine stores a value as a double, storing
 // beyond the double range is an overflow.
 #include <cmath>

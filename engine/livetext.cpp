@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The expression under reduction, by character positions.
 #include "engine/livetext.h"
 

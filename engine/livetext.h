@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The expression while it is being reduced. Every character of the
 // normalized text keeps its position for the whole calculation; a step
 // replaces a stretch by its value, which then stands at the stretch's first

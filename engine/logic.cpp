@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Logical operators, which read truth words or numbers, and comparisons,
 // which read numbers only.
 #include "engine/calc.h"

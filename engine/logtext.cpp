@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The step log as people read it.
 #include "engine/logtext.h"
 

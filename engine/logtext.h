@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Presentation of a step log for people: the logical words in capitals, the
 // lines joined.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number texts: reading and writing numbers exactly by the engine's rules.
 #include "engine/numbers.h"
 

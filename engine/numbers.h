@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four conversions between number texts and numbers, and the plain text
 // routines that use no state of a calculator.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One calculation on a fresh calculator, as a front end runs it.
 #include "engine/outcome.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bit tree behind PositionSet.
 #include "engine/positionset.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A set of positions 0..n-1 held as bits in a tree of 64-bit words, so that
 // the next or previous member of any position is found in a few word
 // operations however many members lie between.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plain words in which the operator and function routines say why they
 // failed. A front end shows them after "Error"; it may capitalise the first
 // letter, so each reason starts in lower case unless it starts with a name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The step log: one line for each step while the budget lasts, then only a
 // count; with changes recorded, where each step's value and the text it
 // replaced stand in the lines as logged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rewriting the user's text for reduction, and spacing it for the step log.
 #include <cstring>
 

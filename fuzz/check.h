@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check that the fuzz targets share: a broken property is reported with
 // its condition and line and ends the run, so that libFuzzer keeps the input.
 #pragma once

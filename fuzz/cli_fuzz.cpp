@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target for the command-line calculator's text handling: any bytes
 // (embedded NULs, invalid UTF-8, line breaks) as one expression in each
 // output mode, on a terminal and in a pipe, and as standard input read a line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Differential fuzz target: the engine against the reference engine (the
 // whole text rewritten at every step) on any bytes as an expression. Both
 // must give the same result, failure count, overflow and step log, line for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target for the calculation engine: any bytes as an expression, with
 // the decimal point and with the decimal comma. Besides not crashing, every
 // calculation must keep the properties a front end relies on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TFmAbout: the about box's layout, picture, link and chrome.
 #include "skin/about.h"
 

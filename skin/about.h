@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TFmAbout: the skinned about box with the product name, a picture, the
 // maker's notice linking to the home page, and its own close button.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The skinned windows' background bitmap and its painting.
 #include "skin/background.h"
 

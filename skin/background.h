@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The skinned windows' background: three vertical gradient bands and a frame,
 // built into a bitmap of the client size and drawn behind the controls.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window chrome shared by the skinned windows: moving by the surface, the
 // popup, and the title-bar glyphs.
 #include "skin/chrome.h"

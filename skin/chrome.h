@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The skinned windows' chrome: dragging by the surface, the popup on the other
 // mouse buttons, and the title-bar buttons' glyphs and commands.
 #pragma once

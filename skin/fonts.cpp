@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The skin's fonts and their look-alikes.
 #include "skin/fonts.h"
 

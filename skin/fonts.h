@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The skin's fonts: the free Tahoma replacement where it is installed, and
 // look-alikes for the other faces the windows name.
 #pragma once

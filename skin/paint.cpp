@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform drawing rules shared by every skinned painter.
 #include "skin/paint.h"
 

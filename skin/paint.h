@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform drawing rules every skinned painter relies on, kept in one
 // place so that lines, outlines and gradients come out pixel for pixel alike.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TExPaintPanel: the panel's own painting, then the owner's.
 #include "skin/paintpanel.h"
 

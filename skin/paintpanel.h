@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TExPaintPanel: a plain panel that lets its owner draw over it after it has
 // painted itself.
 #pragma once

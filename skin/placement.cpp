@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Placing skinned windows on the screen.
 #include "skin/placement.h"
 

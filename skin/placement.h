@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a skinned window goes on the screen: centred over a rectangle, and
 // kept where its title row can be reached.
 #pragma once

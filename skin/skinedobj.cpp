@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TSkinedObj: the per-control skin hook, its painters, and AttachSkins.
 #include "skin/skinedobj.h"
 

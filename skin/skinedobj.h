@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TSkinedObj: a hook on one control that lets the control do all its own work
 // and then paints the skin's frame or face over it.
 #pragma once

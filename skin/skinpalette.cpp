@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The skin palette and the windows it is pinned to.
 #include "skin/skinpalette.h"
 

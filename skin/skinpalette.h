@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The skinned windows' own colours. The skin paints fixed pale colours, so
 // the text drawn on it must not follow a desktop theme that may be dark.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TExSpeedButton: the gradient faces, the looks' order of precedence, and the
 // click that latches StatusDown.
 #include "skin/speedbutton.h"

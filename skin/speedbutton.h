@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TExSpeedButton: a flat button that paints its own gradient face and lets
 // its owner take over the face or the caption.
 #pragma once

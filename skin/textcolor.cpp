@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text colour of a control.
 #include "skin/textcolor.h"
 

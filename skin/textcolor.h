@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text colour of a control, set through its palette so that the control
 // and everything it paints itself follow it.
 #pragma once

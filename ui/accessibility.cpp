@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The accessibility factory and what the window's controls tell it. Each
 // control carries its part as dynamic properties, so the interfaces always
 // read the control's current state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the window's controls present themselves to assistive technology
 // (screen readers, UI automation) beyond what Qt gives them by default:
 // roles for containers, decorations kept out of the tree, buttons that name

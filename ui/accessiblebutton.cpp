@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TAccessibleButton: pressing a button through assistive technology, and
 // the keys that do what it does.
 #include "ui/accessiblebutton.h"

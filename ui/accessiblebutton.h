@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TAccessibleButton: a button of the window as assistive technology sees
 // it: a push button that can be pressed and, where keys run the same
 // command, names those keys as its key bindings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TAccessibleContainer: the children a container shows to assistive
 // technology.
 #include "ui/accessiblecontainer.h"

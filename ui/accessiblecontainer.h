@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TAccessibleContainer: how a widget that only holds others (the window, a
 // keypad strip) appears to assistive technology: with a role of its own, and
 // without the children that merely decorate it.

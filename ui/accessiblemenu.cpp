@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TAccessibleMenu: a popup menu's items and its place among the menus.
 #include "ui/accessiblemenu.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TAccessibleMenu: one of the window's popup menus as assistive technology
 // sees it: its items in order, each item knowing its place, whatever role
 // the item has (a tickable item is presented as a check box).

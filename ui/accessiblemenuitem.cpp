@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TAccessibleMenuItem: a popup menu item's name, role, state and actions.
 #include "ui/accessiblemenuitem.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TAccessibleMenuItem: an item of the window's popup menu as assistive
 // technology sees it, for the items whose caption does not read well aloud
 // or that can be ticked. A tickable item is presented as a check box, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TAccessibleResult: the result label's name and text for assistive
 // technology.
 #include "ui/accessibleresult.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TAccessibleResult: the result label as assistive technology sees it: its
 // name says what it is and what it holds ("Result: 5"), and its text is the
 // result itself, so that a screen reader can read it, spell it or copy it.

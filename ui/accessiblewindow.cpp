@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator window's accessibility, as tables: spoken key names and
 // descriptions, strip names, decorations, command keys and their bindings,
 // and the Tab order.

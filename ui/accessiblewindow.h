@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the calculator window tells assistive technology: the words for its
 // keys, the roles of its parts, the keys that run its commands, which
 // buttons Tab reaches, and how its result is read.

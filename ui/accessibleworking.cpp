@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TAccessibleWorking: the steps pane's text for assistive technology.
 #include "ui/accessibleworking.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TAccessibleWorking: the steps pane as assistive technology sees it:
 // read-only text with a caret and a selection, read line by line. The
 // working can run to millions of characters, so every question is answered

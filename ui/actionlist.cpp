@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's actions and its popup menu, both as tables.
 #include "ui/actionlist.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's action list and the popup menu that offers the actions.
 #pragma once
 

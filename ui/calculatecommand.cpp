@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Calculate command: from the memo to a calculation and back to the
 // result row.
 #include "ui/calculatecommand.h"

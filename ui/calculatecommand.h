@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TCalculateCommand: the Calculate command between the expression memo and
 // the result row. The calculation runs off the user-interface thread; after
 // a moment without a result the result label says so and the pointer shows

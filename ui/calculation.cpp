@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One calculation, from the expression's text to what the window shows.
 #include "ui/calculation.h"
 

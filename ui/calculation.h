@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One calculation as the window shows it, made ready away from the user
 // interface: the result text and the working, with nothing left for the
 // window to do but show them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calculations off the user-interface thread.
 #include "ui/calculationrunner.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TCalculationRunner: runs one calculation at a time on a thread of its own,
 // so that the window keeps answering while the engine works. A new
 // calculation, Cancel or the runner's end drops the one before: the engine

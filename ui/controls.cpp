@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Factories for the window's plain controls.
 #include "ui/controls.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Factories for the window's plain controls: flat speed buttons, sunken
 // separators, labels and the two memos.
 #pragma once

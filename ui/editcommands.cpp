@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's editing commands on the expression: the keypad's text,
 // Backspace, Delete, Clear and Paste.
 #include <QPlainTextEdit>

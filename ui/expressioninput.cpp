@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The expression memo's input: hint state, keypad text, edit keys, Enter.
 #include "ui/expressioninput.h"
 

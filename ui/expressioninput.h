@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TExpressionInput: how the expression memo takes its input: the red hint
 // state it starts in, text typed at the caret as if from the keyboard, the
 // simulated Backspace and Delete keys, and Enter as the Calculate key.

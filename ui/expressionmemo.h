@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TExpressionMemo: the memo that holds the expression. It wraps at word
 // boundaries like any memo, and keeps a pasted text of any size quick to
 // show and edit.

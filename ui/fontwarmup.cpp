@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The font configuration, read ahead.
 #include "ui/fontwarmup.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TFontWarmUp: reads the system's font configuration on a thread of its own
 // while the program connects to the display and builds its window. Reading
 // it (dozens of configuration files) is the largest single cost of showing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The expression history and its file.
 //
 // The file is UTF-8 text: a first line naming the format, then one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // THistory: the expressions calculated before, newest last, kept across runs
 // in a small text file in the user's configuration folder.
 #pragma once

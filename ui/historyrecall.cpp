@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recalling calculated expressions into the memo with Up and Down.
 #include "ui/historyrecall.h"
 

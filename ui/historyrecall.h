@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // THistoryRecall: Up on the memo's first line and Down on its last step
 // through the expressions calculated before, as a shell does.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The install record, refreshed in place at every start when it is present.
 #include "ui/installrecord.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The install record: a small settings file that says where the program is
 // installed and which version it is. It stands for a machine-wide record
 // that an installer creates; the program only refreshes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window from the keyboard: its shortcuts, the popup menu on the Menu
 // key, the history of calculated expressions, and Escape.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening the window's popup menu from the keyboard.
 #include "ui/keyboardmenu.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TKeyboardMenu: the Menu key and Shift+F10 open the window's popup menu at
 // the caret, where the mouse's other buttons open it at the pointer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keypad's key tables and the strips that hold them.
 #include "ui/keypad.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keypad: four pale-blue strips of speed buttons under the title row.
 // Three strips hold the keys that type text into the expression; the fourth
 // holds the editing and Calculate commands.

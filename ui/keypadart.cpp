@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keypad's artwork. Drawn in code rather than kept as image files so that
 // every picture stays crisp at its one size and can be changed in one place.
 #include "ui/keypadart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keypad's artwork, drawn in code: the pale-blue strip behind each row of
 // keys and the 21 x 21 pictures of the picture keys.
 #pragma once

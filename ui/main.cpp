@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Tarvex calculator window's program entry.
 #include <QApplication>
 #include <cstdio>

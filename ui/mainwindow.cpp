@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator window: its controls and their layout, start-up and
 // shut-down.
 #include "ui/mainwindow.h"

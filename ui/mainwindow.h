@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TFmTarvex: the calculator window. Its controls carry the names the
 // window's design gives them as object names, so that tests and UI
 // automation find them with findChild.

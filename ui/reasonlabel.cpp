@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Why the result is "Error".
 #include "ui/reasonlabel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TReasonLabel: why the last result is "Error", in plain words, beside the
 // result in a smaller grey font, so nobody has to hover to find out. A
 // reason too long for the room before the collapse button is cut short with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's commands around a calculation: Calculate, the two examples
 // that run it, cancelling it, and copying the result.
 #include <QClipboard>

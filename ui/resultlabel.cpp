@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result label: selectable, cut short before the collapse button.
 #include "ui/resultlabel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TResultLabel: the result of the last calculation, in a label whose text the
 // mouse and the keyboard can select. A result too wide for the room before
 // the collapse button is cut short with "…", and the whole of it is the

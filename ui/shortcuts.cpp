@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's keyboard shortcuts, as a table.
 #include "ui/shortcuts.h"
 

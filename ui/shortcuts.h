@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's keyboard shortcuts, and the popup menu items that show them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window-level commands: collapsing and expanding the steps pane, stay
 // on top, the home page, the about box and exit.
 #include <QAction>

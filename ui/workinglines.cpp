@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The working's lines.
 #include "ui/workinglines.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TWorkingLines: a calculation's working as the steps pane shows it, kept as
 // single-byte text (the engine's own form, half the size of a QString) with
 // the start of every line, so that any line can be reached at once. Each

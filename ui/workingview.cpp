@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The steps pane.
 #include "ui/workingview.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TWorkingView: the steps pane. It shows a calculation's working one line
 // per step, never wrapped, and lays out only the lines and columns in view,
 // so a working of millions of characters scrolls as easily as a short one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for start-up: a bare Qt 6 window of the calculator's size
 // and kind, and nothing else.
 #include <QApplication>

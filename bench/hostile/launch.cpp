@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // startup_launch PROGRAM [ARG...]: starts PROGRAM on the X display named by
 // DISPLAY and prints three numbers: the milliseconds from the start until the
 // display maps its first top-level window; the milliseconds of processor time

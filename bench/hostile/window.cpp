@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator window given a hostile paste: each text goes onto the
 // clipboard, the Paste command puts it into the expression memo, and Enter
 // runs the Calculate command. Prints, for each text, how long the paste and

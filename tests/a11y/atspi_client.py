@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A screen reader's view of Tarvex through the accessibility bus.
 
 Finds the running program; checks that no button is named by a bare symbol

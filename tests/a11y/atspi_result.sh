@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Drives the window as a screen reader's user would, through a real
 # accessibility bus: presses 2, Plus, 3 and Calculate through their "press"
 # actions and reads the answer from the result label. Everything runs on a

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The inside of atspi_result.sh, run on its private session bus: starts an X
 # server, the accessibility bus and the program, runs the client, and stops
 # every process it started, by its own process id.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text on its way into the engine: pasted characters, UTF-8 in place.
 #include <gtest/gtest.h>
 

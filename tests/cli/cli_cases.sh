@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs tarvex-cli as a user would and compares its output and exit status.
 # Usage: cli_cases.sh PATH-TO-TARVEX-CLI CASE
 set -u

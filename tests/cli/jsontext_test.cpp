@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // JSON strings as tarvex-cli writes them, read back with Qt's reader.
 #include <gtest/gtest.h>
 

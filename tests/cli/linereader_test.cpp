@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines of standard input: line ends, the length limit, read failures.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole of tarvex-cli on streams in memory: failures of input and
 // output, standard error, the JSON object, colour and control characters.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Engine text on a terminal and in a pipe: control characters and highlight.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole calculations: results of every operator and function, and the step
 // log of the worked examples.
 #include <gtest/gtest.h>

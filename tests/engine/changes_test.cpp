@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each logged step did: the operator or function as the log shows it,
 // where its value stands in its line, and where the text it replaced stood
 // in the line before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine against the reference engine (the whole text rewritten at
 // every step): the same result, failure count, overflow and step log, line
 // for line, with both decimal separators and several log budgets.

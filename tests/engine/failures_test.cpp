@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Why a calculation failed, as the evaluator tells it, and a calculation
 // stopped by its cancel flag.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Watching the floating-point status of one routine's arithmetic.
 #include <gtest/gtest.h>
 

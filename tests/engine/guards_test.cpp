@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The guards that keep absurd input from exhausting the stack or memory.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The working as people read it: logical words in capitals, lines joined.
 #include <gtest/gtest.h>
 

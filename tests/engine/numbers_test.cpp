@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number texts: the four conversions and the plain text routines.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Why a calculation failed, in the words of the operator or function that
 // could not compute its value.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rewriting the input for reduction, spacing it for the log, and the token
 // scan that picks the next step.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The indexes the engine keeps over character positions, each against a
 // plain model of what it stands for.
 #include <gtest/gtest.h>

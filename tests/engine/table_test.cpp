@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator object: its table, constants and life cycle.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The German translation: finished for every text the programs show, kept
 // in step with the code, built into the programs, and chosen by locale.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window and its About box in the language of the user's locale: German
 // under a German locale, and exactly the English texts under C or English.
 // The run says which language it expects in TARVEX_TEST_LANGUAGE.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reference engine: pick the strongest token, compute it, splice its
 // value back into a new copy of the text, log the whole expression; repeat
 // until a value is left.

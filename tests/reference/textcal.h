@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculation engine as it first worked: the whole text scanned and
 // rewritten at every step. Its cost grows with the square of the
 // expression, but it is simple enough to trust, so it stays with the tests

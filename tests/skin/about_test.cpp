@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TFmAbout: texts and layout, the link, the close result, its background and
 // moving it with any mouse button.
 #include "events.h"

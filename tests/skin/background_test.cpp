@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // BuildBackground: the three bands with their shared and clipped rows, the
 // frame rings, and the bitmap kept in place across rebuilds.
 #include "pixels.h"

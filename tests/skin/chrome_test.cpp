@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Window chrome: moving by the surface, the popup on the other buttons, the
 // title-bar glyphs and their commands.
 #include "events.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pointer events sent straight to a widget, shared by the skin tests.
 #pragma once
 

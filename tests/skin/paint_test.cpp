@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing rules every skinned painter shares: rounding, end points,
 // outlines and gradients.
 #include "pixels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TExPaintPanel: a plain coloured panel, and the owner's drawing once per
 // paint between the panel's own painting and its children.
 #include "pixels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pixel helpers shared by the skin tests.
 #pragma once
 

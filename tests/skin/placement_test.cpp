@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Placing skinned windows: centred over a rectangle, and kept on the screen
 // with the title row and the close button in reach.
 #include "skin/placement.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TSkinedObj and AttachSkins on a test window holding one control of every
 // painted kind: the overlays to the pixel, the hover colours, and controls
 // that keep working while hooked and come back unchanged when unhooked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TExSpeedButton: its looks to the pixel, the caption rectangles, the drawing
 // events, the latched StatusDown and the repaint rules of its setters.
 #include "events.h"

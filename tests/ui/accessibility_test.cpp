@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as assistive technology sees it, through Qt's accessibility
 // interfaces: names, roles, states, relations, key bindings, Tab focus, and
 // the events that announce a new result.

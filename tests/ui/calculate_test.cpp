@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Calculate command: result label, steps pane, the examples and copying
 // the result.
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The expression history: its file (format, limits, and what a damaged file
 // gives), and recalling expressions into the memo with Up and Down, within a
 // run and across runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Building the expression: keypad, typing, the red hint state, Backspace,
 // Delete, Clear, Paste and the Enter key.
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The install record: refreshed in place when present, never created.
 #include <QDir>
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window from the keyboard: Escape, Ctrl+C, Ctrl+Q and F1, the popup menu
 // on the Menu key and Shift+F10, and the keys the popup shows beside its items.
 #include <QApplication>

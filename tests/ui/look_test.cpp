@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the window reads whatever the desktop: its own colours under a dark
 // desktop palette, and bold captions drawn bold.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator window: start-up state, layout, the collapsible steps pane,
 // the popup menu, stay on top, home page, about, exit and the install record.
 #include <QAccessible>

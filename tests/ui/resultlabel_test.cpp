@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result label: selectable by mouse and keyboard, a long result cut short
 // with "…" before the collapse button, the whole in its tooltip and copies.
 #include <QApplication>

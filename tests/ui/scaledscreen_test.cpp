@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's place at start on a 1920 x 1080 screen at twice the scale,
 // where the screen offers fewer logical pixels than the window is high: the
 // title row and the close button stay on the screen. The test makes that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The working that teaches: each line's value in the result's blue, bold,
 // the part the next step reduces on a pale ground, and the reason for
 // "Error" beside the result.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared set-up of the window tests, and finding the window's parts by
 // their object names.
 #pragma once

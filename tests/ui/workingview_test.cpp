@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The steps pane on its own: lines in and out, selecting and copying with
 // mouse and keyboard, and a working far larger than the pane.
 #include <QClipboard>
