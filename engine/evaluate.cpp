@@ -66,6 +66,9 @@ std::string TCal::Calculate(const std::string& expression)
     std::string result;
     if (MaxBracketDepth(normalized) > kMaxDepth) {
         result = Fail("nesting deeper than 1,000");
+    } else if (normalized.size() >= LiveText::npos) {
+        // Positions in the expression are 32-bit.
+        result = Fail("the expression is too long");
     } else {
         // The text under reduction lives for this calculation only, also
         // when the overflow of std or ave leaves it as an exception.

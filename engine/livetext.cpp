@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 
 #include "engine/calc.h"
 
@@ -17,7 +16,6 @@ constexpr uint8_t kNone = 0xFF;
 LiveText::LiveText(std::string text, const std::vector<TOp>& ops, const FirstCharIndex& byFirst, char argSeparator)
     : FText(std::move(text)), FOps(ops), FByFirst(byFirst), FArgSeparator(argSeparator)
 {
-    if (FText.size() >= npos) throw std::length_error("expression too long");
     const Pos n = Size();
 
     // Ranks: distinct priorities, greatest first.

@@ -27,8 +27,9 @@ public:
     static constexpr int kNoToken = -1;
     using FirstCharIndex = std::array<std::vector<int>, 256>;
 
-    // `text` is the normalized expression, scanned once for tokens with the
-    // table in table order; `argSeparator` separates function arguments.
+    // `text` is the normalized expression, shorter than npos, scanned once
+    // for tokens with the table in table order; `argSeparator` separates
+    // function arguments.
     LiveText(std::string text, const std::vector<TOp>& ops, const FirstCharIndex& byFirst, char argSeparator);
 
     Pos Size() const { return static_cast<Pos>(FText.size()); }
