@@ -279,6 +279,9 @@ private:
     StepSink* FSink = nullptr;
     bool FLogEnabled = true;
     bool FRecordChanges = false;
+    // The log switch and change recording for the calculation under way.
+    bool FLogging = true;
+    bool FRecording = false;
     const std::atomic<bool>* FCancel = nullptr;
     bool FCancelled = false;
     // With changes recorded: where the previous logged line placed each

@@ -60,9 +60,12 @@ std::string TCal::Calculate(const std::string& expression)
     FPrevSpaced.clear();
     FOrigins.clear();
 
+    // The settings hold for the whole calculation, even if a sink changes
+    // them on the way.
+    FLogging = FLogEnabled;
+    FRecording = FLogEnabled && FRecordChanges;
     EmitLine("  " + expression, nullptr);
-    const bool tracking = FLogEnabled && FRecordChanges;
-    std::string normalized = Normalize(expression, tracking ? &FOrigins : nullptr);
+    std::string normalized = Normalize(expression, FRecording ? &FOrigins : nullptr);
     std::string result;
     if (MaxBracketDepth(normalized) > kMaxDepth) {
         result = Fail("nesting deeper than 1,000");
@@ -228,7 +231,7 @@ bool TCal::ReduceFunction(int op, Pos p, Pos hi, Change& change)
     change.ValueLength = value.size();
     // The arguments were reduced in place, so the call is only as long as
     // it now stands; measured only when a log line will record it.
-    if (FRecordChanges && FLogEnabled && FLeftOut == 0) change.ReducedLength = FText->TextLength(p, q + 1);
+    if (FRecording && FLeftOut == 0) change.ReducedLength = FText->TextLength(p, q + 1);
     change.Slot = FText->Replace(p, q + 1, std::move(value), false);
     return true;
 }
