@@ -270,6 +270,8 @@ private:
     char FSep;
 
     std::unique_ptr<LiveText> FText;  // the expression under reduction
+    // The operand texts of the step under way, kept to reuse their storage.
+    std::string FLeft, FRight;
     int FDepth = 0;
     std::size_t FLogBudget = kLogBudget;
     std::size_t FLogBytes = 0;

@@ -64,7 +64,7 @@ std::string TCal::Calculate(const std::string& expression)
     // them on the way.
     FLogging = FLogEnabled;
     FRecording = FLogEnabled && FRecordChanges;
-    EmitLine("  " + expression, nullptr);
+    if (FLogging) EmitLine("  " + expression, nullptr);
     std::string normalized = Normalize(expression, FRecording ? &FOrigins : nullptr);
     std::string result;
     if (MaxBracketDepth(normalized) > kMaxDepth) {
@@ -243,20 +243,22 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
     // The operands are the texts up to the neighbouring tokens.
     const Pos from = FText->OperandStart(p, lo);
     const Pos to = FText->OperandEnd(end, hi);
-    const std::string left = FText->Text(from, p);
-    const std::string right = FText->Text(end, to);
+    FLeft.clear();
+    FText->AppendText(from, p, FLeft);
+    FRight.clear();
+    FText->AppendText(end, to, FRight);
 
     const int32_t before = FErrors;
-    std::string value = (this->*o.Operator)(left, right);
+    std::string value = (this->*o.Operator)(FLeft, FRight);
     if (value == "Error") {
-        Explain(before, Shown(o), OperandReason(o, left, right));
+        Explain(before, Shown(o), OperandReason(o, FLeft, FRight));
         Fail();
         return false;
     }
     change.Op = Shown(o);
     change.Start = from;
     change.ValueLength = value.size();
-    change.ReducedLength = left.size() + o.Name.size() + right.size();
+    change.ReducedLength = FLeft.size() + o.Name.size() + FRight.size();
     change.Slot = FText->Replace(from, to, std::move(value), false);
     return true;
 }

@@ -109,6 +109,7 @@ private:
     std::vector<uint8_t> FRankOf;     // per table entry: 0 for the greatest priority
     std::vector<uint8_t> FTokenAt;    // per position: table index of the token starting there, or 0xFF
     std::vector<PositionSet> FByRank; // token positions, one set per priority
+    uint32_t FRanksHeld = 0;          // bit r set while FByRank[r] holds a token
     PositionSet FTokens;              // every token position
     PositionSet FStanding;            // positions still in the text: characters and slots
     PositionBits FSlotPositions;
