@@ -277,6 +277,8 @@ private:
     char FSep;
 
     std::unique_ptr<LiveText> FText;  // the expression under reduction
+    // The operand texts of the step under way, kept to reuse their storage.
+    std::string FLeft, FRight;
     int FDepth = 0;
     std::size_t FLogBudget = kLogBudget;
     std::size_t FLogBytes = 0;
@@ -286,6 +288,9 @@ private:
     StepSink* FSink = nullptr;
     bool FLogEnabled = true;
     bool FRecordChanges = false;
+    // The log switch and change recording for the calculation under way.
+    bool FLogging = true;
+    bool FRecording = false;
     const std::atomic<bool>* FCancel = nullptr;
     bool FCancelled = false;
     // With changes recorded: where the previous logged line placed each

@@ -61,12 +61,18 @@ std::string TCal::Calculate(const std::string& expression)
     FPrevSpaced.clear();
     FOrigins.clear();
 
-    EmitLine("  " + expression, nullptr);
-    const bool tracking = FLogEnabled && FRecordChanges;
-    std::string normalized = Normalize(expression, tracking ? &FOrigins : nullptr);
+    // The settings hold for the whole calculation, even if a sink changes
+    // them on the way.
+    FLogging = FLogEnabled;
+    FRecording = FLogEnabled && FRecordChanges;
+    if (FLogging) EmitLine("  " + expression, nullptr);
+    std::string normalized = Normalize(expression, FRecording ? &FOrigins : nullptr);
     std::string result;
     if (MaxBracketDepth(normalized) > kMaxDepth) {
         result = Fail("nesting deeper than 1,000");
+    } else if (normalized.size() >= LiveText::npos) {
+        // Positions in the expression are 32-bit.
+        result = Fail("the expression is too long");
     } else {
         // The text under reduction lives for this calculation only, also
         // when the overflow of std or ave leaves it as an exception.
@@ -226,7 +232,7 @@ bool TCal::ReduceFunction(int op, Pos p, Pos hi, Change& change)
     change.ValueLength = value.size();
     // The arguments were reduced in place, so the call is only as long as
     // it now stands; measured only when a log line will record it.
-    if (FRecordChanges && FLogEnabled && FLeftOut == 0) change.ReducedLength = FText->TextLength(p, q + 1);
+    if (FRecording && FLeftOut == 0) change.ReducedLength = FText->TextLength(p, q + 1);
     change.Slot = FText->Replace(p, q + 1, std::move(value), false);
     return true;
 }
@@ -238,20 +244,22 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
     // The operands are the texts up to the neighbouring tokens.
     const Pos from = FText->OperandStart(p, lo);
     const Pos to = FText->OperandEnd(end, hi);
-    const std::string left = FText->Text(from, p);
-    const std::string right = FText->Text(end, to);
+    FLeft.clear();
+    FText->AppendText(from, p, FLeft);
+    FRight.clear();
+    FText->AppendText(end, to, FRight);
 
     const int32_t before = FErrors;
-    std::string value = (this->*o.Operator)(left, right);
+    std::string value = (this->*o.Operator)(FLeft, FRight);
     if (value == "Error") {
-        Explain(before, Shown(o), OperandReason(o, left, right));
+        Explain(before, Shown(o), OperandReason(o, FLeft, FRight));
         Fail();
         return false;
     }
     change.Op = Shown(o);
     change.Start = from;
     change.ValueLength = value.size();
-    change.ReducedLength = left.size() + o.Name.size() + right.size();
+    change.ReducedLength = FLeft.size() + o.Name.size() + FRight.size();
     change.Slot = FText->Replace(from, to, std::move(value), false);
     return true;
 }

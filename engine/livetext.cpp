@@ -3,8 +3,8 @@
 #include "engine/livetext.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
-#include <stdexcept>
 
 #include "engine/calc.h"
 
@@ -18,7 +18,6 @@ constexpr uint8_t kNone = 0xFF;
 LiveText::LiveText(std::string text, const std::vector<TOp>& ops, const FirstCharIndex& byFirst, char argSeparator)
     : FText(std::move(text)), FOps(ops), FByFirst(byFirst), FArgSeparator(argSeparator)
 {
-    if (FText.size() >= npos) throw std::length_error("expression too long");
     const Pos n = Size();
 
     // Ranks: distinct priorities, greatest first.
@@ -66,7 +65,9 @@ int LiveText::MatchAt(Pos i) const
 void LiveText::AddToken(Pos p, int op)
 {
     FTokenAt[p] = static_cast<uint8_t>(op);
-    FByRank[FRankOf[static_cast<std::size_t>(op)]].Insert(p);
+    const uint8_t rank = FRankOf[static_cast<std::size_t>(op)];
+    FByRank[rank].Insert(p);
+    FRanksHeld |= 1u << rank;
     FTokens.Insert(p);
 }
 
@@ -74,16 +75,18 @@ void LiveText::DropToken(Pos p)
 {
     const uint8_t op = FTokenAt[p];
     if (op == kNone) return;
-    FByRank[FRankOf[op]].Erase(p);
+    const uint8_t rank = FRankOf[op];
+    FByRank[rank].Erase(p);
+    if (FByRank[rank].Empty()) FRanksHeld &= ~(1u << rank);
     FTokens.Erase(p);
     FTokenAt[p] = kNone;
 }
 
 int LiveText::TopToken(Pos lo, Pos hi, Pos& at) const
 {
-    for (const PositionSet& rank : FByRank) {
-        if (rank.Empty()) continue;
-        const Pos p = rank.Next(lo, hi);
+    // Ranks in order of priority, skipping those that hold no token at all.
+    for (uint32_t held = FRanksHeld; held != 0; held &= held - 1) {
+        const Pos p = FByRank[static_cast<std::size_t>(std::countr_zero(held))].Next(lo, hi);
         if (p != PositionSet::npos) {
             at = p;
             return FTokenAt[p];

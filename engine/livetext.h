@@ -28,8 +28,9 @@ public:
     static constexpr int kNoToken = -1;
     using FirstCharIndex = std::array<std::vector<int>, 256>;
 
-    // `text` is the normalized expression, scanned once for tokens with the
-    // table in table order; `argSeparator` separates function arguments.
+    // `text` is the normalized expression, shorter than npos, scanned once
+    // for tokens with the table in table order; `argSeparator` separates
+    // function arguments.
     LiveText(std::string text, const std::vector<TOp>& ops, const FirstCharIndex& byFirst, char argSeparator);
 
     Pos Size() const { return static_cast<Pos>(FText.size()); }
@@ -109,6 +110,7 @@ private:
     std::vector<uint8_t> FRankOf;     // per table entry: 0 for the greatest priority
     std::vector<uint8_t> FTokenAt;    // per position: table index of the token starting there, or 0xFF
     std::vector<PositionSet> FByRank; // token positions, one set per priority
+    uint32_t FRanksHeld = 0;          // bit r set while FByRank[r] holds a token
     PositionSet FTokens;              // every token position
     PositionSet FStanding;            // positions still in the text: characters and slots
     PositionBits FSlotPositions;

@@ -28,10 +28,10 @@ PositionSet::PositionSet(Pos size, bool full) : FSize(size)
     }
 }
 
-void PositionSet::Insert(Pos p)
+void PositionSet::MarkAbove(Pos p)
 {
-    std::size_t i = p;
-    for (std::size_t level = 0; level < FLevelCount; ++level) {
+    std::size_t i = p >> 6;
+    for (std::size_t level = 1; level < FLevelCount; ++level) {
         uint64_t& word = FWords[FStart[level] + (i >> 6)];
         const bool wasEmpty = word == 0;
         word |= uint64_t{1} << (i & 63);
@@ -40,10 +40,10 @@ void PositionSet::Insert(Pos p)
     }
 }
 
-void PositionSet::Erase(Pos p)
+void PositionSet::ClearAbove(Pos p)
 {
-    std::size_t i = p;
-    for (std::size_t level = 0; level < FLevelCount; ++level) {
+    std::size_t i = p >> 6;
+    for (std::size_t level = 1; level < FLevelCount; ++level) {
         uint64_t& word = FWords[FStart[level] + (i >> 6)];
         word &= ~(uint64_t{1} << (i & 63));
         if (word != 0) return;
@@ -51,9 +51,8 @@ void PositionSet::Erase(Pos p)
     }
 }
 
-PositionSet::Pos PositionSet::Next(Pos p, Pos limit) const
+PositionSet::Pos PositionSet::NextBeyondWord(Pos p, Pos limit) const
 {
-    if (p >= FSize || p >= limit) return npos;
     const uint64_t* words = FWords.data();
     std::size_t i = p;
     std::size_t level = 0;
@@ -79,11 +78,10 @@ PositionSet::Pos PositionSet::Next(Pos p, Pos limit) const
     return i < limit ? static_cast<Pos>(i) : npos;
 }
 
-PositionSet::Pos PositionSet::Prev(Pos p, Pos floor) const
+PositionSet::Pos PositionSet::PrevBeforeWord(Pos p, Pos floor) const
 {
-    if (FSize == 0 || p < floor) return npos;
     const uint64_t* words = FWords.data();
-    std::size_t i = p < FSize ? p : FSize - 1;
+    std::size_t i = p;
     std::size_t level = 0;
     for (;;) {
         const unsigned shift = 63 - static_cast<unsigned>(i & 63);

@@ -4,6 +4,7 @@
 // operations however many members lie between.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -19,19 +20,52 @@ public:
     explicit PositionSet(Pos size, bool full = false);
 
     bool Contains(Pos p) const { return (FWords[p >> 6] >> (p & 63)) & 1u; }
-    void Insert(Pos p);
-    void Erase(Pos p);
+    void Insert(Pos p)
+    {
+        uint64_t& word = FWords[p >> 6];
+        const bool wasEmpty = word == 0;
+        word |= uint64_t{1} << (p & 63);
+        if (wasEmpty) MarkAbove(p);
+    }
+    void Erase(Pos p)
+    {
+        uint64_t& word = FWords[p >> 6];
+        word &= ~(uint64_t{1} << (p & 63));
+        if (word == 0) ClearAbove(p);
+    }
     // The smallest member >= p, or npos; npos also when it is not below
     // `limit` (a search bounded this way stops early).
-    Pos Next(Pos p, Pos limit = npos) const;
+    Pos Next(Pos p, Pos limit = npos) const
+    {
+        if (p >= FSize || p >= limit) return npos;
+        // Most searches end in the word they start in.
+        const uint64_t bits = FWords[p >> 6] & (~uint64_t{0} << (p & 63));
+        if (bits == 0) return (p | Pos{63}) >= limit - 1 ? npos : NextBeyondWord(p, limit);
+        const Pos at = (p & ~Pos{63}) | static_cast<Pos>(std::countr_zero(bits));
+        return at < limit ? at : npos;
+    }
     // The largest member <= p, or npos; npos also when it is below `floor`.
-    Pos Prev(Pos p, Pos floor = 0) const;
+    Pos Prev(Pos p, Pos floor = 0) const
+    {
+        if (FSize == 0 || p < floor) return npos;
+        if (p >= FSize) p = FSize - 1;
+        const uint64_t bits = FWords[p >> 6] & (~uint64_t{0} >> (63 - (p & 63)));
+        if (bits == 0) return (p & ~Pos{63}) <= floor ? npos : PrevBeforeWord(p, floor);
+        const Pos at = (p & ~Pos{63}) | static_cast<Pos>(63 - std::countl_zero(bits));
+        return at >= floor ? at : npos;
+    }
     // The smallest position in [p, limit) that is not a member, or `limit`
     // (at most the size) when every one is.
     Pos NextAbsent(Pos p, Pos limit) const;
     bool Empty() const { return FWords.empty() || FWords.back() == 0; }
 
 private:
+    Pos NextBeyondWord(Pos p, Pos limit) const;
+    Pos PrevBeforeWord(Pos p, Pos floor) const;
+    // The levels above position p after its word became non-empty, or empty.
+    void MarkAbove(Pos p);
+    void ClearAbove(Pos p);
+
     static constexpr std::size_t kMaxLevels = 7;  // 64^6 words cover every 32-bit position
 
     Pos FSize = 0;

@@ -79,7 +79,7 @@ std::string TCal::RenderLine(std::string_view whole, std::vector<SpacedOp>* spac
 
 void TCal::LogStep(const Change& change)
 {
-    if (!FLogEnabled) return;
+    if (!FLogging) return;
     // Past the budget the steps are only counted: a line costs as much as
     // the whole expression, and an enormous input would otherwise fill
     // memory with copies of itself.
@@ -87,7 +87,7 @@ void TCal::LogStep(const Change& change)
         ++FLeftOut;
         return;
     }
-    const bool record = FRecordChanges;
+    const bool record = FRecording;
     std::size_t at = 0;
     const std::string whole = FText->Whole(record ? change.Slot : LiveText::npos, at);
     std::vector<SpacedOp> spaced;
@@ -118,13 +118,13 @@ void TCal::LogStep(const Change& change)
 
 void TCal::EmitLine(std::string line, const StepChange* change)
 {
-    if (!FLogEnabled) return;
+    if (!FLogging) return;
     if (FSink) {
         FSink->Step(line, change);
         return;
     }
     FSteps.push_back(std::move(line));
-    if (FRecordChanges) FChanges.push_back(change ? std::optional<StepChange>(*change) : std::nullopt);
+    if (FRecording) FChanges.push_back(change ? std::optional<StepChange>(*change) : std::nullopt);
 }
 
 }  // namespace tarvex

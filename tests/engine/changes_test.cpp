@@ -142,5 +142,30 @@ TEST(Changes, NothingIsRecordedUnlessAsked)
     EXPECT_EQ(sink.changes, (std::vector<Change>{std::nullopt, std::nullopt, std::nullopt}));
 }
 
+// A sink that changes the calculator's settings while it is told a line.
+class MeddlingSink : public RecordingSink {
+public:
+    explicit MeddlingSink(TCal& cal) : cal(cal) {}
+    void Step(std::string_view line, const StepChange* change) override
+    {
+        RecordingSink::Step(line, change);
+        cal.SetRecordChanges(lines.size() % 2 == 1);
+        cal.SetLogEnabled(lines.size() % 3 != 1);
+    }
+    TCal& cal;
+};
+
+TEST(Changes, SettingsHoldForTheWholeCalculation)
+{
+    TCal cal;
+    MeddlingSink sink(cal);
+    cal.SetStepSink(&sink);
+    EXPECT_EQ(cal.Calculate("1/3+2*3-4"), "2.33333333333333");
+    EXPECT_EQ(sink.lines,
+              (std::vector<std::string>{"  1/3+2*3-4", "= 0.333333333333333 + 2 * 3 - 4", "= 0.333333333333333 + 6 - 4",
+                                        "= 6.33333333333333 - 4", "= 2.33333333333333"}));
+    EXPECT_EQ(sink.changes, std::vector<Change>(5, std::nullopt));
+}
+
 }  // namespace
 }  // namespace tarvex
