@@ -12,7 +12,7 @@ TARVEX_PACKAGES=(
   desktop-file-utils appstream man-db groff-base dpkg-dev file
   clang libclang-rt-dev
   ccache
-  lintian fakeroot
+  lintian
   weston qt6-wayland
 )
 
