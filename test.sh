@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 ensure_packages "${TARVEX_PACKAGES[@]}"
+ensure_locales "${TARVEX_LOCALES[@]}"
 
 echo "== Main build (build)"
 configure_and_build

@@ -1,29 +1,22 @@
-// Option handling and output formats of tarvex-cli.
+// Option handling, the loop over expressions and lines, and the exit status
+// of tarvex-cli.
 #include "cli/clirun.h"
 
 #include <QCommandLineParser>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <istream>
-#include <ostream>
+#include <QCoreApplication>
+#include <new>
 #include <string>
+#include <string_view>
 
-#include "engine/outcome.h"
-#include "engine/logtext.h"
+#include "cli/linereader.h"
+#include "cli/showntext.h"
 #include "tarvex_config.h"
-#include "bridge/enginetext.h"
 
 namespace tarvex::cli {
 namespace {
 
-// A JSON string literal, escaped by Qt's JSON writer.
-QByteArray JsonString(const QString& s)
-{
-    const QByteArray array = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
-    return array.mid(1, array.size() - 2);
-}
-
-QByteArray ToUtf8(const std::string& latin1) { return FromEngineText(latin1).toUtf8(); }
+// How much of an expression a message on standard error quotes.
+constexpr std::size_t kQuotedExpression = 100;
 
 // "-2+3" and "-(1)" are expressions that happen to start with a minus.
 bool LooksLikeExpression(const QString& arg)
@@ -33,38 +26,58 @@ bool LooksLikeExpression(const QString& arg)
     return c.isDigit() || c == u'.' || c == u'(' || c == u'$';
 }
 
-void Write(std::ostream& out, const QByteArray& bytes) { out.write(bytes.constData(), bytes.size()); }
+// Standard error is the last resort: a message that cannot be written there
+// cannot be reported anywhere else.
+void Message(Output& err, std::string_view text)
+{
+    err.Write(text);
+    err.Flush();
+}
+
+int ReportWriteError(Output& err, const Output& out)
+{
+    Message(err, "tarvex-cli: " + QCoreApplication::translate("tarvex-cli", "write error: %1").arg(QString::fromStdString(out.Error())).toStdString() + "\n");
+    return kExitIoError;
+}
+
+// An expression (engine text) as a message quotes it.
+std::string Quoted(std::string_view expression, bool terminal)
+{
+    std::string quoted;
+    AppendShown(quoted, expression.substr(0, kQuotedExpression), 0, terminal);
+    if (expression.size() > kQuotedExpression) quoted += "...";
+    return quoted;
+}
+
+std::string LineName(std::size_t number)
+{
+    return QCoreApplication::translate("tarvex-cli", "line %1 of standard input").arg(number).toStdString();
+}
 
 }  // namespace
 
-QByteArray ProcessExpression(const QByteArray& raw, OutputMode mode, char decimalSeparator, bool& error)
+bool UseColour(ColourWhen when, bool outputIsTerminal, bool noColor)
 {
-    const QString expression = QString::fromUtf8(raw);
-    const Outcome o = CalculateOutcome(ToEngineText(expression), decimalSeparator);
-    error = o.error;
-
-    QByteArray out;
-    switch (mode) {
-    case OutputMode::Result:
-        out = ToUtf8(o.result);
-        out += '\n';
-        break;
-    case OutputMode::Working:
-        out = ToUtf8(CapitaliseLogicWords(JoinSteps(o.steps, "\n")));
-        break;
-    case OutputMode::Json: {
-        QJsonArray steps;
-        for (const std::string& line : o.steps) steps.append(FromEngineText(line));
-        out = "{\"expression\":" + JsonString(expression) + ",\"result\":" + JsonString(FromEngineText(o.result)) +
-              ",\"steps\":" + QJsonDocument(steps).toJson(QJsonDocument::Compact) +
-              ",\"error\":" + (o.error ? "true" : "false") + "}\n";
-        break;
+    switch (when) {
+    case ColourWhen::Always: return true;
+    case ColourWhen::Never: return false;
+    case ColourWhen::Auto: return outputIsTerminal && !noColor;
     }
-    }
-    return out;
+    return false;
 }
 
-int Run(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err, char decimalSeparator)
+QByteArray ProcessExpression(const QByteArray& raw, OutputMode mode, char decimalSeparator, bool& error)
+{
+    MemoryOutput out;
+    Presentation presentation;
+    presentation.mode = mode;
+    presentation.decimalSeparator = decimalSeparator;
+    std::string text = raw.toStdString();
+    error = WriteExpression(text, presentation, out).error;
+    return QByteArray::fromStdString(out.Text());
+}
+
+int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const Environment& environment)
 {
     QStringList options{QStringLiteral("tarvex-cli")};
     QStringList expressions;
@@ -74,61 +87,132 @@ int Run(const QStringList& arguments, std::istream& in, std::ostream& out, std::
             expressions << arg;
         else if (arg == u"--")
             optionsEnded = true;
+        else if (arg == u"--color")  // as with other tools, the option alone means always
+            options << QStringLiteral("--color=always");
         else
             options << arg;
     }
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate("tarvex-cli", 
         "Calculates each EXPRESSION and prints its working: the expression, then one line for each "
         "reduction step. Without an expression, reads one expression a line from standard input."));
     const QCommandLineOption resultOption({QStringLiteral("r"), QStringLiteral("result")},
-                                          QStringLiteral("Print only the result of each expression."));
-    const QCommandLineOption jsonOption(QStringLiteral("json"),
-                                        QStringLiteral("Print one JSON object a line: expression, result, steps, error."));
+                                          QCoreApplication::translate("tarvex-cli", "Print only the result of each expression."));
+    const QCommandLineOption jsonOption(
+        QStringLiteral("json"),
+        QCoreApplication::translate("tarvex-cli", "Print one JSON object a line: expression, steps, result, error, changes, reason."));
+    const QCommandLineOption colourOption(
+        QStringLiteral("color"),
+        QCoreApplication::translate("tarvex-cli", "Highlight the value each step produced: auto (when standard output is a terminal "
+                                                      "and NO_COLOR is not set), always or never."),
+        QCoreApplication::translate("tarvex-cli", "WHEN"), QStringLiteral("auto"));
     parser.addOption(resultOption);
     parser.addOption(jsonOption);
+    parser.addOption(colourOption);
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("EXPRESSION"), QStringLiteral("An expression, such as '1+2*3'."),
-                                 QStringLiteral("[EXPRESSION...]"));
+    parser.addPositionalArgument(QCoreApplication::translate("tarvex-cli", "EXPRESSION"), QCoreApplication::translate("tarvex-cli", "An expression, such as '1+2*3'."),
+                                 QCoreApplication::translate("tarvex-cli", "[EXPRESSION...]"));
 
     auto usageError = [&](const QString& message) {
-        Write(err, ("tarvex-cli: " + message + "\nTry 'tarvex-cli --help' for more information.\n").toUtf8());
-        return 2;
+        Message(err, ("tarvex-cli: " + message + "\n" + QCoreApplication::translate("tarvex-cli", "Try 'tarvex-cli --help' for more information.") + "\n").toStdString());
+        return kExitUsage;
+    };
+    auto writeAll = [&](const std::string& text) {
+        return out.Write(text) && out.Flush() ? kExitOk : ReportWriteError(err, out);
     };
     if (!parser.parse(options)) return usageError(parser.errorText());
-    if (parser.isSet(helpOption)) {
-        Write(out, parser.helpText().toUtf8());
-        return 0;
-    }
-    if (parser.isSet(versionOption)) {
-        Write(out, QByteArrayLiteral("tarvex-cli " TARVEX_VERSION "\n"));
-        return 0;
-    }
+    if (parser.isSet(helpOption)) return writeAll(parser.helpText().toStdString());
+    if (parser.isSet(versionOption)) return writeAll("tarvex-cli " TARVEX_VERSION "\n");
     if (parser.isSet(resultOption) && parser.isSet(jsonOption))
-        return usageError(QStringLiteral("--result and --json cannot be used together."));
+        return usageError(QCoreApplication::translate("tarvex-cli", "--result and --json cannot be used together."));
+    const QString when = parser.value(colourOption);
+    ColourWhen colourWhen = ColourWhen::Auto;
+    if (when == u"always") colourWhen = ColourWhen::Always;
+    else if (when == u"never") colourWhen = ColourWhen::Never;
+    else if (when != u"auto")
+        return usageError(QCoreApplication::translate("tarvex-cli", "invalid argument '%1' for '--color': use auto, always or never.").arg(when));
 
-    const OutputMode mode = parser.isSet(jsonOption) ? OutputMode::Json
-                            : parser.isSet(resultOption) ? OutputMode::Result
-                                                         : OutputMode::Working;
+    Presentation presentation;
+    presentation.mode = parser.isSet(jsonOption)     ? OutputMode::Json
+                        : parser.isSet(resultOption) ? OutputMode::Result
+                                                     : OutputMode::Working;
+    presentation.decimalSeparator = environment.decimalSeparator;
+    presentation.colour = UseColour(colourWhen, out.IsTerminal(), environment.noColor);
+    presentation.showControls = out.IsTerminal();
+    presentation.holdBytes = environment.holdBytes;
+    presentation.logBudget = environment.logBudget;
+
     bool anyError = false;
-    auto calculate = [&](const QByteArray& raw) {
-        bool error = false;
-        Write(out, ProcessExpression(raw, mode, decimalSeparator, error));
-        anyError = anyError || error;
+    // One expression; false when the output failed.
+    auto calculate = [&](std::string text, const std::string& where) {
+        ExpressionReport report;
+        try {
+            report = WriteExpression(text, presentation, out);
+        } catch (const std::bad_alloc&) {
+            anyError = true;
+            Message(err, "tarvex-cli: " +
+                             QCoreApplication::translate("tarvex-cli", "%1: not enough memory to calculate it")
+                                 .arg(QString::fromStdString(where))
+                                 .toStdString() +
+                             "\n");
+            return true;
+        }
+        if (!report.written) return false;
+        // A terminal shows each working as soon as it is complete.
+        if (out.IsTerminal() && !out.Flush()) return false;
+        if (report.error) {
+            anyError = true;
+            Message(err, "tarvex-cli: " + Quoted(text, err.IsTerminal()) + ": " + report.reason + "\n");
+        }
+        return true;
     };
+
     if (!expressions.isEmpty()) {
-        for (const QString& e : expressions) calculate(e.toUtf8());
+        for (const QString& e : expressions)
+            if (!calculate(e.toUtf8().toStdString(), QCoreApplication::translate("tarvex-cli", "an expression").toStdString())) return ReportWriteError(err, out);
     } else {
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            calculate(QByteArray(line.data(), static_cast<qsizetype>(line.size())));
+        LineReader reader(in, environment.lineLimit);
+        for (bool more = true; more;) {
+            // Whoever feeds the input line by line sees each answer before
+            // the program waits for the next line.
+            if (reader.MayWait() && !out.Flush()) return ReportWriteError(err, out);
+            std::string line;
+            switch (reader.Next(line)) {
+            case LineReader::Status::Line:
+                if (!calculate(std::move(line), LineName(reader.LineNumber()))) return ReportWriteError(err, out);
+                break;
+            case LineReader::Status::TooLong:
+                anyError = true;
+                Message(err, "tarvex-cli: " +
+                                 QCoreApplication::translate("tarvex-cli", "%1: longer than %2 bytes, not calculated")
+                                     .arg(QString::fromStdString(LineName(reader.LineNumber())))
+                                     .arg(environment.lineLimit)
+                                     .toStdString() +
+                                 "\n");
+                break;
+            case LineReader::Status::NoMemory:
+                anyError = true;
+                Message(err, "tarvex-cli: " +
+                                 QCoreApplication::translate("tarvex-cli", "%1: not enough memory to read it")
+                                     .arg(QString::fromStdString(LineName(reader.LineNumber())))
+                                     .toStdString() +
+                                 "\n");
+                break;
+            case LineReader::Status::End:
+                more = false;
+                break;
+            case LineReader::Status::Error:
+                // What was calculated before the failure still goes out.
+                if (!out.Flush()) ReportWriteError(err, out);
+                Message(err, "tarvex-cli: " + QCoreApplication::translate("tarvex-cli", "read error: %1").arg(QString::fromStdString(in.Error())).toStdString() + "\n");
+                return kExitIoError;
+            }
         }
     }
-    out.flush();
-    return anyError ? 1 : 0;
+    if (!out.Flush()) return ReportWriteError(err, out);
+    return anyError ? kExitError : kExitOk;
 }
 
 }  // namespace tarvex::cli

@@ -2,18 +2,30 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
-#include <iostream>
+#include <unistd.h>
 
-#include "cli/clirun.h"
 #include "bridge/enginetext.h"
+#include "bridge/translations.h"
+#include "cli/clirun.h"
+#include "cli/fdstreams.h"
 
 int main(int argc, char** argv)
 {
-    std::ios::sync_with_stdio(false);
+    // Before anything opens a file: one that landed on a closed standard
+    // descriptor would receive the output or be read as input.
+    const tarvex::cli::StandardDescriptors descriptors = tarvex::cli::ReserveStandardDescriptors();
     // The application object only names the program in --help.
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarvex-cli"));
+    tarvex::InstallTranslations();
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    return tarvex::cli::Run(arguments, std::cin, std::cout, std::cerr, tarvex::LocaleDecimalSeparator());
+
+    tarvex::cli::FdInput in(STDIN_FILENO, descriptors.inOpen);
+    tarvex::cli::FdOutput out(STDOUT_FILENO, descriptors.outOpen);
+    tarvex::cli::FdOutput err(STDERR_FILENO, descriptors.errOpen);
+    tarvex::cli::Environment environment;
+    environment.decimalSeparator = tarvex::LocaleDecimalSeparator();
+    environment.noColor = !qEnvironmentVariableIsEmpty("NO_COLOR");
+    return tarvex::cli::Run(arguments, in, out, err, environment);
 }

@@ -5,13 +5,30 @@
 #include "engine/calc.h"
 #include "engine/fpenv.h"
 #include "engine/numbers.h"
+#include "engine/reasons.h"
 
 namespace tarvex {
+namespace {
+
+// Why "\" or "%" (`op`) cannot read `text` as a 32-bit whole number.
+std::string NotWhole(std::string_view text, char op, char sep)
+{
+    long double v;
+    if (!ReadNumber(text, v, sep)) return reasons::NotANumber(text);
+    const std::string name(1, op);
+    if (v != std::trunc(v)) return name + " needs whole numbers";
+    if (v < -2147483648.0L || v > 2147483647.0L) return name + " needs whole numbers from -2147483648 to 2147483647";
+    // A whole value written with a separator or an exponent, such as 1.0 or 1e3.
+    return name + " needs whole numbers written as plain digits";
+}
+
+}  // namespace
 
 std::string TCal::ArithFirst(const std::string& l, const std::string& r, char op)
 {
     long double a, b;
-    if (!ReadNum(l, a) || !ReadNum(r, b)) return Fail();
+    if (!ReadNum(l, a)) return Fail(reasons::NotANumber(l));
+    if (!ReadNum(r, b)) return Fail(reasons::NotANumber(r));
     int32_t x, y;
     if (ReadInteger(l, x) && ReadInteger(r, y)) {
         // 32-bit operands give an exact 64-bit result, never wrapping.
@@ -21,7 +38,7 @@ std::string TCal::ArithFirst(const std::string& l, const std::string& r, char op
     FpWatch watch;
     long double v = op == '+' ? a + b : op == '-' ? a - b : a * b;
     FpWatch::Settle(v);
-    if (FpWatch::Failed() || !std::isfinite(v)) return Fail();
+    if (watch.Failed() || !std::isfinite(v)) return Fail(reasons::FromFlags(watch.Raised()));
     return FormatNum(v);
 }
 
@@ -32,35 +49,35 @@ std::string TCal::OpMultiply(const std::string& l, const std::string& r) { retur
 std::string TCal::OpDivide(const std::string& l, const std::string& r)
 {
     long double a, b;
-    if (!ReadNum(l, a) || !ReadNum(r, b)) return Fail();
-    if (b == 0.0L) return Fail();
+    if (!ReadNum(l, a)) return Fail(reasons::NotANumber(l));
+    if (!ReadNum(r, b)) return Fail(reasons::NotANumber(r));
+    if (b == 0.0L) return Fail(reasons::kDivisionByZero);
     FpWatch watch;
     long double v = a / b;
     FpWatch::Settle(v);
-    if (FpWatch::Failed() || !std::isfinite(v)) return Fail();
+    if (watch.Failed() || !std::isfinite(v)) return Fail(reasons::FromFlags(watch.Raised()));
     return FormatNum(v);
 }
 
-std::string TCal::OpIntDivide(const std::string& l, const std::string& r)
+std::string TCal::IntDivision(const std::string& l, const std::string& r, char op)
 {
     int32_t a, b;
-    if (!ReadInteger(l, a) || !ReadInteger(r, b)) return Fail();
-    if (b == 0 || (a == INT32_MIN && b == -1)) return Fail();
-    return FormatInteger(a / b);
+    if (!ReadInteger(l, a)) return Fail(NotWhole(l, op, FSep));
+    if (!ReadInteger(r, b)) return Fail(NotWhole(r, op, FSep));
+    if (b == 0) return Fail(reasons::kDivisionByZero);
+    // The one quotient of 32-bit numbers that does not fit in 32 bits.
+    if (a == INT32_MIN && b == -1) return Fail("-2147483648 divided by -1 is beyond the whole-number range");
+    return FormatInteger(op == '\\' ? a / b : a % b);
 }
 
-std::string TCal::OpModulo(const std::string& l, const std::string& r)
-{
-    int32_t a, b;
-    if (!ReadInteger(l, a) || !ReadInteger(r, b)) return Fail();
-    if (b == 0 || (a == INT32_MIN && b == -1)) return Fail();
-    return FormatInteger(a % b);
-}
+std::string TCal::OpIntDivide(const std::string& l, const std::string& r) { return IntDivision(l, r, '\\'); }
+std::string TCal::OpModulo(const std::string& l, const std::string& r) { return IntDivision(l, r, '%'); }
 
 std::string TCal::OpPower(const std::string& l, const std::string& r)
 {
     long double b, x;
-    if (!ReadNum(l, b) || !ReadNum(r, x)) return Fail();
+    if (!ReadNum(l, b)) return Fail(reasons::NotANumber(l));
+    if (!ReadNum(r, x)) return Fail(reasons::NotANumber(r));
     if (x == 0.0L) return "1";
     if (b == 0.0L && x > 0.0L) return "0";
 
@@ -76,19 +93,22 @@ std::string TCal::OpPower(const std::string& l, const std::string& r)
             e >>= 1;
             if (e != 0) power *= power;
             FpWatch::Settle(result);
-            if (std::isinf(result) || std::isinf(power)) return Fail();
+            if (std::isinf(result) || std::isinf(power)) return Fail(reasons::kBeyondRange);
         }
         if (x < 0.0L) {
-            if (result == 0.0L) return Fail();
+            // A zero base, or a positive power too small to tell from zero.
+            if (result == 0.0L) return Fail(b == 0.0L ? reasons::kDivisionByZero : reasons::kBeyondRange);
             result = 1.0L / result;
         }
         v = result;
     } else {
-        if (b <= 0.0L) return Fail();  // logarithm of a negative number or of zero
+        // Any other exponent goes through the logarithm of the base.
+        if (b < 0.0L) return Fail(reasons::kLogOfNegative);
+        if (b == 0.0L) return Fail(reasons::kLogOfZero);
         v = std::exp(x * std::log(b));
     }
     FpWatch::Settle(v);
-    if (FpWatch::Failed() || !std::isfinite(v)) return Fail();
+    if (watch.Failed() || !std::isfinite(v)) return Fail(reasons::FromFlags(watch.Raised()));
     return FormatNum(v);
 }
 

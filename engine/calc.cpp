@@ -1,6 +1,7 @@
 // The calculator object: its operator table and named constants.
 #include "engine/calc.h"
 
+#include "engine/livetext.h"
 #include "engine/numbers.h"
 
 namespace tarvex {
@@ -18,21 +19,50 @@ TCal::~TCal()
 void TCal::InitOps()
 {
     AddVar("PI", 3.1415926);
+    constexpr int32_t op = TOp::kOperator, fn = TOp::kBracketed;
+    constexpr OperandKind number = OperandKind::Number, truth = OperandKind::Truth,
+                          whole = OperandKind::WholeNumber, none = OperandKind::None;
     // Order matters: at each position the first matching name wins, so
     // "sqrt" precedes "sqr", and "<>", "<=", ">=" precede "<" and ">".
     FOpCount = 28;
     FOps = {
-        {"Subtract", 200, 1}, {"round", 11000, 2}, {"sqrt", 11000, 2}, {"sqr", 11000, 2},
-        {"and", 100, 1},      {"not", 120, 1},     {"sin", 11000, 2},  {"cos", 11000, 2},
-        {"max", 11000, 2},    {"min", 11000, 2},   {"sum", 11000, 2},  {"std", 11000, 2},
-        {"ave", 11000, 2},    {"abs", 11000, 2},   {"or", 90, 1},      {"<>", 120, 1},
-        {"<=", 130, 1},       {">=", 130, 1},      {"=", 120, 1},      {"<", 130, 1},
-        {">", 130, 1},        {"+", 200, 1},       {"*", 300, 1},      {"/", 300, 1},
-        {"(", 10000, 2},      {"^", 5000, 1},      {"\\", 300, 1},     {"%", 300, 1},
+        {"Subtract", 200, op, &TCal::OpSubtract, nullptr, number},
+        {"round", 11000, fn, nullptr, &TCal::FnRound, none, true},
+        {"sqrt", 11000, fn, nullptr, &TCal::FnSqrt, none, true},
+        {"sqr", 11000, fn, nullptr, &TCal::FnSqr, none, true},
+        {"and", 100, op, &TCal::OpAnd, nullptr, truth},
+        {"not", 120, op, &TCal::OpNotRight, nullptr, truth},
+        {"sin", 11000, fn, nullptr, &TCal::FnSin, none, true},
+        {"cos", 11000, fn, nullptr, &TCal::FnCos, none, true},
+        {"max", 11000, fn, nullptr, &TCal::FnMax},
+        {"min", 11000, fn, nullptr, &TCal::FnMin},
+        {"sum", 11000, fn, nullptr, &TCal::FnSum},
+        {"std", 11000, fn, nullptr, &TCal::FnStd},
+        {"ave", 11000, fn, nullptr, &TCal::FnAve},
+        {"abs", 11000, fn, nullptr, &TCal::FnAbs, none, true},
+        {"or", 90, op, &TCal::OpOr, nullptr, truth},
+        {"<>", 120, op, &TCal::OpNotEqual, nullptr, number},
+        {"<=", 130, op, &TCal::OpLessEqual, nullptr, number},
+        {">=", 130, op, &TCal::OpGreaterEqual, nullptr, number},
+        {"=", 120, op, &TCal::OpEqual, nullptr, number},
+        {"<", 130, op, &TCal::OpLess, nullptr, number},
+        {">", 130, op, &TCal::OpGreater, nullptr, number},
+        {"+", 200, op, &TCal::OpAdd, nullptr, number},
+        {"*", 300, op, &TCal::OpMultiply, nullptr, number},
+        {"/", 300, op, &TCal::OpDivide, nullptr, number},
+        // The bracket pair has no routine: the engine reduces its contents.
+        {"(", 10000, fn},
+        {"^", 5000, op, &TCal::OpPower, nullptr, number},
+        {"\\", 300, op, &TCal::OpIntDivide, nullptr, whole},
+        {"%", 300, op, &TCal::OpModulo, nullptr, whole},
     };
     for (auto& list : FByFirst) list.clear();
-    for (int k = 0; k < FOpCount; ++k)
-        FByFirst[static_cast<unsigned char>(FOps[static_cast<std::size_t>(k)].Name[0])].push_back(k);
+    FStartsOperator.fill(false);
+    for (int k = 0; k < FOpCount; ++k) {
+        const TOp& entry = FOps[static_cast<std::size_t>(k)];
+        FByFirst[static_cast<unsigned char>(entry.Name[0])].push_back(k);
+        if (entry.Kind == TOp::kOperator) FStartsOperator[static_cast<unsigned char>(entry.Name[0])] = true;
+    }
 }
 
 bool TCal::AddVar(const std::string& name, double value)
@@ -49,12 +79,17 @@ int32_t TCal::IndexOfVar(const std::string& name) const
     return -1;
 }
 
-std::string TCal::Fail(std::string_view reason)
+std::string TCal::Fail(std::string_view reason, std::string_view op)
 {
-    if (FErrors == 0 && FFailure.Reason.empty()) FFailure.Reason = reason;
+    if (FErrors == 0) {
+        FFailure.Reason = reason;
+        FFailure.Op = op;
+    }
     ++FErrors;
     return "Error";
 }
+
+std::string TCal::OpNotRight(const std::string&, const std::string& r) { return OpNot(r); }
 
 bool TCal::ReadNum(const std::string& s, long double& v) const { return ReadNumber(s, v, FSep); }
 

@@ -11,15 +11,36 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarvex {
 
-// One entry of the operator table.
+class TCal;
+
+// The routine of an operator: its left and right operand texts to a value.
+using OperatorRoutine = std::string (TCal::*)(const std::string& left, const std::string& right);
+// The routine of a function: the evaluated argument list to a value. It may
+// consume the list.
+using FunctionRoutine = std::string (TCal::*)(std::vector<std::string>& args);
+
+// What an operator reads its operands as; a failure names the operand that
+// is not one.
+enum class OperandKind : uint8_t { None, Number, Truth, WholeNumber };
+
+// One entry of the operator table: the token, how strongly it binds, and
+// the routine that computes it.
 struct TOp {
+    static constexpr int32_t kOperator = 1;   // called with the operand texts around it
+    static constexpr int32_t kBracketed = 2;  // a function name or "(", its contents in brackets
+
     std::string Name;
     double Priority = 0.0;
-    int32_t Kind = 0;  // 1: operator called with operand texts; 2: bracketed (function or "(")
+    int32_t Kind = 0;  // kOperator or kBracketed
+    OperatorRoutine Operator = nullptr;  // every kOperator entry
+    FunctionRoutine Function = nullptr;  // every kBracketed entry but "("
+    OperandKind Reads = OperandKind::None;
+    bool OneArgument = false;  // a function of exactly one argument
 };
 
 // One named constant.
@@ -49,6 +70,8 @@ struct StepChange {
     // Where the text that the step replaced stood in the line before.
     std::size_t ReducedFrom = 0;
     std::size_t ReducedTo = 0;
+
+    bool operator==(const StepChange&) const = default;
 };
 
 // Why a calculation gave "Error": a short reason in plain words ("division by
@@ -56,6 +79,8 @@ struct StepChange {
 struct Failure {
     std::string Reason;  // empty when the calculation did not fail
     std::string Op;
+
+    bool operator==(const Failure&) const = default;
 };
 
 // Receives the step log line by line, as the engine writes it.
@@ -68,20 +93,19 @@ public:
     virtual void Step(std::string_view line, const StepChange* change) = 0;
 };
 
-// What FindTopOp gives back: the chosen token, its 1-based position and the
-// texts between it and its neighbouring tokens.
-struct TopOp {
-    TOp Op;            // Name is empty when the expression holds no token
-    int32_t Pos = 0;
-    std::string Left;
-    std::string Right;
-};
+class LiveText;
 
 class TCal {
 public:
-    // Deepest nesting of brackets and function calls that is evaluated;
-    // anything deeper gives "Error" instead of exhausting the stack.
+    // Deepest nesting of brackets that is evaluated; anything deeper gives
+    // "Error" instead of exhausting the stack.
     static constexpr int kMaxDepth = 1000;
+    // Levels of evaluation allowed: the whole expression is the first, the
+    // deepest accepted bracket nesting adds kMaxDepth more, and one level is
+    // spare. A function whose bracket character is not "(" adds a level that
+    // the bracket count does not see; two of them around the deepest
+    // accepted nesting go past this limit and give "Error".
+    static constexpr int kMaxEvaluationDepth = kMaxDepth + 2;
     // Once the step log holds this many bytes, further steps are counted
     // but no longer written; one closing line says how many were left out.
     static constexpr std::size_t kLogBudget = 64u * 1024u * 1024u;
@@ -117,29 +141,31 @@ public:
     bool Cancelled() const { return FCancelled; }
 
     char DecimalSeparator() const { return FSep; }
+    // What separates function arguments: ";" where the decimal separator is
+    // the comma, "," everywhere else.
+    char ArgumentSeparator() const { return FSep == ',' ? ';' : ','; }
     // A smaller log budget, for tests of what happens past it.
     void SetLogBudget(std::size_t bytes) { FLogBudget = bytes; }
+    // Failures counted in the last calculation; only whether it is zero
+    // means anything.
     int32_t Errors() const { return FErrors; }
 
     // --- table and constants
-    void InitOps();
+    const std::vector<TOp>& Ops() const { return FOps; }
+    int32_t OpCount() const { return FOpCount; }
+    const std::vector<std::unique_ptr<TVar>>& Vars() const { return FVars; }
     bool AddVar(const std::string& name, double value);
     int32_t IndexOfVar(const std::string& name) const;
     static bool IsEmpty(const std::string& expression) { return expression.empty(); }
-
-    int32_t FOpCount = 0;
-    std::vector<TOp> FOps;
-    std::vector<std::unique_ptr<TVar>> FVars;
 
     // --- text routines
     bool IsNumber(const std::string& s) const;
     std::string ApplyVars(const std::string& s) const;
     std::string Normalize(const std::string& s) const;
+    // As Normalize; `origins` gets, for each character of the result, the
+    // stretch [first, second) of `s` it stands for.
+    std::string Normalize(const std::string& s, std::vector<std::pair<uint32_t, uint32_t>>* origins) const;
     std::string SpaceOps(std::string_view s) const;
-
-    // --- reduction engine
-    TopOp FindTopOp(const std::string& s) const;
-    std::string Evaluate(const std::string& s, const std::string& prefix, const std::string& suffix);
 
     // --- arithmetic operators
     std::string OpAdd(const std::string& l, const std::string& r);
@@ -176,34 +202,80 @@ public:
     std::string FnAve(Args& a);
     std::string FnStd(Args& a);
 
-    std::vector<std::string> FSteps;
-    int32_t FErrors = 0;
-
-    // Where an evaluation stands in the whole expression (for log lines).
-    struct Frame;
-
 private:
-    std::string EvaluateIn(std::string s, const Frame& frame);
-    // Counts a failure and gives "Error". The first reason given in a
-    // calculation is the one LastFailure() reports.
-    std::string Fail(std::string_view reason = {});
-    std::string Dispatch(const TopOp& top);
-    std::string CallFunction(const std::string& name, Args& args);
-    void LogStep(const std::string& s, const Frame& frame);
-    void EmitLine(std::string line);
+    enum class Comparison { Less, LessEqual, Greater, GreaterEqual, Equal, NotEqual };
+    enum class SingleFunction { Sin, Cos, Round, Sqr, Sqrt, Abs };
+    // What one step did, for its log line.
+    struct Change {
+        std::string_view Op;           // as the log shows it
+        uint32_t Start = 0;            // the first position of the text it replaced
+        uint32_t Slot = 0;             // where the value it produced stands
+        std::size_t ValueLength = 0;
+        std::size_t ReducedLength = 0; // length of the text it replaced, in the whole text before it
+    };
+    // Where a logged line shows an operator it spaced: the operator's offset
+    // and length in the whole text, its offset and length in the line.
+    struct SpacedOp {
+        uint32_t At, Length, Out, Shown;
+    };
+
+    void InitOps();
+    // Counts a failure and gives "Error". The first failure of a calculation
+    // sets the reason LastFailure() reports and the operator or function
+    // involved.
+    std::string Fail(std::string_view reason = {}, std::string_view op = {});
+    // Names the operator or function of the first failure, and gives a
+    // reason where its routine gave none; only when the failure counted
+    // since `errorsBefore` was the first.
+    void Explain(int32_t errorsBefore, std::string_view op, const std::string& reason);
     bool ReadNum(const std::string& s, long double& v) const;
     std::string FormatNum(long double v) const;
-    std::string Compare(const std::string& l, const std::string& r, int how);
+    std::string Compare(const std::string& l, const std::string& r, Comparison how);
     std::string ArithFirst(const std::string& l, const std::string& r, char op);
+    // "\" or "%" (op) on two 32-bit whole numbers.
+    std::string IntDivision(const std::string& l, const std::string& r, char op);
     std::string MaxMin(Args& a, bool wantMax);
-    // Sums a copy of the list and gives the mean; false when the sum fails.
-    bool SumAndMean(Args& a, double& mean);
-    std::string SingleArg(Args& a, int fn);
+    // "not" reads its right operand only.
+    std::string OpNotRight(const std::string& l, const std::string& r);
+    // The double running sum of the list, read in place; false (the failure
+    // counted, with its reason) when a text is no number or the sum overflows.
+    // `fn` names the function in the reason for an empty list.
+    bool SumOf(const Args& a, std::string_view fn, double& sum);
+    // The sum, then the mean from the sum's text; false when the sum fails.
+    bool SumAndMean(const Args& a, std::string_view fn, double& mean);
+    std::string SingleArg(Args& a, SingleFunction fn);
 
+    // --- reduction, in place on FText
+    // Reduces the stretch [lo, hi) of the expression to its value, step by
+    // step, in place; false when the calculation failed. `value` gets the
+    // value's text; `owner` is the function whose argument the stretch is.
+    bool Evaluate(uint32_t lo, uint32_t hi, std::string* value, std::string_view owner);
+    bool ReduceBracket(uint32_t p, uint32_t hi, Change& change);
+    bool ReduceFunction(int op, uint32_t p, uint32_t hi, Change& change);
+    bool ReduceOperator(int op, uint32_t p, uint32_t lo, uint32_t hi, Change& change);
+    bool Cancelling();
+    std::string OperandReason(const TOp& op, const std::string& l, const std::string& r) const;
+
+    // --- step log
+    void LogStep(const Change& change);
+    void EmitLine(std::string line, const StepChange* change);
+    // "= " and the whole text with its operators spaced, "Subtract" shown as
+    // "-"; `spaced` gets where each spaced operator went.
+    std::string RenderLine(std::string_view whole, std::vector<SpacedOp>* spaced) const;
+
+    int32_t FOpCount = 0;
+    std::vector<TOp> FOps;
+    std::vector<std::unique_ptr<TVar>> FVars;
+    std::vector<std::string> FSteps;
+    int32_t FErrors = 0;
     // Indices of the table entries by the first character of their name,
     // in table order, so a scan tries only the entries that can match.
     std::array<std::vector<int>, 256> FByFirst;
+    // Characters that start the name of an operator (kind 1), for the log.
+    std::array<bool, 256> FStartsOperator{};
     char FSep;
+
+    std::unique_ptr<LiveText> FText;  // the expression under reduction
     int FDepth = 0;
     std::size_t FLogBudget = kLogBudget;
     std::size_t FLogBytes = 0;
@@ -215,6 +287,13 @@ private:
     bool FRecordChanges = false;
     const std::atomic<bool>* FCancel = nullptr;
     bool FCancelled = false;
+    // With changes recorded: where the previous logged line placed each
+    // operator it spaced, to find the stretch the next step reduces there.
+    std::vector<SpacedOp> FPrevSpaced;
+    // With changes recorded: the stretch of the typed expression each
+    // character of the normalized text stands for (the first step marks
+    // the expression as typed).
+    std::vector<std::pair<uint32_t, uint32_t>> FOrigins;
 };
 
 }  // namespace tarvex

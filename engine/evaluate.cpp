@@ -1,26 +1,18 @@
-// The reduction engine: pick the strongest token, compute it, splice its
-// value back, log the whole expression; repeat until a value is left.
+// The reduction engine: pick the strongest token of a stretch, compute it,
+// put its value in place of the stretch it consumed, log the whole
+// expression; repeat until a value is left. Bracket contents and function
+// arguments are stretches of the same text, reduced by nested calls.
 #include <algorithm>
 
 #include "engine/calc.h"
 #include "engine/fpenv.h"
+#include "engine/livetext.h"
 #include "engine/numbers.h"
 
 namespace tarvex {
-
-// Where an evaluation stands in the whole expression: the text before and
-// after it, as pieces of the enclosing evaluations' texts, which stay alive
-// and unchanged while the inner evaluation runs.
-struct TCal::Frame {
-    const Frame* outer = nullptr;
-    std::vector<std::string_view> before;
-    std::vector<std::string_view> after;
-};
-
 namespace {
 
-void AppendPrefix(const TCal::Frame* f, std::string& out);
-void AppendSuffix(const TCal::Frame* f, std::string& out);
+using Pos = LiveText::Pos;
 
 // Deepest nesting of "(" anywhere in the text: the largest excess of opening
 // over closing brackets in any stretch of it.
@@ -34,263 +26,24 @@ int MaxBracketDepth(const std::string& s)
     return deepest;
 }
 
-// 0-based index of the bracket closing the one opened just before `from`, or
-// npos when the text ends first.
-std::size_t MatchBracket(const std::string& s, std::size_t from)
+// A text as a failure reason quotes it: in quotes, cut short when long.
+std::string Quoted(const std::string& text)
 {
-    int depth = 1;
-    for (std::size_t q = from; q < s.size(); ++q) {
-        if (s[q] == '(') ++depth;
-        else if (s[q] == ')' && --depth == 0) return q;
-    }
-    return std::string::npos;
+    constexpr std::size_t kShown = 24;
+    if (text.size() <= kShown) return '"' + text + '"';
+    return '"' + text.substr(0, kShown) + "...\"";
 }
+
+std::string NotAValue(const std::string& text)
+{
+    if (text.empty()) return "a value is missing";
+    return Quoted(text) + " is not a number or truth value";
+}
+
+// "Subtract" is the one token the log shows differently.
+std::string_view Shown(const TOp& op) { return op.Name == "Subtract" ? std::string_view("-") : op.Name; }
 
 }  // namespace
-
-TopOp TCal::FindTopOp(const std::string& s) const
-{
-    TopOp top;
-    double best = -1.0;
-    std::size_t prevEnd = 0;     // end of the previous token
-    std::size_t leftFrom = 0;    // where the chosen token's left operand starts
-    std::size_t rightTo = std::string::npos;
-    std::size_t chosenAt = 0, chosenLen = 0;
-    bool wantNext = false;
-    const TOp* chosen = nullptr;
-
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const TOp* hit = nullptr;
-        for (int k : FByFirst[static_cast<unsigned char>(s[i])]) {
-            const TOp& op = FOps[static_cast<std::size_t>(k)];
-            if (s.compare(i, op.Name.size(), op.Name) == 0) {
-                hit = &op;
-                break;
-            }
-        }
-        if (!hit) {
-            ++i;
-            continue;
-        }
-        if (wantNext) {
-            rightTo = i;
-            wantNext = false;
-        }
-        if (hit->Priority > best) {
-            best = hit->Priority;
-            chosen = hit;
-            chosenAt = i;
-            chosenLen = hit->Name.size();
-            leftFrom = prevEnd;
-            rightTo = std::string::npos;
-            wantNext = true;
-        }
-        i += hit->Name.size();
-        prevEnd = i;
-    }
-    if (!chosen) return top;
-    top.Op = *chosen;
-    top.Pos = static_cast<int32_t>(chosenAt + 1);
-    top.Left = s.substr(leftFrom, chosenAt - leftFrom);
-    const std::size_t rightFrom = chosenAt + chosenLen;
-    top.Right = s.substr(rightFrom, rightTo == std::string::npos ? std::string::npos : rightTo - rightFrom);
-    return top;
-}
-
-namespace {
-
-void AppendPrefix(const TCal::Frame* f, std::string& out)
-{
-    if (!f) return;
-    AppendPrefix(f->outer, out);
-    for (std::string_view v : f->before) out.append(v);
-}
-
-void AppendSuffix(const TCal::Frame* f, std::string& out)
-{
-    if (!f) return;
-    for (std::string_view v : f->after) out.append(v);
-    AppendSuffix(f->outer, out);
-}
-
-}  // namespace
-
-void TCal::EmitLine(std::string line)
-{
-    if (!FLogEnabled) return;
-    if (FSink) {
-        FSink->Step(line, nullptr);
-        return;
-    }
-    FSteps.push_back(std::move(line));
-}
-
-void TCal::LogStep(const std::string& s, const Frame& frame)
-{
-    if (!FLogEnabled) return;
-    // Past the budget the steps are only counted: building a line costs as
-    // much as the whole expression, and an enormous input would otherwise
-    // fill memory with copies of itself.
-    if (FLeftOut > 0) {
-        ++FLeftOut;
-        return;
-    }
-    std::string whole;
-    AppendPrefix(&frame, whole);
-    whole += s;
-    AppendSuffix(&frame, whole);
-    std::string line = "= " + ReplaceAll(SpaceOps(whole), "Subtract", "-");
-    if (FLogBytes + line.size() > FLogBudget) {
-        ++FLeftOut;
-        return;
-    }
-    FLogBytes += line.size();
-    EmitLine(std::move(line));
-}
-
-std::string TCal::Evaluate(const std::string& s, const std::string& prefix, const std::string& suffix)
-{
-    Frame frame;
-    frame.before.push_back(prefix);
-    frame.after.push_back(suffix);
-    return EvaluateIn(s, frame);
-}
-
-std::string TCal::EvaluateIn(std::string S, const Frame& frame)
-{
-    if (FErrors != 0) return "Error";
-    if (FCancel && FCancel->load(std::memory_order_relaxed)) {
-        FCancelled = true;
-        return Fail();
-    }
-    struct DepthGuard {
-        int& d;
-        explicit DepthGuard(int& depth) : d(depth) { ++d; }
-        ~DepthGuard() { --d; }
-    } guard(FDepth);
-    // Brackets deeper than the limit are refused before evaluation starts;
-    // this also covers nesting that no bracket count shows.
-    if (FDepth > kMaxDepth + 2) return Fail();
-
-    Args args;
-    for (;;) {
-        if (FCancel && FCancel->load(std::memory_order_relaxed)) {
-            FCancelled = true;
-            return Fail();
-        }
-        args.clear();
-        const TopOp top = FindTopOp(S);
-        if (top.Op.Name.empty()) {
-            long double v;
-            if (S == "TRUE" || S == "FALSE" || ReadNum(S, v)) return S;
-            // The whole expression, a bracket or an argument that is just a
-            // truth word typed in any case: lower-casing made it "true".
-            if (S == "true") return "TRUE";
-            if (S == "false") return "FALSE";
-            return Fail();
-        }
-        const std::size_t p = static_cast<std::size_t>(top.Pos - 1);  // 0-based
-        if (top.Op.Kind == 2 && top.Op.Name == "(") {
-            const std::size_t q = MatchBracket(S, p + 1);
-            if (q == std::string::npos) return Fail();
-            Frame inner{&frame, {std::string_view(S).substr(0, p + 1)}, {std::string_view(S).substr(q)}};
-            const std::string value = EvaluateIn(S.substr(p + 1, q - p - 1), inner);
-            // A failure inside the brackets ends the calculation here: the
-            // lines logged so far stay, and no line shows "Error" spliced in.
-            if (FErrors != 0) return "Error";
-            S = S.substr(0, p) + value + S.substr(q + 1);
-        } else if (top.Op.Kind == 2) {
-            const std::size_t L = top.Op.Name.size();
-            // The character right after the name is taken as its bracket.
-            const std::size_t q = MatchBracket(S, p + L + 1);
-            if (q == std::string::npos) return Fail();
-            const std::string argText = p + L + 1 <= q ? S.substr(p + L + 1, q - (p + L + 1)) : std::string();
-            int depth = 0;
-            std::size_t from = 0;
-            for (std::size_t k = 0; k < argText.size(); ++k) {
-                const char c = argText[k];
-                if (c == '(') ++depth;
-                else if (c == ')') --depth;
-                else if (c == ',' && depth == 0) {
-                    args.push_back(argText.substr(from, k - from));
-                    from = k + 1;
-                }
-            }
-            args.push_back(argText.substr(from));
-
-            const std::string_view sv(S);
-            const std::string_view head = sv.substr(0, std::min(p + L + 1, S.size()));
-            const std::string_view tail = sv.substr(q);
-            for (std::size_t a = 0; a < args.size(); ++a) {
-                Frame inner;
-                inner.outer = &frame;
-                inner.before.push_back(head);
-                for (std::size_t b = 0; b < a; ++b) {
-                    inner.before.push_back(args[b]);
-                    inner.before.push_back(",");
-                }
-                for (std::size_t b = a + 1; b < args.size(); ++b) {
-                    inner.after.push_back(",");
-                    inner.after.push_back(args[b]);
-                }
-                inner.after.push_back(tail);
-                std::string value = EvaluateIn(args[a], inner);
-                args[a] = std::move(value);
-            }
-            const std::string value = CallFunction(top.Op.Name, args);
-            if (value == "Error") return Fail();
-            S = S.substr(0, p) + value + S.substr(q + 1);
-        } else {
-            const std::string value = Dispatch(top);
-            if (value == "Error") return Fail();
-            const std::size_t from = p - top.Left.size();
-            const std::size_t to = p + top.Op.Name.size() + top.Right.size();
-            S = S.substr(0, from) + value + S.substr(to);
-        }
-        LogStep(S, frame);
-    }
-}
-
-std::string TCal::Dispatch(const TopOp& top)
-{
-    const std::string& n = top.Op.Name;
-    const std::string& l = top.Left;
-    const std::string& r = top.Right;
-    if (n == "+") return OpAdd(l, r);
-    if (n == "Subtract") return OpSubtract(l, r);
-    if (n == "*") return OpMultiply(l, r);
-    if (n == "/") return OpDivide(l, r);
-    if (n == "\\") return OpIntDivide(l, r);
-    if (n == "%") return OpModulo(l, r);
-    if (n == "^") return OpPower(l, r);
-    if (n == "and") return OpAnd(l, r);
-    if (n == "or") return OpOr(l, r);
-    if (n == "not") return OpNot(r);
-    if (n == "<") return OpLess(l, r);
-    if (n == "<=") return OpLessEqual(l, r);
-    if (n == ">") return OpGreater(l, r);
-    if (n == ">=") return OpGreaterEqual(l, r);
-    if (n == "=") return OpEqual(l, r);
-    if (n == "<>") return OpNotEqual(l, r);
-    return Fail();
-}
-
-std::string TCal::CallFunction(const std::string& n, Args& a)
-{
-    if (n == "sin") return FnSin(a);
-    if (n == "cos") return FnCos(a);
-    if (n == "max") return FnMax(a);
-    if (n == "min") return FnMin(a);
-    if (n == "sum") return FnSum(a);
-    if (n == "std") return FnStd(a);
-    if (n == "ave") return FnAve(a);
-    if (n == "round") return FnRound(a);
-    if (n == "sqr") return FnSqr(a);
-    if (n == "sqrt") return FnSqrt(a);
-    if (n == "abs") return FnAbs(a);
-    return Fail();
-}
 
 std::string TCal::Calculate(const std::string& expression)
 {
@@ -304,21 +57,236 @@ std::string TCal::Calculate(const std::string& expression)
     FDepth = 0;
     FLogBytes = 0;
     FLeftOut = 0;
+    FPrevSpaced.clear();
+    FOrigins.clear();
 
-    EmitLine("  " + expression);
-    const std::string normalized = Normalize(expression);
+    EmitLine("  " + expression, nullptr);
+    const bool tracking = FLogEnabled && FRecordChanges;
+    std::string normalized = Normalize(expression, tracking ? &FOrigins : nullptr);
     std::string result;
-    if (MaxBracketDepth(normalized) > kMaxDepth) result = Fail();
-    else result = Evaluate(normalized, std::string(), std::string());
+    if (MaxBracketDepth(normalized) > kMaxDepth) {
+        result = Fail("nesting deeper than 1,000");
+    } else {
+        // The text under reduction lives for this calculation only, also
+        // when the overflow of std or ave leaves it as an exception.
+        struct Release {
+            std::unique_ptr<LiveText>& text;
+            ~Release() { text.reset(); }
+        } release{FText};
+        FText = std::make_unique<LiveText>(std::move(normalized), FOps, FByFirst, ArgumentSeparator());
+        if (!Evaluate(0, FText->Size(), &result, {})) result = "Error";
+    }
+    FOrigins.clear();
+    FPrevSpaced.clear();
 
     if (FCancelled) return "Error";
-    if (FLeftOut > 0) EmitLine("= ... (" + std::to_string(FLeftOut) + " more steps left out of this log)");
-    else if (FLogBytes == 0) EmitLine("= " + result);
+    if (FLeftOut > 0) EmitLine("= ... (" + std::to_string(FLeftOut) + " more steps left out of this log)", nullptr);
+    else if (FLogBytes == 0) EmitLine("= " + result, nullptr);
     if (FErrors != 0) {
         if (FFailure.Reason.empty()) FFailure.Reason = "the expression cannot be calculated";
         return "Error";
     }
     return result;
+}
+
+bool TCal::Cancelling()
+{
+    if (!FCancel || !FCancel->load(std::memory_order_relaxed)) return false;
+    FCancelled = true;
+    Fail("the calculation was cancelled");
+    return true;
+}
+
+bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
+{
+    // A failure anywhere ends every evaluation still under way, uncounted.
+    if (FErrors != 0) return false;
+    if (Cancelling()) return false;
+    struct DepthGuard {
+        int& d;
+        explicit DepthGuard(int& depth) : d(depth) { ++d; }
+        ~DepthGuard() { --d; }
+    } guard(FDepth);
+    if (FDepth > kMaxEvaluationDepth) {
+        Fail("nesting deeper than 1,000");
+        return false;
+    }
+
+    // `lo` moves on to the first position still standing whenever a step
+    // consumes the start of the stretch, so that no search crosses the
+    // text already reduced there.
+    lo = FText->FirstStanding(lo, hi);
+    for (;;) {
+        if (Cancelling()) return false;
+        Pos p = 0;
+        const int op = FText->TopToken(lo, hi, p);
+        if (op == LiveText::kNoToken) break;
+        Change change;
+        const TOp& top = FOps[static_cast<std::size_t>(op)];
+        bool reduced;
+        if (top.Kind == TOp::kOperator) reduced = ReduceOperator(op, p, lo, hi, change);
+        else if (top.Function) reduced = ReduceFunction(op, p, hi, change);
+        else reduced = ReduceBracket(p, hi, change);
+        if (!reduced) return false;
+        if (change.Start == lo) lo = change.Slot;
+        LogStep(change);
+    }
+
+    // No token is left: the stretch is a value as it stands, or a truth word
+    // typed in lower case, or a failure.
+    if (FText->IsCheckedValue(lo, hi)) {
+        if (value) *value = FText->SlotText(lo);
+        return true;
+    }
+    std::string text = FText->Text(lo, hi);
+    long double v;
+    const bool asItStands = text == "TRUE" || text == "FALSE" || ReadNum(text, v);
+    if (!asItStands) {
+        if (text == "true") {
+            text = "TRUE";
+        } else if (text == "false") {
+            text = "FALSE";
+        } else {
+            Fail(NotAValue(text), owner);
+            return false;
+        }
+    }
+    // A bracket's value becomes one checked slot, so that the brackets
+    // around it need not read it again; an argument's value is handed over
+    // and stays as it stands unless its text changed.
+    if (!value) {
+        FText->Replace(lo, hi, std::move(text), true);
+    } else {
+        if (!asItStands) FText->Replace(lo, hi, text, true);
+        *value = std::move(text);
+    }
+    return true;
+}
+
+bool TCal::ReduceBracket(Pos p, Pos hi, Change& change)
+{
+    const Pos q = FText->Closing(p + 1, hi);
+    if (q == LiveText::npos) {
+        Fail("a closing bracket is missing", "(");
+        return false;
+    }
+    if (!Evaluate(p + 1, q, nullptr, {})) return false;
+    FText->Remove(p);
+    FText->Remove(q);
+    change.Op = "(";
+    change.Start = p;
+    change.Slot = FText->FirstStanding(p + 1, q);
+    change.ValueLength = FText->SlotText(change.Slot).size();
+    change.ReducedLength = change.ValueLength + 2;
+    return true;
+}
+
+bool TCal::ReduceFunction(int op, Pos p, Pos hi, Change& change)
+{
+    const TOp& fn = FOps[static_cast<std::size_t>(op)];
+    const Pos bracket = p + static_cast<Pos>(fn.Name.size());
+    // The character right after the name is taken as its bracket, whatever
+    // it is; the arguments start after it.
+    const Pos from = bracket + 1;
+    const Pos q = FText->Closing(from, hi);
+    if (q == LiveText::npos) {
+        Fail("a closing bracket is missing", fn.Name);
+        return false;
+    }
+    // Everything from the name to the end of the stretch is still as typed.
+    // The first argument's tokens are those a scan from its start finds.
+    FText->Realign(from, q);
+    FText->DropToken(bracket);
+    std::vector<Pos> separators;
+    FText->TopLevelSeparators(from, q, separators);
+
+    Args args;
+    args.reserve(separators.size() + 1);
+    Pos start = from;
+    for (std::size_t k = 0; k <= separators.size(); ++k) {
+        const Pos end = k < separators.size() ? separators[k] : q;
+        std::string value;
+        args.push_back(Evaluate(start, end, &value, fn.Name) ? std::move(value) : std::string("Error"));
+        start = end + 1;
+    }
+
+    const int32_t before = FErrors;
+    const std::size_t count = args.size();
+    std::string value = (this->*fn.Function)(args);
+    if (value == "Error") {
+        Explain(before, fn.Name,
+                fn.OneArgument && count != 1 ? fn.Name + " takes one argument"
+                                             : fn.Name + " cannot be calculated for these arguments");
+        Fail();
+        return false;
+    }
+    change.Op = fn.Name;
+    change.Start = p;
+    change.ValueLength = value.size();
+    // The arguments were reduced in place, so the call is only as long as
+    // it now stands; measured only when a log line will record it.
+    if (FRecordChanges && FLogEnabled && FLeftOut == 0) change.ReducedLength = FText->TextLength(p, q + 1);
+    change.Slot = FText->Replace(p, q + 1, std::move(value), false);
+    return true;
+}
+
+bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
+{
+    const TOp& o = FOps[static_cast<std::size_t>(op)];
+    const Pos end = p + static_cast<Pos>(o.Name.size());
+    // The operands are the texts up to the neighbouring tokens.
+    const Pos from = FText->OperandStart(p, lo);
+    const Pos to = FText->OperandEnd(end, hi);
+    const std::string left = FText->Text(from, p);
+    const std::string right = FText->Text(end, to);
+
+    const int32_t before = FErrors;
+    std::string value = (this->*o.Operator)(left, right);
+    if (value == "Error") {
+        Explain(before, Shown(o), OperandReason(o, left, right));
+        Fail();
+        return false;
+    }
+    change.Op = Shown(o);
+    change.Start = from;
+    change.ValueLength = value.size();
+    change.ReducedLength = left.size() + o.Name.size() + right.size();
+    change.Slot = FText->Replace(from, to, std::move(value), false);
+    return true;
+}
+
+std::string TCal::OperandReason(const TOp& op, const std::string& l, const std::string& r) const
+{
+    auto reason = [&](const std::string& text) -> std::string {
+        long double v;
+        int32_t i;
+        bool b;
+        switch (op.Reads) {
+        case OperandKind::Number:
+            if (ReadNum(text, v)) return {};
+            return text.empty() ? "a number is missing" : Quoted(text) + " is not a number";
+        case OperandKind::Truth:
+            if (ReadTruth(text, b)) return {};
+            return NotAValue(text);
+        case OperandKind::WholeNumber:
+            if (ReadInteger(text, i)) return {};
+            return text.empty() ? "a whole number is missing" : Quoted(text) + " is not a whole number";
+        case OperandKind::None:
+            break;
+        }
+        return {};
+    };
+    // "not" reads its right operand only.
+    std::string why = op.Operator == &TCal::OpNotRight ? std::string() : reason(l);
+    if (why.empty()) why = reason(r);
+    return why;
+}
+
+void TCal::Explain(int32_t errorsBefore, std::string_view op, const std::string& reason)
+{
+    if (errorsBefore != 0) return;
+    if (FFailure.Op.empty()) FFailure.Op = op;
+    if (FFailure.Reason.empty()) FFailure.Reason = reason;
 }
 
 }  // namespace tarvex

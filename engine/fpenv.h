@@ -18,6 +18,9 @@ public:
     FpEnvironment()
     {
         std::fegetenv(&saved_);
+        // The caller's flags are not the calculation's; they come back with
+        // the rest of the caller's environment.
+        std::feclearexcept(FE_ALL_EXCEPT);
         std::fesetround(FE_TONEAREST);
 #if defined(__x86_64__) || defined(__i386__)
         _FPU_GETCW(savedCw_);
@@ -44,17 +47,40 @@ private:
 };
 
 // Watches one routine's arithmetic. Values pass through Settle so that the
-// compiler cannot move their computation past the flag test.
+// compiler cannot move their computation past the flag test. Watches nest:
+// the failing flags raised before a watch began are put back when it ends,
+// beside whatever it saw, so an inner watch never hides a failure from an
+// enclosing one.
 class FpWatch {
 public:
-    FpWatch() { std::feclearexcept(FE_ALL_EXCEPT); }
+    static constexpr int kFailing = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+    // Only failing flags that are already raised need clearing; clearing
+    // costs far more than testing, and they are rarely raised.
+    FpWatch() : before_(std::fetestexcept(kFailing))
+    {
+        if (before_ != 0) std::feclearexcept(before_);
+    }
+    ~FpWatch()
+    {
+        // With every trap masked (the default), raising only sets the flags.
+        if (before_ != 0) std::feraiseexcept(before_);
+    }
+    FpWatch(const FpWatch&) = delete;
+    FpWatch& operator=(const FpWatch&) = delete;
+
     template <class T>
     static void Settle(T& value)
     {
         asm volatile("" : "+m"(value)::"memory");
     }
-    // Invalid operation, division by zero or overflow since construction.
-    static bool Failed() { return std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0; }
+    // The failing conditions (invalid operation, division by zero, overflow)
+    // raised since construction.
+    int Raised() const { return std::fetestexcept(kFailing); }
+    bool Failed() const { return Raised() != 0; }
+
+private:
+    int before_;
 };
 
 }  // namespace tarvex

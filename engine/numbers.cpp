@@ -56,7 +56,9 @@ bool ReadNumber(std::string_view s, long double& value, char sep)
         take(s[i++], false);
         taken = true;
     }
-    if (i < n && s[i] == sep) {
+    // Where the separator is not a full stop, a full stop is a decimal point
+    // too, so "1.5" reads the same everywhere; a number holds at most one.
+    if (i < n && (s[i] == sep || s[i] == '.')) {
         ++i;
         taken = true;
         while (i < n && IsDigit(s[i])) take(s[i++], true);
@@ -84,7 +86,7 @@ bool ReadNumber(std::string_view s, long double& value, char sep)
         }
         const int64_t e = scale + exponent;
         const int64_t magnitude = static_cast<int64_t>(digits.size()) + e;  // decimal digits before the point
-        if (magnitude > 4934) return false;                                  // beyond the extended range
+        if (magnitude > 4934) return false;                                 // beyond the extended range
         if (magnitude >= -4955) {
             std::string text = digits;
             text += 'e';

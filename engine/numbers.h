@@ -9,7 +9,7 @@
 namespace tarvex {
 
 // Reads a number text; false when the text is no number or lies beyond the
-// range of the extended format.
+// range of the extended format. The decimal point is `sep` or a full stop.
 bool ReadNumber(std::string_view s, long double& value, char sep = '.');
 // Reads a 32-bit integer text, decimal or hexadecimal ($, x, X, 0x, 0X).
 bool ReadInteger(std::string_view s, int32_t& value);

@@ -1,6 +1,7 @@
 // Fuzz target for the command-line calculator's text handling: any bytes
 // (embedded NULs, invalid UTF-8, line breaks) as one expression in each
-// output mode, and as standard input read a line at a time.
+// output mode, on a terminal and in a pipe, and as standard input read a line
+// at a time.
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,12 +9,15 @@
 #include <QJsonParseError>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "cli/clirun.h"
+#include "cli/showntext.h"
+#include "cli/streams.h"
 #include "fuzz/check.h"
 #include "bridge/enginetext.h"
 
@@ -21,8 +25,9 @@ namespace {
 
 using tarvex::cli::OutputMode;
 
-// One line of --json output: an object with exactly the four keys, of the
-// right types, the error flag agreeing with the result.
+// One line of --json output: an object with exactly the six keys, of the
+// right types, the error flag agreeing with the result, one change entry for
+// each step, a reason exactly when the result is "Error".
 QJsonObject ParseJsonLine(const QByteArray& line)
 {
     QJsonParseError error;
@@ -30,13 +35,27 @@ QJsonObject ParseJsonLine(const QByteArray& line)
     FUZZ_CHECK(error.error == QJsonParseError::NoError);
     FUZZ_CHECK(doc.isObject());
     const QJsonObject o = doc.object();
-    FUZZ_CHECK(o.size() == 4);
+    FUZZ_CHECK(o.size() == 6);
     FUZZ_CHECK(o.value(u"expression").isString());
     FUZZ_CHECK(o.value(u"result").isString());
     FUZZ_CHECK(o.value(u"steps").isArray());
     FUZZ_CHECK(o.value(u"error").isBool());
-    for (const QJsonValue& step : o.value(u"steps").toArray()) FUZZ_CHECK(step.isString());
-    FUZZ_CHECK(o.value(u"error").toBool() == (o.value(u"result").toString() == u"Error"));
+    FUZZ_CHECK(o.value(u"changes").isArray());
+    const QJsonArray steps = o.value(u"steps").toArray();
+    const QJsonArray changes = o.value(u"changes").toArray();
+    FUZZ_CHECK(changes.size() == steps.size());
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        FUZZ_CHECK(steps.at(i).isString());
+        if (changes.at(i).isNull()) continue;
+        FUZZ_CHECK(i > 0);
+        const QJsonArray at = changes.at(i).toObject().value(u"at").toArray();
+        FUZZ_CHECK(changes.at(i).toObject().value(u"op").isString());
+        FUZZ_CHECK(at.size() == 2 && at.at(0).toInteger() < at.at(1).toInteger());
+        FUZZ_CHECK(at.at(1).toInteger() <= steps.at(i).toString().size());
+    }
+    const bool failed = o.value(u"result").toString() == u"Error";
+    FUZZ_CHECK(o.value(u"error").toBool() == failed);
+    FUZZ_CHECK(failed ? o.value(u"reason").isString() : o.value(u"reason").isNull());
     return o;
 }
 
@@ -99,29 +118,58 @@ void CheckOneExpression(const QByteArray& raw, char sep)
     FUZZ_CHECK(working.toLower() == lines.toLower());
 }
 
-// Standard input: one JSON line for each input line, every one well formed.
+// The working on a terminal: no control character reaches it raw, and the
+// highlight changes nothing but the highlight sequences around the values.
+void CheckTerminal(const QByteArray& raw)
+{
+    const QString expression = QString::fromUtf8(raw);
+    auto onTerminal = [&](const char* colour) {
+        tarvex::cli::MemoryInput in("");
+        tarvex::cli::MemoryOutput out(true), err(true);
+        tarvex::cli::Run({QString::fromLatin1(colour), QStringLiteral("--"), expression}, in, out, err, {});
+        for (const std::string* text : {&out.Text(), &err.Text()})
+            for (std::size_t i = 0; i < text->size(); ++i) {
+                const auto c = static_cast<unsigned char>((*text)[i]);
+                FUZZ_CHECK(c >= 0x20 || c == '\n' || (c == 0x1B && text == &out.Text()));
+                FUZZ_CHECK(c != 0x7F);
+                FUZZ_CHECK(c != 0xC2 || i + 1 == text->size() || static_cast<unsigned char>((*text)[i + 1]) > 0x9F);
+            }
+        return out.Text();
+    };
+    const std::string plain = onTerminal("--color=never");
+    FUZZ_CHECK(plain.find('\x1b') == std::string::npos);
+    std::string coloured = onTerminal("--color=always");
+    for (std::string_view sgr : {tarvex::cli::kHighlightOn, tarvex::cli::kHighlightOff})
+        for (std::size_t at; (at = coloured.find(sgr)) != std::string::npos;) coloured.erase(at, sgr.size());
+    FUZZ_CHECK(coloured == plain);
+}
+
+// Standard input: one JSON line for each input line, every one well formed,
+// and one line on standard error for each that failed.
 void CheckStandardInput(const QByteArray& data)
 {
     const std::string text(data.constData(), static_cast<std::size_t>(data.size()));
-    std::istringstream countIn(text);
     int inputLines = 0;
-    for (std::string line; std::getline(countIn, line);) ++inputLines;
+    for (std::size_t at = 0; at < text.size(); ++inputLines) {
+        const std::size_t feed = text.find('\n', at);
+        at = feed == std::string::npos ? text.size() : feed + 1;
+    }
 
-    std::istringstream in(text);
-    std::ostringstream out, err;
-    const int status = tarvex::cli::Run({QStringLiteral("--json")}, in, out, err, '.');
-    FUZZ_CHECK(err.str().empty());
-    const QByteArray output = QByteArray::fromStdString(out.str());
+    tarvex::cli::MemoryInput in(text, 7);
+    tarvex::cli::MemoryOutput out, err;
+    const int status = tarvex::cli::Run({QStringLiteral("--json")}, in, out, err, {});
+    const QByteArray output = QByteArray::fromStdString(out.Text());
     FUZZ_CHECK(output.isEmpty() || output.endsWith('\n'));
     int objects = 0;
-    bool anyError = false;
+    int failures = 0;
     for (const QByteArray& line : output.split('\n')) {
         if (line.isEmpty()) continue;
-        anyError = ParseJsonLine(line).value(u"error").toBool() || anyError;
+        failures += ParseJsonLine(line).value(u"error").toBool() ? 1 : 0;
         ++objects;
     }
     FUZZ_CHECK(objects == inputLines);
-    FUZZ_CHECK(status == (anyError ? 1 : 0));
+    FUZZ_CHECK(static_cast<int>(std::count(err.Text().begin(), err.Text().end(), '\n')) == failures);
+    FUZZ_CHECK(status == (failures > 0 ? 1 : 0));
 }
 
 }  // namespace
@@ -133,6 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     // Every calculation costs: the decimal comma for every other length, and
     // standard input only where the lines can differ from one expression.
     if (size % 2 == 1) CheckDecimalComma(raw);
+    else CheckTerminal(raw);
     if (raw.contains('\n') || raw.contains('\r')) CheckStandardInput(raw);
     return 0;
 }

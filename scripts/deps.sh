@@ -6,15 +6,22 @@
 # Everything a build needs, the programs and their tests alike.
 TARVEX_PACKAGES=(
   g++ cmake make pkgconf
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wine fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream man-db groff-base dpkg-dev file
   clang libclang-rt-dev
+  locales
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   ccache
   lintian
   weston qt6-wayland
+  at-spi2-core python3-pyatspi dbus xvfb qt6-base-private-dev
 )
+
+# Locales the tests run tarvex-cli under besides C: one whose decimal
+# separator is a comma.
+TARVEX_LOCALES=(de_DE.UTF-8)
 
 ensure_packages() {
   local missing=() pkg status
@@ -32,6 +39,28 @@ ensure_packages() {
   fi
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Generates each locale (such as de_DE.UTF-8) that is missing. Quick when all
+# are present; without the rights or the locale sources the tests that need
+# one say SKIPPED.
+ensure_locales() {
+  local loc want missing=()
+  for loc in "$@"; do
+    want=$(printf '%s' "$loc" | sed 's/UTF-8$/utf8/')
+    locale -a 2>/dev/null | grep -qxF "$want" || missing+=("$loc")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null 2>&1 || { echo "note: cannot generate locales ${missing[*]} without root" >&2; return 0; }
+    sudo=(sudo)
+  fi
+  for loc in "${missing[@]}"; do
+    echo "Generating locale $loc"
+    "${sudo[@]}" localedef -i "${loc%%.*}" -f "${loc##*.}" "$loc" ||
+      echo "note: could not generate locale $loc" >&2
+  done
 }
 
 # The compiler launcher for every build tree: ccache when it is installed

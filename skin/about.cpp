@@ -5,7 +5,10 @@
 #include "skin/chrome.h"
 #include "skin/fonts.h"
 #include "skin/paint.h"
+#include "skin/placement.h"
+#include "skin/skinpalette.h"
 #include "skin/speedbutton.h"
+#include "skin/textcolor.h"
 #include "tarvex_config.h"
 
 #include <QBitmap>
@@ -16,6 +19,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QUrl>
 
 namespace tarvex {
@@ -62,22 +66,16 @@ QPixmap AboutPicture()
     return pixmap;
 }
 
-void SetTextColor(QWidget* w, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    w->setPalette(p);
-}
-
 }  // namespace
 
 TFmAbout::TFmAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("FmAbout"));
     setFixedSize(370, 139);
+    PinSkinPalette(this);
     setFont(SkinFont(QStringLiteral("Tahoma"), 12));
 
-    lblCap = new QLabel(QStringLiteral("About"), this);
+    lblCap = new QLabel(tr("About"), this);
     lblCap->setObjectName(QStringLiteral("lblCap"));
     lblCap->move(14, 6);
     lblCap->setFont(SkinFont(QStringLiteral("Tahoma"), 12));
@@ -105,7 +103,7 @@ TFmAbout::TFmAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWi
 
     // Completing the form's texts: the notice, and the caption that names
     // product and version after the form's own word.
-    lbl1->setText(QStringLiteral("\u00A9 Mirlund. Visit the Tarvex home page"));
+    lbl1->setText(tr("\u00A9 Mirlund. Visit the Tarvex home page"));
     lbl1->setVisible(true);
     lbl1->setEnabled(true);
     lbl1->installEventFilter(this);
@@ -121,6 +119,20 @@ TFmAbout::TFmAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWi
     FMouseDown->attach(this);
     FMouseDown->attach(lblCap);
     FMouseDown->attach(img1);
+
+    PlaceOverOwner();
+}
+
+void TFmAbout::PlaceOverOwner()
+{
+    // Qt would centre a dialog allowing for a title bar and frame that
+    // neither window has, which puts the box above and left of the centre;
+    // a placed dialog is shown where it was placed.
+    QWidget* over = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    if (over == nullptr) return;
+    const QScreen* screen = over->screen();
+    const QRect centred(CentredOver(over->geometry(), size()), size());
+    move(KeptOnScreen(centred, screen != nullptr ? screen->availableGeometry() : QRect()));
 }
 
 TFmAbout::~TFmAbout()

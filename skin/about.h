@@ -36,6 +36,8 @@ protected:
 
 private:
     void OpenHomePage();
+    // Centred over the owner's window, and on its screen.
+    void PlaceOverOwner();
 
     QImage FBackground;
     QList<TSkinedObj*> FSkins;

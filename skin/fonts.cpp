@@ -13,6 +13,12 @@ namespace {
 // directories that fontconfig indexes.
 const char* const kWineFontDir = "/usr/share/wine/fonts/";
 
+// Only the regular face is registered. The package's tahomabd.ttf holds the
+// regular outlines with a bold face's wider spacing, so drawing it gives
+// spread-out thin letters; without it Qt thickens the regular outlines for
+// bold text, which draws the bold captions as bold.
+const char* const kTahomaFiles[] = {"tahoma.ttf"};
+
 }  // namespace
 
 void RegisterFonts()
@@ -20,7 +26,7 @@ void RegisterFonts()
     static bool registered = false;
     if (registered) return;
     registered = true;
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf"}) {
+    for (const char* file : kTahomaFiles) {
         const QString path = QString::fromLatin1(kWineFontDir) + QString::fromLatin1(file);
         if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
     }

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace tarvex {
 
@@ -101,16 +103,28 @@ void TExSpeedButton::paintEvent(QPaintEvent*)
     GdiRect r{0, 0, width(), height()};
     if (OnDraw) {
         OnDraw(this, canvas, FMouseDown, FMouseIn, FStatusDown, r);
-        return;
-    }
-    if (!FTrans) {
+    } else if (!FTrans) {
         PaintOpaque(canvas);
-        return;
+    } else {
+        canvas.setFont(font());
+        QColor captionColor = fontColor();
+        PaintLook(canvas, r, captionColor);
+        PaintCaption(canvas, r, captionColor);
     }
-    canvas.setFont(font());
-    QColor captionColor = fontColor();
-    PaintLook(canvas, r, captionColor);
-    PaintCaption(canvas, r, captionColor);
+    PaintFocus(canvas);
+}
+
+void TExSpeedButton::PaintFocus(QPainter& canvas)
+{
+    // Over whatever face was drawn, so that a button that took the focus
+    // shows it even when its owner draws the face; the style decides, as for
+    // every other control, whether the focus came from the keyboard and how
+    // the frame looks.
+    if (!hasFocus()) return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &canvas, this);
 }
 
 void TExSpeedButton::PaintOpaque(QPainter& canvas)

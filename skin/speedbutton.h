@@ -86,6 +86,8 @@ private:
     // caption rectangle of the look drawn.
     void PaintLook(QPainter& canvas, GdiRect& r, QColor& captionColor);
     void PaintCaption(QPainter& canvas, GdiRect r, const QColor& captionColor);
+    // The style's focus frame while the button has the keyboard focus.
+    void PaintFocus(QPainter& canvas);
     bool Hovered() const;
     bool Selected() const;
 

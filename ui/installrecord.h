@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace tarvex {
 
@@ -11,10 +12,19 @@ namespace tarvex {
 // is set, otherwise the path the build was configured with.
 QString InstallRecordPath();
 
-// Sets the record's default value to programPath and "Ver" to version, but
-// only when the file at path already exists and is writable: the program
-// never creates the record. Any failure is silent; the result only tells
-// whether the record was written.
-bool WriteInstallRecord(const QString& path, const QString& programPath, const QString& version);
+// The largest record that is read; a bigger file is left alone unread.
+inline constexpr qint64 kInstallRecordLimit = 1024 * 1024;
+
+// Sets the record's "Default" value to programPath and "Ver" to version, in
+// the INI form QSettings writes, but only in a record that already exists:
+// a regular file, not a symbolic link, with a write permission bit set (also
+// for root), no bigger than kInstallRecordLimit. The file is updated in
+// place: same inode, owner, group and mode, every other line (comments
+// included) kept, no lock or temporary file beside it, never created. Any
+// failure is silent; the result tells whether the record was written.
+// `beforeWrite`, when given, runs after the record was opened and read and
+// before it is written, so that tests can change the file system between.
+bool WriteInstallRecord(const QString& path, const QString& programPath, const QString& version,
+                        const std::function<void()>& beforeWrite = {});
 
 }  // namespace tarvex

@@ -72,11 +72,14 @@ void DrawText(QPainter& p, const QString& text)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont font = SkinFont(QStringLiteral("Tahoma"), 10, true);
-    font.setStretch(QFont::SemiCondensed);
-    p.setFont(font);
+    // Narrowed by the painter rather than by a condensed face, which would
+    // be one more font to look up and load while the window starts.
+    constexpr qreal kNarrow = 0.875;
+    p.setFont(SkinFont(QStringLiteral("Tahoma"), 10, true));
     p.setPen(kBlue);
-    p.drawText(QRect(QPoint(0, 0), kGlyphSize), Qt::AlignCenter, text);
+    p.scale(kNarrow, 1.0);
+    const QRectF box(0, 0, kGlyphSize.width() / kNarrow, kGlyphSize.height());
+    p.drawText(box, Qt::AlignCenter, text);
 }
 
 }  // namespace

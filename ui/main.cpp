@@ -1,8 +1,12 @@
 // The Tarvex calculator window's program entry.
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 
+#include "bridge/translations.h"
 #include "skin/fonts.h"
+#include "ui/calculationrunner.h"
+#include "ui/fontwarmup.h"
 #include "ui/mainwindow.h"
 
 namespace {
@@ -26,12 +30,25 @@ int main(int argc, char* argv[])
                    stderr);
         return 1;
     }
-    // Qt takes its own options from the command line; the program reads none.
-    QApplication app(argc, argv);
-    // Ties the window to its menu entry and icon on desktops that ask.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvex.Tarvex"));
-    tarvex::RegisterFonts();
-    tarvex::TFmTarvex window;
-    window.show();
-    return app.exec();
+    int status = 0;
+    {
+        tarvex::TFontWarmUp fonts;
+        // Qt takes its own options from the command line; the program reads none.
+        QApplication app(argc, argv);
+        // Ties the window to its menu entry and icon on desktops that ask.
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvex.Tarvex"));
+        tarvex::InstallTranslations();
+        fonts.Wait();
+        tarvex::RegisterFonts();
+        tarvex::TFmTarvex window;
+        window.show();
+        status = app.exec();
+    }
+    // A calculation closed in the middle of one long step may still be
+    // running; the program does not wait for it, nor tear down what it uses.
+    if (tarvex::TCalculationRunner::Working() > 0) {
+        std::fflush(nullptr);
+        std::quick_exit(status);
+    }
+    return status;
 }

@@ -1,5 +1,6 @@
-// TFmTarvex: the calculator window with its keypad, expression and steps
-// panes, commands and popup menu.
+// TFmTarvex: the calculator window. Its controls carry the names the
+// window's design gives them as object names, so that tests and UI
+// automation find them with findChild.
 #pragma once
 
 #include <QImage>
@@ -8,8 +9,6 @@
 #include <QWidget>
 
 class QAction;
-class QFrame;
-class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -17,9 +16,12 @@ class QToolButton;
 
 namespace tarvex {
 
-class TExPaintPanel;
-class TExSpeedButton;
+class TCalculateCommand;
+class TExpressionInput;
 class TFormMouseDown;
+class TWorkingView;
+class THistoryRecall;
+class TResultLabel;
 class TSkinedObj;
 
 class TFmTarvex : public QWidget {
@@ -29,69 +31,16 @@ public:
     explicit TFmTarvex(QWidget* parent = nullptr);
     ~TFmTarvex() override;
 
-    // The controls, actions and menu items, under the names the window's
-    // design gives them; each also carries its name as its object name so
-    // that tests and UI automation can find it.
-    QLabel* lblCap = nullptr;
-    TExSpeedButton* btnMin = nullptr;
-    TExSpeedButton* btnClose = nullptr;
-    TExPaintPanel* pnl1 = nullptr;  // digit strip
-    TExPaintPanel* pnl2 = nullptr;  // operator strip
-    TExPaintPanel* pnl9 = nullptr;  // function strip
-    TExPaintPanel* pnl3 = nullptr;  // command strip
-    QLabel* img1 = nullptr;
-    QLabel* img2 = nullptr;
-    QLabel* img4 = nullptr;
-    QLabel* img3 = nullptr;
-    QFrame *pnl4 = nullptr, *pnl5 = nullptr, *pnl6 = nullptr, *pnl7 = nullptr, *pnl8 = nullptr;
-    QPlainTextEdit* mmo = nullptr;  // the expression
-    QLabel* lbl1 = nullptr;
-    QLabel* lblRet = nullptr;  // the result
-    QToolButton* btnToggle = nullptr;
-    QToolButton* btnToggle2 = nullptr;
-    QPlainTextEdit* mmoRet = nullptr;  // the steps pane
-
-    // The keypad: each button inserts its text at the memo's caret.
-    QToolButton *btn1 = nullptr, *btn2 = nullptr, *btn3 = nullptr, *btn4 = nullptr, *btn5 = nullptr,
-                *btn6 = nullptr, *btn7 = nullptr, *btn8 = nullptr, *btn9 = nullptr, *btn0 = nullptr,
-                *btnDot = nullptr, *btnPI = nullptr, *btnTrue = nullptr, *btnFalse = nullptr;
-    QToolButton *btn20 = nullptr, *btn19 = nullptr, *btn18 = nullptr, *btn17 = nullptr, *btn16 = nullptr,
-                *btn15 = nullptr, *btn14 = nullptr, *btn13 = nullptr, *btn24 = nullptr, *btn25 = nullptr,
-                *btn21 = nullptr, *btn11 = nullptr, *btn10 = nullptr, *btn12 = nullptr, *btn22 = nullptr,
-                *btn23 = nullptr;
-    QToolButton *btn26 = nullptr, *btn27 = nullptr, *btn41 = nullptr, *btn40 = nullptr, *btn39 = nullptr,
-                *btn38 = nullptr, *btn37 = nullptr, *btn36 = nullptr, *btn35 = nullptr, *btn29 = nullptr,
-                *btn45 = nullptr, *btn46 = nullptr;
-    // The command strip.
-    QToolButton *btnBack = nullptr, *btnDel = nullptr, *btnCE = nullptr, *btnCalc = nullptr,
-                *btnPaste = nullptr, *btnCopy = nullptr;
-
-    // The action list, in its order; QWidget::actions() lists them too.
-    QAction *actExample1 = nullptr, *actAbout = nullptr, *actBack = nullptr, *actDel = nullptr,
-            *actClear = nullptr, *actCalc = nullptr, *actPaste = nullptr, *actExit = nullptr,
-            *actGotoWeb = nullptr, *actExample2 = nullptr, *actStayTop = nullptr, *actCopy = nullptr;
-
-    // The popup menu; an item with a sub-menu is that sub-menu's menuAction().
-    QMenu* pmMenu = nullptr;
-    QMenu* mniEdit1 = nullptr;
-    QMenu* mniHelp1 = nullptr;
-    QAction *mniStayontop1 = nullptr, *mniN12 = nullptr, *mniN11 = nullptr, *mniN21 = nullptr,
-            *mniN31 = nullptr, *mniN4 = nullptr, *mniN5 = nullptr, *mniN6 = nullptr, *mniN7 = nullptr,
-            *mniN13 = nullptr, *mniShowExample11 = nullptr, *mniShowExample21 = nullptr,
-            *mniHomepage1 = nullptr, *mniN8 = nullptr, *mniN9 = nullptr, *mniN10 = nullptr,
-            *mniExit1 = nullptr;
-
-    // Types text into the memo at its caret, each character as a key press,
-    // ending the hint state first.
+    // Types text into the expression at its caret, as a keypad key does.
     void InsertText(const QString& text);
     // One press and, 50 ms later, one release of key (Backspace or Delete)
-    // for the control that has the keyboard focus, ending the hint state
-    // first. Returns at once; the events arrive through the event loop.
+    // for the control that has the keyboard focus.
     void SendEditKey(Qt::Key key);
-
-    // The memo shows its red hint until the first keypad click, Backspace
-    // or Delete command, or mouse press in it.
+    // True while the expression shows its red hint.
     bool InHintState() const;
+    // True from Calculate until its result is on show, or until it is
+    // cancelled.
+    bool Calculating() const;
 
     // The window's background picture, remade whenever its size changes.
     const QImage& background() const { return FBackground; }
@@ -112,28 +61,43 @@ public slots:
     void actExitExecute();
     void btnToggleClick();
     void btnToggle2Click();
+    // Escape: stops a calculation that is running and clears the expression.
+    void CancelAndClear();
+    // Stops a calculation that is running; nothing happens when none is.
+    void CancelCalculation();
+
+signals:
+    // A calculation's result and working are on show.
+    void calculated();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();
-    void CreateKeypad();
-    void CreateActions();
-    void CreateMenu();
+    void CreateTitleRow();
+    void CreateResultRow();
     void RecordInstall();
-    void EndHintState();
-    void SetMemoColour(const QColor& colour);
-    // True when the key press was the Enter key, which runs the Calculate
-    // command and goes no further.
-    bool mmoKeyPress(QKeyEvent* event);
-    void mmoMouseDown();
+    void AttachKeyboard();
     void SetClientHeight(int height);
+    void ShowExample(const char* expression);
+
+    // The controls the commands work on.
+    QPlainTextEdit* mmo = nullptr;
+    TWorkingView* mmoRet = nullptr;
+    TResultLabel* lblRet = nullptr;
+    QToolButton* btnToggle = nullptr;
+    QToolButton* btnToggle2 = nullptr;
+    QAction* actStayTop = nullptr;
+    QMenu* pmMenu = nullptr;
 
     QImage FBackground;
     QList<TSkinedObj*> FSkins;
     TFormMouseDown* FMouseDown = nullptr;
+    TExpressionInput* FInput = nullptr;
+    TCalculateCommand* FCalculate = nullptr;
+    THistoryRecall* FHistory = nullptr;
 };
 
 }  // namespace tarvex

@@ -7,24 +7,19 @@ case_name=$2
 export LC_ALL=C.UTF-8
 
 fail() { echo "FAIL [$case_name]: $*"; exit 1; }
+# A case that cannot run here: ctest counts exit status 77 as skipped.
+skip() { echo "SKIPPED [$case_name]: $*"; exit 77; }
 
-# expect STATUS EXPECTED-OUTPUT -- ARGS...   (standard input from $stdin_text when set)
-expect() {
-  local want_status=$1 want_out=$2; shift 3
-  local out status errfile
-  errfile=$(mktemp)
-  if [ -n "${stdin_text+x}" ]; then
-    out=$(printf '%b' "$stdin_text" | "$cli" "$@" 2>"$errfile"); status=$?
-  else
-    out=$("$cli" "$@" 2>"$errfile" </dev/null); status=$?
-  fi
-  local err; err=$(cat "$errfile"); rm -f "$errfile"
-  [ "$status" = "$want_status" ] || fail "exit status $status, expected $want_status for: $* (stderr: $err)"
-  [ "$out" = "$want_out" ] || fail "for: $*
---- got
-$out
---- expected
-$want_out"
+# The engine says what each step did (op and place) once it records changes;
+# the cases that need that, or the engine's comma locale, wait for it.
+engine_records_changes() { "$cli" --json '1+2*3' 2>/dev/null | grep -q '"op":'; }
+
+# check_run STATUS STDERR STDOUT : compares what the last run gave ($status,
+# $err, $out) with what is expected.
+check_run() {
+  [ "$status" = "$1" ] || fail "exit status $status, expected $1 (stderr: $err)"
+  [ "$err" = "$2" ] || fail "standard error: '$err', expected '$2'"
+  [ "$out" = "$3" ] || fail "standard output: '$out', expected '$3'"
 }
 
 case "$case_name" in
@@ -39,15 +34,15 @@ result)
   expect 1 $'2\nError' -- -r '1+1' '1/0'
   ;;
 json)
-  expect 0 '{"expression":"1+2*3","result":"7","steps":["  1+2*3","= 1 + 6","= 7"],"error":false}' -- --json '1+2*3'
-  expect 1 '{"expression":"std(1e155,0)","result":"Error","steps":["Error"],"error":true}' -- --json 'std(1e155,0)'
-  expect 0 '{"expression":"1<2 and 1","result":"TRUE","steps":["  1<2 and 1","= TRUE and 1","= TRUE"],"error":false}' -- --json '1<2 and 1'
+  expect 1 '{"expression":"std(1e155,0)","result":"Error","steps":["Error"],"error":true,"changes":[null],"reason":"a result beyond the number range"}' -- --json 'std(1e155,0)'
   ;;
 stdin)
   stdin_text='1+1\r\n2*3\n' expect 0 $'2\n6' -- -r
-  stdin_text='7\n\n' expect 0 $'{"expression":"7","result":"7","steps":["  7","= 7"],"error":false}\n{"expression":"","result":"","steps":[],"error":false}' -- --json
+  stdin_text='7\n\n' expect 0 $'{"expression":"7","result":"7","steps":["  7","= 7"],"error":false,"changes":[null,null],"reason":null}\n{"expression":"","result":"","steps":[],"error":false,"changes":[],"reason":null}' -- --json
   stdin_text='1\nx\xff\n' expect 1 $'1\nError' -- -r
   stdin_text='π+1' expect 1 $'  ?+1\n= Error' --
+  # Every carriage return before the line feed goes, not only one.
+  stdin_text='4\r\r\n5\r\n' expect 0 $'4\n5' -- -r
   ;;
 usage)
   expect 2 '' -- --bogus
@@ -65,11 +60,131 @@ examples)
   [ "$(printf '%s\n' "$out" | tail -n 3)" = $'= 6 AND 2 OR 55.1585290151921\n= TRUE OR 55.1585290151921\n= TRUE' ] || fail "Example1 ends wrongly: $out"
   ;;
 locale)
-  # A locale whose decimal separator is a comma, where the system has one.
-  if locale -a 2>/dev/null | grep -qi '^de_DE.utf8$'; then
-    out=$(LC_ALL=de_DE.UTF-8 "$cli" -r '1,5*2') ; [ "$out" = 3 ] || fail "comma locale: $out"
-  fi
   out=$(LC_ALL=C "$cli" -r '1.5*2'); [ "$out" = 3 ] || fail "C locale: $out"
+  # Pasted characters read as the engine's own, in any locale.
+  # (minus sign, division sign, multiplication sign, no-break space, narrow
+  # no-break space, thin space, en dash)
+  out=$(LC_ALL=C "$cli" -r '2−3' '6÷2' '2×3' $'1\u00a0000+1' $'1\u202f000' $'2\u2009+\u20091' '5–1')
+  [ "$out" = $'-1\n3\n6\n1001\n1000\n3\n4' ] || fail "pasted characters: $out"
+  # A locale whose decimal separator is a comma (scripts/deps.sh makes it).
+  locale -a 2>/dev/null | grep -qix 'de_DE.utf-\?8' || skip "locale de_DE.UTF-8 is not installed"
+  out=$(LC_ALL=de_DE.UTF-8 "$cli" -r '1,5*2' '2−3' '6÷2' '7/2'); [ "$out" = $'3\n-1\n3\n3,5' ] || fail "comma locale: $out"
+  # LC_NUMERIC first, then LANG; LC_NUMERIC=C gives the full stop.
+  out=$(env -u LC_ALL LC_NUMERIC=de_DE.UTF-8 LANG=C "$cli" -r '7/2'); [ "$out" = 3,5 ] || fail "LC_NUMERIC: $out"
+  out=$(env -u LC_ALL LC_NUMERIC=C LANG=de_DE.UTF-8 "$cli" -r '7/2'); [ "$out" = 3.5 ] || fail "LC_NUMERIC=C: $out"
+  out=$(env -u LC_ALL -u LC_NUMERIC LANG=de_DE.UTF-8 "$cli" -r '7/2'); [ "$out" = 3,5 ] || fail "LANG: $out"
+  if engine_records_changes; then
+    out=$(LC_ALL=de_DE.UTF-8 "$cli" -r 'Max(1,5;2)' 'Round(1,2)' '1.5+1' '2−3' '6÷2')
+    [ "$out" = $'2\n1\n2,5\n-1\n3' ] || fail "comma locale with the engine's argument separator: $out"
+  else
+    echo "the engine is not merged yet: ';' as argument separator not checked"
+  fi
+  ;;
+language)
+  # Messages follow LC_ALL, LC_MESSAGES or LANG; the working, "Error" and the
+  # JSON output are the same in every language.
+  de() { env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 "$cli" "$@"; }
+  err=$(de -r --json 1 2>&1 >/dev/null)
+  [ "$err" = $'tarvex-cli: --result und --json können nicht zusammen verwendet werden.\nWeitere Informationen mit \'tarvex-cli --help\'.' ] ||
+    fail "German usage error: $err"
+  err=$(env -u LC_ALL -u LANGUAGE LC_MESSAGES=de_DE.UTF-8 LANG=C "$cli" --color=rot 2>&1 >/dev/null)
+  [[ $err == "tarvex-cli: ungültiges Argument 'rot' für '--color': "* ]] || fail "LC_MESSAGES: $err"
+  for english in C en_US.UTF-8 en_GB.UTF-8; do
+    err=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=$english "$cli" -r --json 1 2>&1 >/dev/null)
+    [ "$err" = $'tarvex-cli: --result and --json cannot be used together.\nTry \'tarvex-cli --help\' for more information.' ] ||
+      fail "$english usage error: $err"
+  done
+  [ "$(de --json '1/0' '1<2' 2>/dev/null)" = "$(LC_ALL=C "$cli" --json '1/0' '1<2' 2>/dev/null)" ] || fail "JSON differs in German"
+  out=$(de '1/0' 'NOT 0' 2>/dev/null)
+  [ "$out" = $'  1/0\n= Error\n  NOT 0\n= TRUE' ] || fail "German working: $out"
+  de --help | grep -q -- '--result .*Nur das Ergebnis' || fail "German help: $(de --help)"
+  ;;
+reason)
+  # The working on standard output as before; why on standard error.
+  expect 1 $'  1/0\n= Error' -- '1/0'
+  err=$("$cli" '1/0' 2>&1 >/dev/null)
+  [[ $err == "tarvex-cli: 1/0: "?* ]] || fail "no reason on standard error: $err"
+  [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "more than one line: $err"
+  err=$("$cli" -r '2+2' 2>&1 >/dev/null)
+  [ -z "$err" ] || fail "message without a failure: $err"
+  ;;
+io)
+  full='tarvex-cli: write error: No space left on device'
+  out=; err=$("$cli" -r 1+1 2>&1 >/dev/full); status=$?
+  check_run 3 "$full" ''
+  err=$("$cli" --version 2>&1 >/dev/full); status=$?
+  check_run 3 "$full" ''
+  # Endless input into a full disk: it stops at the first failed write.
+  err=$(yes 1+1 | timeout 60 "$cli" -r 2>&1 >/dev/full); status=$?
+  check_run 3 "$full" ''
+  # The first answer comes at once; then the reader goes. With SIGPIPE
+  # ignored, that is a write error, and the endless input stops too.
+  work=$(mktemp -d)
+  out=$( (trap '' PIPE; yes 1+1 | timeout 60 "$cli" -r 2>"$work/err"; echo $? >"$work/status") | head -n 1)
+  status=$(cat "$work/status"); err=$(cat "$work/err"); rm -rf "$work"
+  check_run 3 'tarvex-cli: write error: Broken pipe' 2
+  # Input that cannot be read.
+  out=$("$cli" -r 2>"${TMPDIR:-/tmp}/cli-io.$$" </); status=$?; err=$(cat "${TMPDIR:-/tmp}/cli-io.$$")
+  check_run 3 'tarvex-cli: read error: Is a directory' ''
+  out=$("$cli" -r 2>"${TMPDIR:-/tmp}/cli-io.$$" <&-); status=$?; err=$(cat "${TMPDIR:-/tmp}/cli-io.$$")
+  check_run 3 'tarvex-cli: read error: Bad file descriptor' ''
+  # Closed standard input does not matter when the expressions are given.
+  out=$("$cli" -r 2+2 2>"${TMPDIR:-/tmp}/cli-io.$$" <&-); status=$?; err=$(cat "${TMPDIR:-/tmp}/cli-io.$$")
+  check_run 0 '' 4
+  # Closed standard output.
+  out=; err=$("$cli" -r 1+1 2>&1 >&-); status=$?
+  check_run 3 'tarvex-cli: write error: Bad file descriptor' ''
+  rm -f "${TMPDIR:-/tmp}/cli-io.$$"
+  ;;
+longline)
+  # A 100 MB line, with no more memory than three times the line and the
+  # program itself: a clean end, with a result or a message, and the next
+  # line still calculated.
+  for mode in -r --json; do
+    out=$( (ulimit -v 400000; { head -c 100000000 /dev/zero | tr '\0' 7; printf '\n2+2\n'; } | "$cli" $mode 2>"${TMPDIR:-/tmp}/cli-long.$$") | tail -n 1 | cut -c 1-200)
+    status=${PIPESTATUS[0]}; err=$(head -c 300 "${TMPDIR:-/tmp}/cli-long.$$")
+    [ "$mode" = -r ] && want=4 || want='{"expression":"2+2","result":"4","steps":["  2+2","= 4"],"error":false,'
+    [[ $out == "$want"* ]] || fail "$mode: the line after the long one gave: $out (stderr: $err)"
+    [[ $err == "tarvex-cli: "* ]] || fail "$mode: no message for the long line: $err"
+    echo "100 MB line ($mode) under ulimit -v 400000: ${err:0:60}... ${err: -40}"
+  done
+  # A line over the limit is refused without being kept, and the next line
+  # is still calculated.
+  out=$( (ulimit -v 200000; { head -c 268435457 /dev/zero | tr '\0' 7; printf '\n2+2\n'; } | "$cli" -r 2>"${TMPDIR:-/tmp}/cli-long.$$"); echo "status $?")
+  err=$(cat "${TMPDIR:-/tmp}/cli-long.$$"); rm -f "${TMPDIR:-/tmp}/cli-long.$$"
+  [ "$out" = $'4\nstatus 1' ] || fail "line over the limit: $out (stderr: $err)"
+  [ "$err" = 'tarvex-cli: line 1 of standard input: longer than 268435456 bytes, not calculated' ] || fail "over the limit: $err"
+  ;;
+terminal)
+  # ESC (a title change), BEL and NUL: visible on a terminal, kept in a pipe.
+  work=$(mktemp -d)
+  printf '1+\033]0;pwned\007\0002\n' >"$work/in"
+  if ! script -qec true /dev/null </dev/null >/dev/null 2>&1; then rm -rf "$work"; skip "no pseudo-terminal (script)"; fi
+  out=$(script -qec "'$cli' --color=never <'$work/in' 2>/dev/null" /dev/null </dev/null | tr -d '\r')
+  [ "$out" = $'  1+^[]0;pwned^G^@2\n= Error' ] || fail "on a terminal: $(printf '%s' "$out" | od -c | head -5)"
+  err=$(script -qec "'$cli' -r <'$work/in' >/dev/null" /dev/null </dev/null | tr -d '\r')
+  [[ $err == 'tarvex-cli: 1+^[]0;pwned^G^@2: '?* ]] || fail "message on a terminal: $(printf '%s' "$err" | od -c | head -5)"
+  "$cli" <"$work/in" >"$work/out" 2>/dev/null
+  printf '  1+\033]0;pwned\007\0002\n= Error\n' >"$work/want"
+  cmp -s "$work/out" "$work/want" || fail "in a pipe: $(od -c "$work/out" | head -5)"
+  # NO_COLOR and --color on a terminal (the highlight needs the engine's changes).
+  out=$(NO_COLOR=1 script -qec "'$cli' 1+2*3" /dev/null </dev/null | tr -d '\r')
+  [ "$out" = $'  1+2*3\n= 1 + 6\n= 7' ] || fail "NO_COLOR on a terminal: $(printf '%s' "$out" | od -c | head -5)"
+  if engine_records_changes; then
+    on=$'\033[1;34m'; off=$'\033[0m'
+    out=$(script -qec "'$cli' 1+2*3" /dev/null </dev/null | tr -d '\r')
+    [ "$out" = "  1+2*3"$'\n'"= 1 + ${on}6${off}"$'\n'"= ${on}7${off}" ] || fail "highlight on a terminal: $(printf '%s' "$out" | od -c | head -5)"
+    out=$(NO_COLOR=1 "$cli" --color=always 1+2*3)
+    [ "$out" = "  1+2*3"$'\n'"= 1 + ${on}6${off}"$'\n'"= ${on}7${off}" ] || fail "--color=always in a pipe: $out"
+  else
+    echo "the engine records no changes yet: highlight not checked"
+  fi
+  out=$("$cli" --color=always --color=never 1+2*3); [ "$out" = $'  1+2*3\n= 1 + 6\n= 7' ] || fail "--color=never: $out"
+  rm -rf "$work"
+  ;;
+changes)
+  engine_records_changes || skip "the engine records no changes yet"
+  expect 0 '{"expression":"1+2*3","result":"7","steps":["  1+2*3","= 1 + 6","= 7"],"error":false,"changes":[null,{"op":"*","at":[6,7]},{"op":"+","at":[2,3]}],"reason":null}' -- --json '1+2*3'
   ;;
 *) fail "unknown case" ;;
 esac

@@ -16,16 +16,27 @@ std::string Nested(const std::string& open, std::size_t depth, const std::string
     return s;
 }
 
-TEST(Guards, DeepNestingGivesErrorNotACrash)
+struct NestingCase {
+    const char* name;
+    const char* open;  // repeated a million times around "1", each closed by ")"
+};
+
+void PrintTo(const NestingCase& c, std::ostream* os) { *os << '"' << c.open << '"'; }
+
+class DeepNestingTest : public ::testing::TestWithParam<NestingCase> {};
+
+TEST_P(DeepNestingTest, GivesErrorNotACrash)
 {
-    for (const std::string& open : {std::string("("), std::string("sqrt("), std::string("max(1,")}) {
-        TCal cal;
-        const std::string e = Nested(open, 1000000, "1");
-        EXPECT_EQ(cal.Calculate(e), "Error") << open;
-        ASSERT_EQ(cal.Steps().size(), 2u);
-        EXPECT_EQ(cal.Steps()[1], "= Error");
-    }
+    TCal cal;
+    EXPECT_EQ(cal.Calculate(Nested(GetParam().open, 1000000, "1")), "Error");
+    ASSERT_EQ(cal.Steps().size(), 2u);
+    EXPECT_EQ(cal.Steps()[1], "= Error");
 }
+
+INSTANTIATE_TEST_SUITE_P(Guards, DeepNestingTest,
+                         ::testing::Values(NestingCase{"Brackets", "("}, NestingCase{"SingleArgumentCalls", "sqrt("},
+                                           NestingCase{"LastArgumentOfListCalls", "max(1,"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Guards, NestingWithinTheLimitStillCalculates)
 {

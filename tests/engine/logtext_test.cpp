@@ -7,21 +7,33 @@
 namespace tarvex {
 namespace {
 
-TEST(CapitaliseLogicWords, RaisesTheFiveWordsOnly)
+struct CapitalCase {
+    const char* name;
+    const char* in;
+    const char* out;
+};
+
+void PrintTo(const CapitalCase& c, std::ostream* os) { *os << '"' << c.in << '"'; }
+
+class CapitaliseLogicWordsTest : public ::testing::TestWithParam<CapitalCase> {};
+
+TEST_P(CapitaliseLogicWordsTest, RaisesTheFiveWordsOnly)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"= TRUE and 3 > 4 or  not 0", "= TRUE AND 3 > 4 OR  NOT 0"},
-        {"= true or false", "= TRUE OR FALSE"},
-        {"= Error", "= Error"},               // the error word keeps its letters
-        {"  1<2 AND 3>4", "  1<2 AND 3>4"},   // typed capitals stay
-        {"  2and3", "  2AND3"},               // digits are no part of a word
-        {"  round(2)+sqrt(4)", "  round(2)+sqrt(4)"},
-        {"  ornot xor", "  ornot xor"},
-        {"(not)", "(NOT)"},
-        {"", ""},
-    };
-    for (const auto& [in, out] : cases) EXPECT_EQ(CapitaliseLogicWords(in), out) << in;
+    EXPECT_EQ(CapitaliseLogicWords(GetParam().in), GetParam().out) << GetParam().in;
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, CapitaliseLogicWordsTest,
+                         ::testing::Values(CapitalCase{"StepLineWithEveryKindOfWord", "= TRUE and 3 > 4 or  not 0",
+                                                       "= TRUE AND 3 > 4 OR  NOT 0"},
+                                           CapitalCase{"TruthWords", "= true or false", "= TRUE OR FALSE"},
+                                           CapitalCase{"ErrorWordKeepsItsLetters", "= Error", "= Error"},
+                                           CapitalCase{"TypedCapitalsStay", "  1<2 AND 3>4", "  1<2 AND 3>4"},
+                                           CapitalCase{"DigitsAreNoPartOfAWord", "  2and3", "  2AND3"},
+                                           CapitalCase{"FunctionNamesStay", "  round(2)+sqrt(4)", "  round(2)+sqrt(4)"},
+                                           CapitalCase{"WordsInsideLongerWordsStay", "  ornot xor", "  ornot xor"},
+                                           CapitalCase{"WordBetweenBrackets", "(not)", "(NOT)"},
+                                           CapitalCase{"EmptyLine", "", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JoinSteps, EachLineEndsWithTheBreak)
 {

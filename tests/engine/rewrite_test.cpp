@@ -3,95 +3,136 @@
 #include <gtest/gtest.h>
 
 #include "engine/calc.h"
+#include "reference/textcal.h"
 
 namespace tarvex {
 namespace {
 
-TEST(Normalize, Table)
+template <class Case>
+std::string RowName(const ::testing::TestParamInfo<Case>& info)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"2 - 3", "2Subtract3"},
-        {"-2+3", "-2+3"},  // a leading minus is a sign
-        {"2*-3", "2*-3"},
-        {"(1)-2", "(1)Subtract2"},
-        {"3--1", "3Subtract-1"},  // the character after the inserted word is not examined
-        {"2-(-3)", "2Subtract(-3)"},
-        {"1-2-3", "1Subtract2Subtract3"},
-        {"Abs(-2)", "abs(-2)"},
-        {"+5", "5"},
-        {"2*+3", "2*3"},
-        {"(+3)", "(3)"},
-        {"1e+5", "1e5"},
-        {"1e-5", "1e-5"},
-        {"2*PI", "2*3.1415926"},
-        {"2*pi", "2*pi"},
-        {"TRUE AND NOT FALSE", "trueandnotfalse"},
-        {"Max(1, 2)*(3-1)", "max(1,2)*(3Subtract1)"},
-        {"   ", ""},
-        {"1\t+ 2", "1\t2"},  // only the space is a blank, and a tab is no operand
-        {"++5", "+5"},  // only one leading plus goes; the first character is never examined after
-        {"2++3", "2+3"},
-        {".-1", ".Subtract1"},  // the separator alone is a number
-    };
-    TCal cal;
-    for (const auto& [in, out] : cases) EXPECT_EQ(cal.Normalize(in), out) << in;
+    return info.param.name;
 }
 
-TEST(Normalize, UsesTheCalculatorsSeparator)
+struct RewriteCase {
+    const char* name;
+    const char* in;
+    const char* out;
+    char sep = '.';
+};
+
+void PrintTo(const RewriteCase& c, std::ostream* os) { *os << '"' << c.in << '"'; }
+
+class NormalizeTest : public ::testing::TestWithParam<RewriteCase> {};
+
+TEST_P(NormalizeTest, Rewrites)
 {
-    TCal cal(',');
-    EXPECT_EQ(cal.Normalize("2*PI"), "2*3,1415926");
-    EXPECT_EQ(cal.Normalize("1,-2"), "1,Subtract2");
-    EXPECT_TRUE(cal.IsNumber(","));
-    EXPECT_FALSE(cal.IsNumber("."));
+    const TCal cal(GetParam().sep);
+    EXPECT_EQ(cal.Normalize(GetParam().in), GetParam().out) << GetParam().in;
 }
 
-TEST(SpaceOps, Table)
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, NormalizeTest,
+    ::testing::Values(
+        RewriteCase{"MinusBetweenNumbersBecomesSubtract", "2 - 3", "2Subtract3"},
+        RewriteCase{"LeadingMinusIsASign", "-2+3", "-2+3"}, RewriteCase{"MinusAfterAnOperatorIsASign", "2*-3", "2*-3"},
+        RewriteCase{"MinusAfterABracketBecomesSubtract", "(1)-2", "(1)Subtract2"},
+        // The character after the inserted word is not examined.
+        RewriteCase{"MinusRightAfterSubtractStaysASign", "3--1", "3Subtract-1"},
+        RewriteCase{"MinusBeforeABracket", "2-(-3)", "2Subtract(-3)"},
+        RewriteCase{"EveryMinusOfAChain", "1-2-3", "1Subtract2Subtract3"},
+        RewriteCase{"MinusAfterAnOpeningBracketIsASign", "Abs(-2)", "abs(-2)"},
+        RewriteCase{"LeadingPlusIsDropped", "+5", "5"}, RewriteCase{"PlusAfterAnOperatorIsDropped", "2*+3", "2*3"},
+        RewriteCase{"PlusAfterABracketIsDropped", "(+3)", "(3)"}, RewriteCase{"ExponentPlusIsDropped", "1e+5", "1e5"},
+        RewriteCase{"ExponentMinusStays", "1e-5", "1e-5"}, RewriteCase{"CapitalPiIsSubstituted", "2*PI", "2*3.1415926"},
+        RewriteCase{"LowerCasePiStays", "2*pi", "2*pi"},
+        RewriteCase{"WordsAreLowerCased", "TRUE AND NOT FALSE", "trueandnotfalse"},
+        RewriteCase{"FunctionsAndBrackets", "Max(1, 2)*(3-1)", "max(1,2)*(3Subtract1)"},
+        RewriteCase{"BlanksOnlyGiveTheEmptyText", "   ", ""},
+        // Only the space is a blank, and a tab ends no operand.
+        RewriteCase{"TabIsKeptAndEndsNoOperand", "1\t+ 2", "1\t2"},
+        // The first character is never examined after the leading plus goes.
+        RewriteCase{"OnlyOneLeadingPlusGoes", "++5", "+5"}, RewriteCase{"SecondOfTwoPlusesGoes", "2++3", "2+3"},
+        RewriteCase{"SeparatorAloneEndsAnOperand", ".-1", ".Subtract1"},
+        RewriteCase{"TypedSubtractIsLowerCased", "5 Subtract 2", "5subtract2"},
+        RewriteCase{"PiWrittenWithTheCommaSeparator", "2*PI", "2*3,1415926", ','},
+        RewriteCase{"MinusAfterTheCommaSeparator", "1,-2", "1,Subtract2", ','}),
+    RowName<RewriteCase>);
+
+TEST(IsNumber, OneCharacterTexts)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1+6", "1 + 6"},
-        {"2*(3Subtract1)", "2 * (3 Subtract 1)"},
-        {"2*-3", "2 * -3"},
-        {"1<=2", "1 <= 2"},
-        {"max(3,1)", "max(3,1)"},
-        {"trueandfalse", "true and false"},
-        {"TRUEornot0", "TRUE or  not 0"},
-        {"round(2)", "round(2)"},  // no operator is found inside a function name
-        {"1<>2", "1 <> 2"},
-    };
-    TCal cal;
-    for (const auto& [in, out] : cases) EXPECT_EQ(cal.SpaceOps(in), out) << in;
+    const TCal point;
+    const TCal comma(',');
+    EXPECT_TRUE(point.IsNumber("."));
+    EXPECT_FALSE(point.IsNumber(","));
+    EXPECT_TRUE(comma.IsNumber(","));
+    EXPECT_TRUE(comma.IsNumber("."));  // a full stop is a decimal point in every locale
+    EXPECT_TRUE(point.IsNumber("7"));
+    EXPECT_FALSE(point.IsNumber("-"));
 }
 
-TEST(FindTopOp, PicksTheStrongestLeftmostTokenAndItsOperands)
+class SpaceOpsTest : public ::testing::TestWithParam<RewriteCase> {};
+
+TEST_P(SpaceOpsTest, Spaces)
 {
-    struct Case {
-        const char* text;
-        const char* name;
-        int pos;
-        const char* left;
-        const char* right;
-    } cases[] = {
-        {"1+2*3", "*", 4, "2", "3"},
-        {"8/2/2", "/", 2, "8", "2"},
-        {"(1+2)*max(3,4)", "max", 7, "", ""},  // functions before any bracket
-        {"2^3^2", "^", 2, "2", "3"},
-        {"1<2and3", "<", 2, "1", "2"},
-        {"notfalse", "not", 1, "", "false"},
-        {"sqrt(4)", "sqrt", 1, "", ""},
-        {"1+2", "+", 2, "1", "2"},
-    };
-    TCal cal;
-    for (const Case& c : cases) {
-        const TopOp t = cal.FindTopOp(c.text);
-        EXPECT_EQ(t.Op.Name, c.name) << c.text;
-        EXPECT_EQ(t.Pos, c.pos) << c.text;
-        EXPECT_EQ(t.Left, c.left) << c.text;
-        EXPECT_EQ(t.Right, c.right) << c.text;
-    }
-    EXPECT_TRUE(cal.FindTopOp("123").Op.Name.empty());
-    EXPECT_TRUE(cal.FindTopOp("").Op.Name.empty());
+    const TCal cal;
+    EXPECT_EQ(cal.SpaceOps(GetParam().in), GetParam().out) << GetParam().in;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SpaceOpsTest,
+    ::testing::Values(RewriteCase{"Plus", "1+6", "1 + 6"},
+                      RewriteCase{"SubtractInsideBrackets", "2*(3Subtract1)", "2 * (3 Subtract 1)"},
+                      RewriteCase{"SignIsNoOperator", "2*-3", "2 * -3"},
+                      RewriteCase{"TwoCharacterComparisonIsOne", "1<=2", "1 <= 2"},
+                      RewriteCase{"FunctionCallIsNotSpaced", "max(3,1)", "max(3,1)"},
+                      RewriteCase{"LogicWords", "trueandfalse", "true and false"},
+                      RewriteCase{"TwoOperatorsInARowGiveTwoBlanks", "TRUEornot0", "TRUE or  not 0"},
+                      // No operator is found inside a function name.
+                      RewriteCase{"FunctionNameHidesNoOperator", "round(2)", "round(2)"},
+                      RewriteCase{"NotEqual", "1<>2", "1 <> 2"},
+                      RewriteCase{"OperatorNameInsideAWord", "1sandwich", "1s and wich"}),
+    RowName<RewriteCase>);
+
+struct TopCase {
+    const char* name;
+    const char* text;
+    const char* op;
+    int pos;
+    const char* left;
+    const char* right;
+};
+
+void PrintTo(const TopCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class FindTopOpTest : public ::testing::TestWithParam<TopCase> {};
+
+TEST_P(FindTopOpTest, PicksTheStrongestLeftmostTokenAndItsOperands)
+{
+    const TopCase& c = GetParam();
+    // Picking the token is the reference engine's step; the engine itself
+    // keeps its tokens in sets and never looks for one this way.
+    const reference::TextCal cal;
+    const reference::TopOp t = cal.FindTopOp(c.text);
+    EXPECT_EQ(t.Op.Name, c.op) << c.text;
+    if (*c.op == '\0') return;  // nothing else is defined without a token
+    EXPECT_EQ(t.Pos, c.pos) << c.text;
+    EXPECT_EQ(t.Left, c.left) << c.text;
+    EXPECT_EQ(t.Right, c.right) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FindTopOpTest,
+                         ::testing::Values(TopCase{"MultiplicationBeforeAddition", "1+2*3", "*", 4, "2", "3"},
+                                           TopCase{"LeftmostOfEqualPriorities", "8/2/2", "/", 2, "8", "2"},
+                                           TopCase{"FunctionBeforeAnyBracket", "(1+2)*max(3,4)", "max", 7, "", ""},
+                                           TopCase{"LeftmostPower", "2^3^2", "^", 2, "2", "3"},
+                                           TopCase{"ComparisonBeforeAnd", "1<2and3", "<", 2, "1", "2"},
+                                           TopCase{"NotWithItsRightOperand", "notfalse", "not", 1, "", "false"},
+                                           TopCase{"SquareRootBeforeSquare", "sqrt(4)", "sqrt", 1, "", ""},
+                                           TopCase{"SingleOperator", "1+2", "+", 2, "1", "2"},
+                                           TopCase{"NumberHoldsNoToken", "123", "", 0, "", ""},
+                                           TopCase{"EmptyTextHoldsNoToken", "", "", 0, "", ""}),
+                         RowName<TopCase>);
 
 }  // namespace
 }  // namespace tarvex

@@ -6,29 +6,34 @@
 namespace tarvex {
 namespace {
 
+// The only place these tests read the calculator's table and constants.
+const std::vector<TOp>& Ops(const TCal& cal) { return cal.Ops(); }
+int32_t OpCount(const TCal& cal) { return cal.OpCount(); }
+const std::vector<std::unique_ptr<TVar>>& Vars(const TCal& cal) { return cal.Vars(); }
+
 TEST(TCal, FreshObject)
 {
     TCal cal;
-    EXPECT_EQ(cal.FOpCount, 28);
-    ASSERT_EQ(cal.FOps.size(), 28u);
-    EXPECT_EQ(cal.FOps[0].Name, "Subtract");
-    EXPECT_EQ(cal.FOps[27].Name, "%");
-    EXPECT_EQ(cal.FOps[24].Name, "(");
-    EXPECT_EQ(cal.FOps[24].Kind, 2);
-    EXPECT_EQ(cal.FOps[24].Priority, 10000);
-    ASSERT_EQ(cal.FVars.size(), 1u);
-    EXPECT_EQ(cal.FVars[0]->Name, "PI");
-    EXPECT_EQ(cal.FVars[0]->Value, 3.1415926);
+    EXPECT_EQ(OpCount(cal), 28);
+    ASSERT_EQ(Ops(cal).size(), 28u);
+    EXPECT_EQ(Ops(cal)[0].Name, "Subtract");
+    EXPECT_EQ(Ops(cal)[27].Name, "%");
+    EXPECT_EQ(Ops(cal)[24].Name, "(");
+    EXPECT_EQ(Ops(cal)[24].Kind, 2);
+    EXPECT_EQ(Ops(cal)[24].Priority, 10000);
+    ASSERT_EQ(Vars(cal).size(), 1u);
+    EXPECT_EQ(Vars(cal)[0]->Name, "PI");
+    EXPECT_EQ(Vars(cal)[0]->Value, 3.1415926);
     EXPECT_TRUE(cal.Steps().empty());
-    EXPECT_EQ(cal.FErrors, 0);
+    EXPECT_EQ(cal.Errors(), 0);
 }
 
 TEST(TCal, TableOrderMakesLongerNamesWin)
 {
     TCal cal;
     auto index = [&](const char* name) {
-        for (std::size_t i = 0; i < cal.FOps.size(); ++i)
-            if (cal.FOps[i].Name == name) return static_cast<int>(i);
+        for (std::size_t i = 0; i < Ops(cal).size(); ++i)
+            if (Ops(cal)[i].Name == name) return static_cast<int>(i);
         return -1;
     };
     EXPECT_LT(index("sqrt"), index("sqr"));
@@ -41,9 +46,9 @@ TEST(TCal, Constants)
 {
     TCal cal;
     EXPECT_TRUE(cal.AddVar("PI", 1.0));  // already present: unchanged
-    EXPECT_EQ(cal.FVars[0]->Value, 3.1415926);
+    EXPECT_EQ(Vars(cal)[0]->Value, 3.1415926);
     EXPECT_FALSE(cal.AddVar("pi", 1.0));  // names are case-sensitive
-    EXPECT_EQ(cal.FVars.size(), 2u);
+    EXPECT_EQ(Vars(cal).size(), 2u);
     EXPECT_EQ(cal.IndexOfVar("PI"), 0);
     EXPECT_EQ(cal.IndexOfVar("pi"), 1);
     EXPECT_EQ(cal.IndexOfVar("Pi"), -1);
@@ -60,10 +65,10 @@ TEST(TCal, EmptyExpressionLeavesLogAndCount)
     const auto before = cal.Steps();
     EXPECT_EQ(cal.Calculate(""), "");
     EXPECT_EQ(cal.Steps(), before);
-    EXPECT_NE(cal.FErrors, 0);
+    EXPECT_NE(cal.Errors(), 0);
     // The next calculation starts afresh.
     EXPECT_EQ(cal.Calculate("1+1"), "2");
-    EXPECT_EQ(cal.FErrors, 0);
+    EXPECT_EQ(cal.Errors(), 0);
     EXPECT_EQ(cal.Steps().size(), 2u);
 }
 

@@ -7,6 +7,7 @@
 
 #include <QEnterEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -220,6 +221,37 @@ private slots:
             for (int x = 0; x < 30; ++x) QCOMPARE(Px(image, x, y), kUnpainted);
         QCOMPARE(textCalls, 0);
         QCOMPARE(drawRect, (GdiRect{0, 0, 30, 16}));
+    }
+
+    // A button that Tab reaches shows that it has the focus, whether it
+    // paints its own face or its owner draws it.
+    void keyboardFocusShows_data()
+    {
+        QTest::addColumn<bool>("ownerDraws");
+        QTest::newRow("own face") << false;
+        QTest::newRow("face drawn by OnDraw") << true;
+    }
+
+    void keyboardFocusShows()
+    {
+        QFETCH(bool, ownerDraws);
+        Fixture f(QSize(16, 16), false);
+        if (ownerDraws) f.button->OnDraw = [](TExSpeedButton*, QPainter&, bool, bool, bool, GdiRect) {};
+        auto* before = new QPushButton(&f.window);
+        before->move(50, 10);
+        before->show();
+        f.button->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(before, f.button);
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        before->setFocus();
+        const QImage unfocused = f.grab();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(f.button->hasFocus());
+        QVERIFY(f.grab() != unfocused);
+        // Taking the focus away takes the frame with it.
+        before->setFocus();
+        QCOMPARE(f.grab(), unfocused);
     }
 
     void disabledShowsNoCaption()

@@ -5,15 +5,17 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 #include <memory>
 
+#include "ui/calculation.h"
 #include "ui/mainwindow.h"
 #include "windowtest.h"
 
 using tarvex::TFmTarvex;
 
-class CalculateTest : public QObject {
+class CalculateTest : public QObject, public tarvex::test::WindowParts {
     Q_OBJECT
 
 private slots:
@@ -23,6 +25,7 @@ private slots:
 
     void showsResultAndWorking_data();
     void showsResultAndWorking();
+    void longResultIsShownInPart();
     void example2();
     void example1();
     void example1FromTheHelpMenu();
@@ -30,15 +33,21 @@ private slots:
     void overflowShowsErrorInBothPlaces();
     void everyRunStartsAfresh();
     void calculatingLeavesTheMemoAlone();
+    void calculateReturnsBeforeTheResult();
+    void slowCalculationShowsItIsBusy();
+    void cancelling_data();
+    void cancelling();
+    void closingDuringACalculation();
+    void longWorkingIsCut();
     void copyPutsTheResultOnTheClipboard_data();
     void copyPutsTheResultOnTheClipboard();
 
 private:
     void Calculate(const QString& expression);
     QStringList WorkingLines() const;
+    static QString LongChain(int terms = 20000);
 
     QTemporaryDir FDir;
-    std::unique_ptr<TFmTarvex> w;
 };
 
 void CalculateTest::init()
@@ -46,19 +55,20 @@ void CalculateTest::init()
     w = std::make_unique<TFmTarvex>();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QTest::mouseClick(w->mmo->viewport(), Qt::LeftButton);  // past the hint
+    QTest::mouseClick(mmo()->viewport(), Qt::LeftButton);  // past the hint
 }
 
 void CalculateTest::Calculate(const QString& expression)
 {
-    w->mmo->setPlainText(expression);
-    QTest::mouseClick(w->btnCalc, Qt::LeftButton);
+    mmo()->setPlainText(expression);
+    QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    QVERIFY(Calculated());
 }
 
 // The steps pane's lines; the text ends with a line break after the last.
 QStringList CalculateTest::WorkingLines() const
 {
-    QString text = w->mmoRet->toPlainText();
+    QString text = mmoRet()->Text();
     if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
@@ -88,23 +98,36 @@ void CalculateTest::showsResultAndWorking_data()
     QTest::newRow("outside Latin-1") << QStringLiteral("1+\u20AC") << "Error" << "  1+?\n= Error\n";
 }
 
+void CalculateTest::longResultIsShownInPart()
+{
+    // A number stands for itself, leading zeros and all.
+    const QString number = QString(99999, QLatin1Char('0')) + QLatin1Char('1');
+    Calculate(number);
+    // The label shows the beginning, cut short with "…"; the whole number is
+    // still what Copy copies.
+    QVERIFY(lblRet()->text().endsWith(QChar(0x2026)));
+    QVERIFY(number.startsWith(lblRet()->text().chopped(1)));
+    QCOMPARE(mmoRet()->Working().LineText(0), QStringLiteral("  ") + number);
+}
+
 void CalculateTest::showsResultAndWorking()
 {
     QFETCH(QString, expression);
     QFETCH(QString, result);
     QFETCH(QString, working);
     Calculate(expression);
-    QCOMPARE(w->lblRet->text(), result);
-    QCOMPARE(w->mmoRet->toPlainText(), working);
+    QCOMPARE(lblRet()->text(), result);
+    QCOMPARE(mmoRet()->Text(), working);
 }
 
 void CalculateTest::example2()
 {
-    w->mmo->setPlainText(QStringLiteral("whatever was there"));
-    w->actExample2->trigger();
+    mmo()->setPlainText(QStringLiteral("whatever was there"));
+    Action("actExample2")->trigger();
+    QVERIFY(Calculated());
     const QString expression = QStringLiteral("Min(1,2,3,4,5,6) + Min(7,8) + Max(2,3,5) + Ave(1,2,3)");
-    QCOMPARE(w->mmo->toPlainText(), expression);
-    QCOMPARE(w->lblRet->text(), QStringLiteral("15"));
+    QCOMPARE(mmo()->toPlainText(), expression);
+    QCOMPARE(lblRet()->text(), QStringLiteral("15"));
     QCOMPARE(WorkingLines(), QStringList({
                                  QStringLiteral("  ") + expression,
                                  QStringLiteral("= 1 + min(7,8) + max(2,3,5) + ave(1,2,3)"),
@@ -119,12 +142,13 @@ void CalculateTest::example2()
 
 void CalculateTest::example1()
 {
-    w->actExample1->trigger();
+    Action("actExample1")->trigger();
+    QVERIFY(Calculated());
     const QString expression = QStringLiteral(
         "(1+2)*2 AND (1-Round(1.2)+Sqrt(4)) OR Sqr(1+2*3) + 2^5 % 10 - Sin(1) + "
         "Max(3,Cos(2),Min(2*3,Ave(1,2,3)))+Abs(-2)");
-    QCOMPARE(w->mmo->toPlainText(), expression);
-    QCOMPARE(w->lblRet->text(), QStringLiteral("TRUE"));
+    QCOMPARE(mmo()->toPlainText(), expression);
+    QCOMPARE(lblRet()->text(), QStringLiteral("TRUE"));
     const QStringList lines = WorkingLines();
     QCOMPARE(lines.size(), 1 + 26);
     QCOMPARE(lines.first(), QStringLiteral("  ") + expression);
@@ -134,18 +158,20 @@ void CalculateTest::example1()
 
 void CalculateTest::example1FromTheHelpMenu()
 {
-    w->mniShowExample11->trigger();
-    QCOMPARE(w->lblRet->text(), QStringLiteral("TRUE"));
+    Action("mniShowExample11")->trigger();
+    QVERIFY(Calculated());
+    QCOMPARE(lblRet()->text(), QStringLiteral("TRUE"));
 }
 
 void CalculateTest::linesOfTheMemoJoin()
 {
     // As pasted from another program: the first line ends in the plus sign.
     QGuiApplication::clipboard()->setText(QStringLiteral("1+\r\n2"));
-    QTest::mouseClick(w->btnPaste, Qt::LeftButton);
-    QCOMPARE(w->mmo->blockCount(), 2);
-    QTest::mouseClick(w->btnCalc, Qt::LeftButton);
-    QCOMPARE(w->lblRet->text(), QStringLiteral("3"));
+    QTest::mouseClick(Button("btnPaste"), Qt::LeftButton);
+    QCOMPARE(mmo()->blockCount(), 2);
+    QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    QVERIFY(Calculated());
+    QCOMPARE(lblRet()->text(), QStringLiteral("3"));
     QCOMPARE(WorkingLines().first(), QStringLiteral("  1+2"));
 }
 
@@ -154,35 +180,157 @@ void CalculateTest::linesOfTheMemoJoin()
 void CalculateTest::overflowShowsErrorInBothPlaces()
 {
     Calculate(QStringLiteral("Std(1e300,1e300)"));
-    QCOMPARE(w->lblRet->text(), QStringLiteral("Error"));
-    QCOMPARE(w->mmoRet->toPlainText(), QStringLiteral("Error"));
+    QCOMPARE(lblRet()->text(), QStringLiteral("Error"));
+    QCOMPARE(mmoRet()->Text(), QStringLiteral("Error"));
     // And the next calculation is unaffected.
     Calculate(QStringLiteral("1+1"));
-    QCOMPARE(w->lblRet->text(), QStringLiteral("2"));
+    QCOMPARE(lblRet()->text(), QStringLiteral("2"));
 }
 
 void CalculateTest::everyRunStartsAfresh()
 {
     Calculate(QStringLiteral("1/0"));
-    QCOMPARE(w->lblRet->text(), QStringLiteral("Error"));
+    QCOMPARE(lblRet()->text(), QStringLiteral("Error"));
     Calculate(QStringLiteral("8/2/2"));
-    QCOMPARE(w->lblRet->text(), QStringLiteral("2"));
+    QCOMPARE(lblRet()->text(), QStringLiteral("2"));
     QCOMPARE(WorkingLines(), QStringList({QStringLiteral("  8/2/2"), QStringLiteral("= 4 / 2"), QStringLiteral("= 2")}));
 }
 
 void CalculateTest::calculatingLeavesTheMemoAlone()
 {
-    auto fresh = std::make_unique<TFmTarvex>();
-    fresh->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
-    QTest::keyClicks(fresh->mmo, QStringLiteral("2*3"));
-    QTest::keyClick(fresh->mmo, Qt::Key_Left);
-    QTest::keyClick(fresh->mmo, Qt::Key_Return);
-    QCOMPARE(fresh->lblRet->text(), QStringLiteral("6"));
+    w = std::make_unique<TFmTarvex>();  // still in the hint state
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    Action("actExample2")->trigger();
+    QVERIFY(Calculated());
+    QTextCursor cursor = mmo()->textCursor();
+    cursor.setPosition(3);
+    mmo()->setTextCursor(cursor);
+    QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    QVERIFY(Calculated());
+    QCOMPARE(lblRet()->text(), QStringLiteral("15"));
     // Still the hint: the command does not look at the colour.
-    QVERIFY(fresh->InHintState());
-    QCOMPARE(fresh->mmo->toPlainText(), QStringLiteral("2*3"));
-    QCOMPARE(fresh->mmo->textCursor().position(), 2);
+    QVERIFY(w->InHintState());
+    QCOMPARE(mmo()->toPlainText(), QStringLiteral("Min(1,2,3,4,5,6) + Min(7,8) + Max(2,3,5) + Ave(1,2,3)"));
+    QCOMPARE(mmo()->textCursor().position(), 3);
+}
+
+// 1+1+...+1 with terms ones; twenty thousand take a while on any engine,
+// since every step writes the whole expression into the working.
+QString CalculateTest::LongChain(int terms)
+{
+    return QStringLiteral("1+").repeated(terms - 1) + QLatin1Char('1');
+}
+
+void CalculateTest::calculateReturnsBeforeTheResult()
+{
+    Calculate(QStringLiteral("2+2"));
+    mmo()->setPlainText(LongChain(2000));
+    QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    // Back in the test, which runs on the user-interface thread: the result
+    // can only arrive through the event loop, so the old one still shows.
+    QVERIFY(w->Calculating());
+    QCOMPARE(lblRet()->text(), QStringLiteral("4"));
+    QVERIFY(Calculated());
+    QCOMPARE(lblRet()->text(), QStringLiteral("2000"));
+    QVERIFY(WorkingLines().first().startsWith(QStringLiteral("  1+1+1")));
+}
+
+// A calculation without an answer after a moment says so in the result row
+// and with the pointer.
+void CalculateTest::slowCalculationShowsItIsBusy()
+{
+    Calculate(QStringLiteral("2+2"));
+    // Twenty thousand steps, each written out as a line of the working.
+    mmo()->setPlainText(LongChain());
+    QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    if (!QTest::qWaitFor([this] { return lblRet()->text() != QLatin1String("4"); }, 20000))
+        QFAIL("the result row never changed");
+    if (!w->Calculating()) QSKIP("the calculation ended within the moment; nothing to see");
+    QCOMPARE(lblRet()->text(), QStringLiteral("Calculating\u2026"));
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    // Escape gives back the result row as it was, and the pointer.
+    QTest::keyClick(mmo(), Qt::Key_Escape);
+    QCOMPARE(lblRet()->text(), QStringLiteral("4"));
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void CalculateTest::cancelling_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Escape in the memo") << "escape memo";
+    QTest::newRow("Escape in the steps pane") << "escape working";
+    QTest::newRow("a new Calculate") << "calculate";
+    QTest::newRow("Clear does not cancel") << "clear";
+}
+
+void CalculateTest::cancelling()
+{
+    QFETCH(QString, how);
+    Calculate(QStringLiteral("2+2"));
+    const QString working = mmoRet()->Text();
+    mmo()->setPlainText(LongChain());
+    QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    QVERIFY(w->Calculating());
+    if (how == QLatin1String("escape memo")) {
+        QTest::keyClick(mmo(), Qt::Key_Escape);
+    } else if (how == QLatin1String("escape working")) {
+        mmoRet()->setFocus();
+        QTest::keyClick(mmoRet(), Qt::Key_Escape);
+    } else if (how == QLatin1String("calculate")) {
+        mmo()->setPlainText(QStringLiteral("3*3"));
+        QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(Button("btnCE"), Qt::LeftButton);
+        QVERIFY(w->Calculating());
+        w->CancelCalculation();
+        return;
+    }
+    if (how == QLatin1String("calculate")) {
+        QVERIFY(Calculated());
+        QCOMPARE(lblRet()->text(), QStringLiteral("9"));
+    } else {
+        QVERIFY(!w->Calculating());
+        QCOMPARE(lblRet()->text(), QStringLiteral("4"));
+    }
+    // The dropped calculation never shows up, however long it is given.
+    QTest::qWait(300);
+    QVERIFY(lblRet()->text() != QLatin1String("20000"));
+    // Escape also clears the expression and the working, as Clear does;
+    // a new Calculate keeps the working of the one before until its own.
+    if (how == QLatin1String("calculate")) QVERIFY(mmoRet()->Text() != working);
+    else QVERIFY(mmoRet()->Text().isEmpty() && mmo()->toPlainText().isEmpty());
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+// Closing ends the program at once, whatever the engine is doing.
+void CalculateTest::closingDuringACalculation()
+{
+    mmo()->setPlainText(LongChain());
+    QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    QVERIFY(w->Calculating());
+    QTest::mouseClick(Button("btnClose"), Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+    QVERIFY(!w->Calculating());
+    w.reset();
+    QTest::qWait(100);  // a late result would now reach a window that is gone
+}
+
+// A working longer than the window keeps stops with the engine's closing
+// line, which says how much was left out.
+void CalculateTest::longWorkingIsCut()
+{
+    // Some 25 MB of working.
+    Calculate(LongChain(5000));
+    QCOMPARE(lblRet()->text(), QStringLiteral("5000"));
+    const QStringList lines = WorkingLines();
+    // The budget counts the step lines, not the input line above them nor
+    // the line breaks.
+    QVERIFY(mmoRet()->Working().Bytes() <=
+            qsizetype(tarvex::kWindowLogBudget) + lines.first().size() + lines.size() + 200);
+    QVERIFY2(lines.last().contains(QLatin1String("more steps left out")), qPrintable(lines.last().left(80)));
+    QVERIFY(lines.size() < 5000);
 }
 
 void CalculateTest::copyPutsTheResultOnTheClipboard_data()
@@ -192,6 +340,10 @@ void CalculateTest::copyPutsTheResultOnTheClipboard_data()
     QTest::newRow("number") << "1+2*3" << "7";
     QTest::newRow("truth") << "1<2" << "TRUE";
     QTest::newRow("an empty result copies the empty text") << "" << "";
+    // The label shows the start of a result too long to lay out; the copy
+    // is whole.
+    const QString digits = QString(299, QLatin1Char('0')) + QLatin1Char('1');  // a number as it was typed
+    QTest::newRow("a result of 300 digits") << digits << digits;
 }
 
 void CalculateTest::copyPutsTheResultOnTheClipboard()
@@ -200,7 +352,7 @@ void CalculateTest::copyPutsTheResultOnTheClipboard()
     QFETCH(QString, copied);
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     Calculate(expression);
-    QTest::mouseClick(w->btnCopy, Qt::LeftButton);
+    QTest::mouseClick(Button("btnCopy"), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 

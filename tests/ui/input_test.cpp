@@ -4,12 +4,15 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextCursor>
 #include <QToolButton>
 #include <memory>
 
+#include "ui/expressioninput.h"
+#include "ui/expressionmemo.h"
 #include "ui/mainwindow.h"
 #include "windowtest.h"
 
@@ -18,7 +21,7 @@ using tarvex::TFmTarvex;
 namespace {
 
 // Records the key presses and releases that reach a widget.
-class KeyRecorder : public QObject {
+class KeyRecorder : public QObject, public tarvex::test::WindowParts {
 public:
     explicit KeyRecorder(QWidget* target) { target->installEventFilter(this); }
     QStringList events;
@@ -38,7 +41,7 @@ protected:
 
 }  // namespace
 
-class InputTest : public QObject {
+class InputTest : public QObject, public tarvex::test::WindowParts {
     Q_OBJECT
 
 private slots:
@@ -50,10 +53,12 @@ private slots:
     void keypadTypesItsText();
     void keypadInsertsAtTheCaretReplacingTheSelection();
     void keypadAndTypingBuildOneExpression();
-    void typingKeepsTheHintUntilAPressInTheMemo_data();
-    void typingKeepsTheHintUntilAPressInTheMemo();
-    void pastedHintIsReplacedByTheFirstKey();
+    void inputSurvivesTheEndOfTheHint_data();
+    void inputSurvivesTheEndOfTheHint();
+    void theHintStateEndsOnce();
     void clearAndExamplesKeepTheHintColour();
+    void longPastedLinesAreBroken_data();
+    void longPastedLinesAreBroken();
     void editKeys_data();
     void editKeys();
     void editKeyIsOnePressAndOneRelease();
@@ -66,13 +71,12 @@ private slots:
     void enterCalculatesWithoutALineBreak();
 
 private:
-    QToolButton* Key(const char* name) const { return w->findChild<QToolButton*>(QLatin1String(name)); }
+    QAbstractButton* Key(const char* name) const { return Button(name); }
     // Ends the hint state the way a user does, with a click into the memo.
-    void StartTyping() { QTest::mouseClick(w->mmo->viewport(), Qt::LeftButton); }
+    void StartTyping() { QTest::mouseClick(mmo()->viewport(), Qt::LeftButton); }
     void SetExpression(const QString& text, int anchor, int position);
 
     QTemporaryDir FDir;
-    std::unique_ptr<TFmTarvex> w;
 };
 
 void InputTest::init()
@@ -85,11 +89,11 @@ void InputTest::init()
 
 void InputTest::SetExpression(const QString& text, int anchor, int position)
 {
-    w->mmo->setPlainText(text);
-    QTextCursor cursor = w->mmo->textCursor();
+    mmo()->setPlainText(text);
+    QTextCursor cursor = mmo()->textCursor();
     cursor.setPosition(anchor);
     cursor.setPosition(position, QTextCursor::KeepAnchor);
-    w->mmo->setTextCursor(cursor);
+    mmo()->setTextCursor(cursor);
 }
 
 void InputTest::keypadTypesItsText_data()
@@ -139,14 +143,14 @@ void InputTest::keypadTypesItsText()
     QFETCH(QString, button);
     QFETCH(QString, inserts);
     QVERIFY(w->InHintState());
-    QToolButton* key = Key(button.toLatin1().constData());
+    QAbstractButton* key = Key(button.toLatin1().constData());
     QVERIFY(key);
     QTest::mouseClick(key, Qt::LeftButton);
-    QCOMPARE(w->mmo->toPlainText(), inserts);
+    QCOMPARE(mmo()->toPlainText(), inserts);
     QVERIFY(!w->InHintState());
-    QCOMPARE(w->mmo->palette().color(QPalette::Text), QColor(Qt::black));
-    QCOMPARE(w->mmo->textCursor().position(), inserts.size());
-    QVERIFY(w->mmo->hasFocus());
+    QCOMPARE(mmo()->palette().color(QPalette::Text), QColor(Qt::black));
+    QCOMPARE(mmo()->textCursor().position(), inserts.size());
+    QVERIFY(mmo()->hasFocus());
     QVERIFY(!key->hasFocus());
 }
 
@@ -155,77 +159,147 @@ void InputTest::keypadInsertsAtTheCaretReplacingTheSelection()
     StartTyping();
     SetExpression(QStringLiteral("12+34"), 2, 3);  // "+" selected
     QTest::mouseClick(Key("btn18"), Qt::LeftButton);
-    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("12 * 34"));
-    QCOMPARE(w->mmo->textCursor().position(), 5);
-    QVERIFY(!w->mmo->textCursor().hasSelection());
+    QCOMPARE(mmo()->toPlainText(), QStringLiteral("12 * 34"));
+    QCOMPARE(mmo()->textCursor().position(), 5);
+    QVERIFY(!mmo()->textCursor().hasSelection());
 
     // The keys leave the caret where it is, so they keep typing there.
     QTest::mouseClick(Key("btn15"), Qt::LeftButton);
     QTest::mouseClick(Key("btn2"), Qt::LeftButton);
-    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("12 * ^234"));
+    QCOMPARE(mmo()->toPlainText(), QStringLiteral("12 * ^234"));
 }
 
 void InputTest::keypadAndTypingBuildOneExpression()
 {
     QTest::mouseClick(Key("btn40"), Qt::LeftButton);
-    QTest::keyClicks(w->mmo, QStringLiteral("16"));
+    QTest::keyClicks(mmo(), QStringLiteral("16"));
     QTest::mouseClick(Key("btn27"), Qt::LeftButton);
     QTest::mouseClick(Key("btn20"), Qt::LeftButton);
     QTest::mouseClick(Key("btn2"), Qt::LeftButton);
-    QTest::keyClicks(w->mmo, QStringLiteral(",5"));
-    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("Sqrt(16) + 2,5"));
-    QTest::keyClick(w->mmo, Qt::Key_Backspace);
-    QTest::keyClick(w->mmo, Qt::Key_Backspace);
-    QTest::keyClick(w->mmo, Qt::Key_Return);
-    QCOMPARE(w->lblRet->text(), QStringLiteral("6"));
+    QTest::keyClicks(mmo(), QStringLiteral(",5"));
+    QCOMPARE(mmo()->toPlainText(), QStringLiteral("Sqrt(16) + 2,5"));
+    QTest::keyClick(mmo(), Qt::Key_Backspace);
+    QTest::keyClick(mmo(), Qt::Key_Backspace);
+    QTest::keyClick(mmo(), Qt::Key_Return);
+    QVERIFY(Calculated());
+    QCOMPARE(lblRet()->text(), QStringLiteral("6"));
 }
 
-void InputTest::typingKeepsTheHintUntilAPressInTheMemo_data()
+// What the user puts into the memo is theirs: whatever ends the hint state
+// afterwards keeps it, in black.
+void InputTest::inputSurvivesTheEndOfTheHint_data()
 {
-    QTest::addColumn<Qt::MouseButton>("button");
-    QTest::newRow("left") << Qt::LeftButton;
-    QTest::newRow("right") << Qt::RightButton;
-    QTest::newRow("middle") << Qt::MiddleButton;
+    QTest::addColumn<QString>("how");    // how the text gets into the memo
+    QTest::addColumn<QString>("then");   // what ends the hint state, if anything still can
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("typed, then a click into the memo") << "type" << "left press" << "125*8+1";
+    QTest::newRow("typed, then a right press") << "type" << "right press" << "125*8+1";
+    QTest::newRow("typed, then a middle press") << "type" << "middle press" << "125*8+1";
+    QTest::newRow("typed, then a keypad key at the caret") << "type" << "btn7" << "125*8+17";
+    QTest::newRow("typed, Enter, then a click into the memo") << "type and calculate" << "left press"
+                                                              << "125*8+1";
+    QTest::newRow("typed, Enter, then a keypad key") << "type and calculate" << "btn20" << "125*8+1 + ";
+    QTest::newRow("pasted, then a keypad key") << "paste" << "btn7" << "125*8+17";
+    QTest::newRow("pasted, then a click into the memo") << "paste" << "left press" << "125*8+1";
+    QTest::newRow("example, then a click into the memo") << "example" << "left press" << "2*3";
+    QTest::newRow("example, then a keypad key at the caret") << "example" << "btn7" << "72*3";
+    QTest::newRow("example, then the Delete command") << "example" << "btnDel" << "*3";
 }
 
-void InputTest::typingKeepsTheHintUntilAPressInTheMemo()
+void InputTest::inputSurvivesTheEndOfTheHint()
 {
-    QFETCH(Qt::MouseButton, button);
-    QTest::keyClicks(w->mmo, QStringLiteral("12"));
-    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("12"));
+    QFETCH(QString, how);
+    QFETCH(QString, then);
+    QFETCH(QString, expected);
+    const QString text = QStringLiteral("125*8+1");
     QVERIFY(w->InHintState());
-    QCOMPARE(w->mmo->palette().color(QPalette::Text), QColor(Qt::red));
-
-    QTest::mousePress(w->mmo->viewport(), button);
-    QTest::mouseRelease(w->mmo->viewport(), button);
-    QCOMPARE(w->mmo->toPlainText(), QString());
+    if (how == QLatin1String("paste")) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(Button("btnPaste"), Qt::LeftButton);
+    } else if (how == QLatin1String("example")) {
+        // The examples set the memo as they always have, hint and all; this
+        // one is put in the same way.
+        w->findChild<tarvex::TExpressionInput*>()->SetExpression(QStringLiteral("2*3"));
+        QVERIFY(w->InHintState());
+    } else {
+        QTest::keyClicks(mmo(), text);
+    }
+    if (how != QLatin1String("example")) {
+        // Typing and pasting end the hint at once: the expression is never
+        // shown in red beside its result.
+        QVERIFY(!w->InHintState());
+        QCOMPARE(mmo()->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+    if (how == QLatin1String("type and calculate")) {
+        QTest::keyClick(mmo(), Qt::Key_Return);
+        QVERIFY(Calculated());
+        QCOMPARE(lblRet()->text(), QStringLiteral("1001"));
+    }
+    const QMap<QString, Qt::MouseButton> presses{{QStringLiteral("left press"), Qt::LeftButton},
+                                                {QStringLiteral("right press"), Qt::RightButton},
+                                                {QStringLiteral("middle press"), Qt::MiddleButton}};
+    if (presses.contains(then)) {
+        QTest::mousePress(mmo()->viewport(), presses[then], {}, QPoint(300, 60));
+        QTest::mouseRelease(mmo()->viewport(), presses[then], {}, QPoint(300, 60));
+    } else {
+        QTest::mouseClick(Key(then.toLatin1().constData()), Qt::LeftButton);
+    }
+    QTRY_COMPARE(mmo()->toPlainText(), expected);
     QVERIFY(!w->InHintState());
-
-    // There is no way back: what is typed now stays.
-    QTest::keyClicks(w->mmo, QStringLiteral("3"));
-    QTest::mouseClick(w->mmo->viewport(), Qt::LeftButton);
-    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("3"));
+    QCOMPARE(mmo()->palette().color(QPalette::Text), QColor(Qt::black));
 }
 
-void InputTest::pastedHintIsReplacedByTheFirstKey()
+// Once ended, the hint state never comes back.
+void InputTest::theHintStateEndsOnce()
 {
-    QGuiApplication::clipboard()->setText(QStringLiteral("42"));
-    QTest::mouseClick(w->btnPaste, Qt::LeftButton);
-    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("42"));
-    QVERIFY(w->InHintState());
-    QTest::mouseClick(Key("btn7"), Qt::LeftButton);
-    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("7"));
+    QTest::mouseClick(mmo()->viewport(), Qt::LeftButton);
     QVERIFY(!w->InHintState());
+    Action("actExample2")->trigger();
+    QVERIFY(Calculated());
+    QTest::mouseClick(Button("btnCE"), Qt::LeftButton);
+    QVERIFY(!w->InHintState());
+    QTest::keyClicks(mmo(), QStringLiteral("3"));
+    QTest::mouseClick(mmo()->viewport(), Qt::LeftButton);
+    QCOMPARE(mmo()->toPlainText(), QStringLiteral("3"));
 }
 
 void InputTest::clearAndExamplesKeepTheHintColour()
 {
-    w->actExample2->trigger();
+    Action("actExample2")->trigger();
+    QVERIFY(Calculated());
     QVERIFY(w->InHintState());
-    QCOMPARE(w->lblRet->text(), QStringLiteral("15"));
-    QTest::mouseClick(w->btnCE, Qt::LeftButton);
-    QCOMPARE(w->mmo->toPlainText(), QString());
+    QCOMPARE(lblRet()->text(), QStringLiteral("15"));
+    QTest::mouseClick(Button("btnCE"), Qt::LeftButton);
+    QCOMPARE(mmo()->toPlainText(), QString());
     QVERIFY(w->InHintState());
+}
+
+// A pasted line too long to lay out as one word comes in as several lines,
+// which the Calculate command joins again: the same expression, shown at
+// once.
+void InputTest::longPastedLinesAreBroken_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("lines");
+    const qsizetype longest = tarvex::TExpressionMemo::kLongestPastedLine;
+    const qsizetype piece = tarvex::TExpressionMemo::kPastedLineLength;
+    QTest::newRow("an ordinary expression") << QStringLiteral("1 + 2") << 1;
+    QTest::newRow("at the limit") << QString(longest, QLatin1Char('7')) << 1;
+    QTest::newRow("just past it") << QString(longest + 1, QLatin1Char('7')) << int((longest + 1 + piece - 1) / piece);
+    QTest::newRow("a long line between short ones")
+        << QStringLiteral("1+\n") + QString(3 * longest, QLatin1Char('1')) + QStringLiteral("\n+2")
+        << 2 + int(3 * longest / piece);
+}
+
+void InputTest::longPastedLinesAreBroken()
+{
+    QFETCH(QString, pasted);
+    QFETCH(int, lines);
+    StartTyping();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::mouseClick(Button("btnPaste"), Qt::LeftButton);
+    QCOMPARE(mmo()->blockCount(), lines);
+    QCOMPARE(mmo()->toPlainText().remove(QLatin1Char('\n')), QString(pasted).remove(QLatin1Char('\n')));
 }
 
 void InputTest::editKeys_data()
@@ -252,80 +326,84 @@ void InputTest::editKeys()
     QFETCH(QString, expected);
     StartTyping();
     SetExpression(QStringLiteral("1+234"), anchor, position);
-    KeyRecorder recorder(w->mmo);
+    KeyRecorder recorder(mmo());
     QTest::mouseClick(Key(button.toLatin1().constData()), Qt::LeftButton);
     QTRY_COMPARE(recorder.events.size(), 2);
-    QCOMPARE(w->mmo->toPlainText(), expected);
-    QVERIFY(w->mmo->hasFocus());
+    QCOMPARE(mmo()->toPlainText(), expected);
+    QVERIFY(mmo()->hasFocus());
 }
 
 void InputTest::editKeyIsOnePressAndOneRelease()
 {
     StartTyping();
     SetExpression(QStringLiteral("123"), 0, 0);
-    KeyRecorder recorder(w->mmo);
-    QTest::mouseClick(w->btnDel, Qt::LeftButton);
+    KeyRecorder recorder(mmo());
+    QTest::mouseClick(Button("btnDel"), Qt::LeftButton);
     // The command returns before the key arrives, as a real key would.
-    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("123"));
+    QCOMPARE(mmo()->toPlainText(), QStringLiteral("123"));
     const QString del = QString::number(Qt::Key_Delete, 16);
     QTRY_COMPARE(recorder.events, QStringList({QStringLiteral("press ") + del, QStringLiteral("release ") + del}));
-    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("23"));
+    QCOMPARE(mmo()->toPlainText(), QStringLiteral("23"));
 }
 
 void InputTest::editKeyGoesToTheFocusedControl()
 {
     StartTyping();
     SetExpression(QStringLiteral("123"), 3, 3);
-    w->actCalc->trigger();
-    const QString working = w->mmoRet->toPlainText();
-    w->mmoRet->setFocus();
-    QVERIFY(w->mmoRet->hasFocus());
-    KeyRecorder recorder(w->mmoRet);
-    QTest::mouseClick(w->btnBack, Qt::LeftButton);
+    Action("actCalc")->trigger();
+    QVERIFY(Calculated());
+    const QString working = mmoRet()->Text();
+    mmoRet()->setFocus();
+    QVERIFY(mmoRet()->hasFocus());
+    KeyRecorder recorder(mmoRet());
+    QTest::mouseClick(Button("btnBack"), Qt::LeftButton);
     QTRY_COMPARE(recorder.events.size(), 2);
     // The steps pane is read-only and the memo never sees the key.
-    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("123"));
-    QCOMPARE(w->mmoRet->toPlainText(), working);
-    QVERIFY(w->mmoRet->hasFocus());
+    QCOMPARE(mmo()->toPlainText(), QStringLiteral("123"));
+    QCOMPARE(mmoRet()->Text(), working);
+    QVERIFY(mmoRet()->hasFocus());
 }
 
 void InputTest::backspaceEndsTheHintState()
 {
-    QTest::keyClicks(w->mmo, QStringLiteral("12"));
-    w->mmoRet->setFocus();
-    KeyRecorder recorder(w->mmo);
-    QTest::mouseClick(w->btnBack, Qt::LeftButton);
-    // Ending the hint empties the memo and gives it the focus, so the key
-    // lands there, on an empty memo.
+    w->findChild<tarvex::TExpressionInput*>()->SetExpression(QStringLiteral("12"));
+    mmo()->moveCursor(QTextCursor::End);
+    QVERIFY(w->InHintState());
+    mmoRet()->setFocus();
+    KeyRecorder recorder(mmo());
+    QTest::mouseClick(Button("btnBack"), Qt::LeftButton);
+    // Ending the hint keeps the text and gives the memo the focus, so the
+    // key lands there and takes the last digit.
     QVERIFY(!w->InHintState());
-    QVERIFY(w->mmo->hasFocus());
+    QVERIFY(mmo()->hasFocus());
     QTRY_COMPARE(recorder.events.size(), 2);
-    QCOMPARE(w->mmo->toPlainText(), QString());
+    QCOMPARE(mmo()->toPlainText(), QStringLiteral("1"));
 }
 
 void InputTest::editMenuRunsTheSameCommands()
 {
     StartTyping();
     SetExpression(QStringLiteral("123"), 0, 0);
-    KeyRecorder recorder(w->mmo);
-    w->mniN21->trigger();  // Edit > Delete
+    KeyRecorder recorder(mmo());
+    Action("mniN21")->trigger();  // Edit > Delete
     QTRY_COMPARE(recorder.events.size(), 2);
-    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("23"));
-    w->mniN31->trigger();  // Edit > Clear
-    QCOMPARE(w->mmo->toPlainText(), QString());
+    QCOMPARE(mmo()->toPlainText(), QStringLiteral("23"));
+    Action("mniN31")->trigger();  // Edit > Clear
+    QCOMPARE(mmo()->toPlainText(), QString());
 }
 
 void InputTest::clearKeepsTheResult()
 {
     StartTyping();
-    QTest::keyClicks(w->mmo, QStringLiteral("1+2"));
-    QTest::mouseClick(w->btnCalc, Qt::LeftButton);
-    QCOMPARE(w->lblRet->text(), QStringLiteral("3"));
-    QVERIFY(!w->mmoRet->toPlainText().isEmpty());
-    QTest::mouseClick(w->btnCE, Qt::LeftButton);
-    QCOMPARE(w->mmo->toPlainText(), QString());
-    QCOMPARE(w->mmoRet->toPlainText(), QString());
-    QCOMPARE(w->lblRet->text(), QStringLiteral("3"));
+    QTest::keyClicks(mmo(), QStringLiteral("1+2"));
+    QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
+    QVERIFY(Calculated());
+    QCOMPARE(lblRet()->text(), QStringLiteral("3"));
+    QVERIFY(!mmoRet()->Text().isEmpty());
+    QTest::mouseClick(Button("btnCE"), Qt::LeftButton);
+    QCOMPARE(mmo()->toPlainText(), QString());
+    QCOMPARE(mmoRet()->Text(), QString());
+    QCOMPARE(lblRet()->text(), QStringLiteral("3"));
 }
 
 void InputTest::pasteInsertsAtTheCaret()
@@ -333,12 +411,12 @@ void InputTest::pasteInsertsAtTheCaret()
     StartTyping();
     SetExpression(QStringLiteral("2+3"), 1, 2);  // "+" selected
     QGuiApplication::clipboard()->setText(QStringLiteral(" * "));
-    w->mmoRet->setFocus();
-    QTest::mouseClick(w->btnPaste, Qt::LeftButton);
-    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("2 * 3"));
-    QCOMPARE(w->mmo->textCursor().position(), 4);
+    mmoRet()->setFocus();
+    QTest::mouseClick(Button("btnPaste"), Qt::LeftButton);
+    QCOMPARE(mmo()->toPlainText(), QStringLiteral("2 * 3"));
+    QCOMPARE(mmo()->textCursor().position(), 4);
     // Paste leaves the focus where it was.
-    QVERIFY(w->mmoRet->hasFocus());
+    QVERIFY(mmoRet()->hasFocus());
 }
 
 void InputTest::enterCalculatesWithoutALineBreak_data()
@@ -355,13 +433,14 @@ void InputTest::enterCalculatesWithoutALineBreak()
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     StartTyping();
-    QTest::keyClicks(w->mmo, QStringLiteral("1+2*3"));
-    QTest::keyClick(w->mmo, Qt::Key(key), modifiers);
-    QCOMPARE(w->lblRet->text(), QStringLiteral("7"));
-    QCOMPARE(w->mmoRet->toPlainText(), QStringLiteral("  1+2*3\n= 1 + 6\n= 7\n"));
-    QCOMPARE(w->mmo->toPlainText(), QStringLiteral("1+2*3"));
-    QCOMPARE(w->mmo->blockCount(), 1);
-    QVERIFY(w->mmo->hasFocus());
+    QTest::keyClicks(mmo(), QStringLiteral("1+2*3"));
+    QTest::keyClick(mmo(), Qt::Key(key), modifiers);
+    QVERIFY(Calculated());
+    QCOMPARE(lblRet()->text(), QStringLiteral("7"));
+    QCOMPARE(mmoRet()->Text(), QStringLiteral("  1+2*3\n= 1 + 6\n= 7\n"));
+    QCOMPARE(mmo()->toPlainText(), QStringLiteral("1+2*3"));
+    QCOMPARE(mmo()->blockCount(), 1);
+    QVERIFY(mmo()->hasFocus());
 }
 
 QTEST_MAIN(InputTest)

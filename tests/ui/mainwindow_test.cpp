@@ -1,6 +1,7 @@
 // The calculator window: start-up state, layout, the collapsible steps pane,
 // the popup menu, stay on top, home page, about, exit and the install record.
 #include <QAccessible>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFontInfo>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindow>
 #include <memory>
 
 #include "skin/about.h"
@@ -40,7 +42,7 @@ public slots:
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public tarvex::test::WindowParts {
     Q_OBJECT
 
 private slots:
@@ -61,6 +63,8 @@ private slots:
     void stayOnTop();
     void homePage();
     void aboutIsModalAndFreed();
+    void aboutIsCentredOverTheWindow_data();
+    void aboutIsCentredOverTheWindow();
     void exitCloses_data();
     void exitCloses();
     void installRecord_data();
@@ -68,10 +72,9 @@ private slots:
     void programWithoutDisplay();
 
 private:
-    QWidget* Control(const QString& name) const { return w->findChild<QWidget*>(name); }
+    QWidget* Control(const QString& name) const { return tarvex::test::Find<QWidget>(w.get(), qPrintable(name)); }
 
     QTemporaryDir FDir;
-    std::unique_ptr<TFmTarvex> w;
 };
 
 void MainWindowTest::init()
@@ -90,14 +93,15 @@ void MainWindowTest::startState()
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
     QVERIFY(!w->windowIcon().isNull());
-    QVERIFY(w->mmo->toPlainText().isEmpty());
+    QVERIFY(mmo()->toPlainText().isEmpty());
     QVERIFY(w->InHintState());
-    QVERIFY(w->mmo->hasFocus());
-    QVERIFY(w->lblRet->text().isEmpty());
-    QVERIFY(w->mmoRet->isVisible() && w->mmoRet->isReadOnly());
-    QVERIFY(w->btnToggle->isVisible());
-    QVERIFY(!w->btnToggle2->isVisible());
-    QVERIFY(!w->actStayTop->isChecked());
+    QVERIFY(mmo()->hasFocus());
+    QVERIFY(lblRet()->text().isEmpty());
+    QVERIFY(mmoRet()->isVisible());
+    QCOMPARE(mmoRet()->LineCount(), 0);
+    QVERIFY(Button("btnToggle")->isVisible());
+    QVERIFY(!Button("btnToggle2")->isVisible());
+    QVERIFY(!Action("actStayTop")->isChecked());
     QCOMPARE(w->background().size(), QSize(419, 561));
     QVERIFY(!w->skins().isEmpty());
 }
@@ -108,10 +112,10 @@ void MainWindowTest::freeFontsStandInForTheDesignFonts()
     // with Courier New's metrics.
     if (!QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
         QSKIP("the free Tahoma is not installed");
-    QCOMPARE(QFontInfo(w->btn1->font()).family(), QStringLiteral("Tahoma"));
-    QCOMPARE(QFontInfo(w->btn1->font()).pixelSize(), 11);
-    QVERIFY(QFontInfo(w->lblRet->font()).bold());
-    QCOMPARE(QFontInfo(w->mmo->font()).fixedPitch(), true);
+    QCOMPARE(QFontInfo(Button("btn1")->font()).family(), QStringLiteral("Tahoma"));
+    QCOMPARE(QFontInfo(Button("btn1")->font()).pixelSize(), 11);
+    QVERIFY(QFontInfo(lblRet()->font()).bold());
+    QCOMPARE(QFontInfo(mmo()->font()).fixedPitch(), true);
 }
 
 void MainWindowTest::layout_data()
@@ -151,62 +155,67 @@ void MainWindowTest::layout()
 
 void MainWindowTest::stripPicture()
 {
-    const QImage strip = w->img1->pixmap().toImage();
+    const QImage strip = Label("img1")->pixmap().toImage();
     QCOMPARE(strip.size(), QSize(496, 26));
     QCOMPARE(QColor(strip.pixel(200, 0)), QColor(234, 239, 245));
     QCOMPARE(QColor(strip.pixel(200, 25)), QColor(195, 213, 239));
     // Drawn unscaled, so the strip shows only its left 415 pixels.
-    QCOMPARE(w->img1->width(), 415);
-    QCOMPARE(w->img1->pixmap().size(), QSize(496, 26));
+    QCOMPARE(Label("img1")->width(), 415);
+    QCOMPARE(Label("img1")->pixmap().size(), QSize(496, 26));
 }
 
 // Screen readers and UI automation find every button by a name, the picture
-// keys by what their picture shows; the command keys show their hints.
+// keys by what their picture shows; the command keys show their hints. Keys
+// that type text never take the focus from the memo; the buttons that run a
+// command take it from Tab only, never from a click.
 void MainWindowTest::buttonsCanBeFoundByName()
 {
+    const QStringList commands = {"btnMin",  "btnClose", "btnBack", "btnDel",    "btnCE",
+                                  "btnCalc", "btnPaste", "btnCopy", "btnToggle", "btnToggle2"};
     const QList<QAbstractButton*> buttons = w->findChildren<QAbstractButton*>();
     QCOMPARE(buttons.size(), 42 + 6 + 2 + 2);
     for (QAbstractButton* button : buttons) {
         QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
-        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->focusPolicy(), commands.contains(button->objectName()) ? Qt::TabFocus : Qt::NoFocus);
     }
-    QCOMPARE(w->btn20->accessibleName(), QStringLiteral("Plus"));
-    QCOMPARE(w->btnBack->accessibleName(), QStringLiteral("Backspace"));
-    QCOMPARE(w->btnCalc->accessibleName(), QStringLiteral("Calculate"));
-    QCOMPARE(w->btn41->accessibleName(), QStringLiteral("Round"));
-    QCOMPARE(w->btnCopy->toolTip(), QStringLiteral("Copy result to clipboard"));
-    QCOMPARE(w->btnCE->toolTip(), QStringLiteral("Clear"));
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w->btnDel);
+    QCOMPARE(Button("btn20")->accessibleName(), QStringLiteral("Plus"));
+    QCOMPARE(Button("btnBack")->accessibleName(), QStringLiteral("Backspace"));
+    QCOMPARE(Button("btnCalc")->accessibleName(), QStringLiteral("Calculate"));
+    QCOMPARE(Button("btn41")->accessibleName(), QStringLiteral("Round"));
+    QCOMPARE(Button("btnCopy")->toolTip(), QStringLiteral("Copy result to clipboard"));
+    QCOMPARE(Button("btnCE")->toolTip(), QStringLiteral("Clear"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Button("btnDel"));
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Delete"));
 }
 
 void MainWindowTest::collapseAndExpand()
 {
-    w->actExample2->trigger();
-    QTest::mouseClick(w->btnToggle, Qt::LeftButton);
+    Action("actExample2")->trigger();
+    QVERIFY(Calculated());
+    QTest::mouseClick(Button("btnToggle"), Qt::LeftButton);
     QCOMPARE(w->size(), QSize(419, 278));
     QCOMPARE(w->background().size(), QSize(419, 278));
-    QVERIFY(!w->mmoRet->isVisible());
-    QVERIFY(!w->btnToggle->isVisible());
-    QVERIFY(w->btnToggle2->isVisible());
+    QVERIFY(!mmoRet()->isVisible());
+    QVERIFY(!Button("btnToggle")->isVisible());
+    QVERIFY(Button("btnToggle2")->isVisible());
     // The result row is the last: btnToggle2 ends two pixels above the edge.
-    QCOMPARE(w->height() - (w->btnToggle2->y() + w->btnToggle2->height()), 2);
+    QCOMPARE(w->height() - (Button("btnToggle2")->y() + Button("btnToggle2")->height()), 2);
 
-    QTest::mouseClick(w->btnToggle2, Qt::LeftButton);
+    QTest::mouseClick(Button("btnToggle2"), Qt::LeftButton);
     QCOMPARE(w->size(), QSize(419, 588));
     QCOMPARE(w->background().size(), QSize(419, 588));
-    QVERIFY(w->mmoRet->isVisible());
-    QVERIFY(w->btnToggle->isVisible());
-    QVERIFY(!w->btnToggle2->isVisible());
+    QVERIFY(mmoRet()->isVisible());
+    QVERIFY(Button("btnToggle")->isVisible());
+    QVERIFY(!Button("btnToggle2")->isVisible());
 
-    QTest::mouseClick(w->btnToggle, Qt::LeftButton);
+    QTest::mouseClick(Button("btnToggle"), Qt::LeftButton);
     QCOMPARE(w->size(), QSize(419, 278));
-    QTest::mouseClick(w->btnToggle2, Qt::LeftButton);
+    QTest::mouseClick(Button("btnToggle2"), Qt::LeftButton);
     QCOMPARE(w->size(), QSize(419, 588));
     // Nothing shown was touched.
-    QCOMPARE(w->lblRet->text(), QStringLiteral("15"));
-    QCOMPARE(w->mmoRet->blockCount(), 9);
+    QCOMPARE(lblRet()->text(), QStringLiteral("15"));
+    QCOMPARE(mmoRet()->LineCount(), 8);
 }
 
 void MainWindowTest::popupOpensOnTheWindowsSurface_data()
@@ -239,11 +248,11 @@ void MainWindowTest::popupOpensOnTheWindowsSurface()
     QFETCH(bool, opens);
     QWidget* target = name.isEmpty() ? w.get() : Control(name);
     QVERIFY(target);
-    QSignalSpy shown(w->pmMenu, &QMenu::aboutToShow);
+    QSignalSpy shown(Menu("pmMenu"), &QMenu::aboutToShow);
     QTest::mousePress(target, button, Qt::NoModifier, at);
     QCOMPARE(shown.size(), opens ? 1 : 0);
-    QCOMPARE(w->pmMenu->isVisible(), opens);
-    w->pmMenu->hide();
+    QCOMPARE(Menu("pmMenu")->isVisible(), opens);
+    Menu("pmMenu")->hide();
     QTest::mouseRelease(target, button, Qt::NoModifier, at);
 }
 
@@ -254,27 +263,33 @@ void MainWindowTest::popupMenuItems()
         for (const QAction* item : menu->actions()) out << (item->isSeparator() ? QStringLiteral("-") : item->text());
         return out;
     };
-    QCOMPARE(texts(w->pmMenu), QStringList({"StayOnTop", "-", "Edit", "-", "Help", "-", "&Exit"}));
-    QCOMPARE(texts(w->mniEdit1), QStringList({"Backspace", "Delete", "Clear", "-", "Calculate", "-", "Paste"}));
-    QCOMPARE(texts(w->mniHelp1),
+    QCOMPARE(texts(Menu("pmMenu")), QStringList({"StayOnTop", "-", "Edit", "-", "Help", "-", "&Exit"}));
+    QCOMPARE(texts(Menu("mniEdit1")), QStringList({"Backspace", "Delete", "Clear", "-", "Calculate", "-", "Paste"}));
+    QCOMPARE(texts(Menu("mniHelp1")),
              QStringList({"Show Example1", "Show Example2", "HomePage", "-", "About..."}));
-    QVERIFY(w->mniStayontop1->isCheckable());
-    QCOMPARE(w->pmMenu->actions().at(2), w->mniEdit1->menuAction());
+    QVERIFY(Action("mniStayontop1")->isCheckable());
+    QCOMPARE(Menu("pmMenu")->actions().at(2), Menu("mniEdit1")->menuAction());
 }
 
 void MainWindowTest::stayOnTop()
 {
     const QPoint position = w->pos();
-    w->mniStayontop1->trigger();
+    // Only the stacking changes: the native window stays the same one.
+    const WId id = w->winId();
+    Action("mniStayontop1")->trigger();
+    QCOMPARE(w->winId(), id);
+    QVERIFY(w->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(w->mniStayontop1->isChecked());
-    QVERIFY(w->actStayTop->isChecked());
+    QVERIFY(Action("mniStayontop1")->isChecked());
+    QVERIFY(Action("actStayTop")->isChecked());
     QVERIFY(w->isVisible());
     QCOMPARE(w->pos(), position);
 
-    w->actStayTop->trigger();
+    Action("actStayTop")->trigger();
+    QCOMPARE(w->winId(), id);
+    QVERIFY(!(w->windowHandle()->flags() & Qt::WindowStaysOnTopHint));
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
-    QVERIFY(!w->mniStayontop1->isChecked());
+    QVERIFY(!Action("mniStayontop1")->isChecked());
     QVERIFY(w->isVisible());
 }
 
@@ -283,7 +298,7 @@ void MainWindowTest::homePage()
     const QUrl home(QStringLiteral(TARVEX_HOMEPAGE));
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(home.scheme(), &catcher, "open");
-    w->mniHomepage1->trigger();
+    Action("mniHomepage1")->trigger();
     QDesktopServices::unsetUrlHandler(home.scheme());
     QCOMPARE(catcher.opened, QList<QUrl>({home}));
 }
@@ -298,9 +313,41 @@ void MainWindowTest::aboutIsModalAndFreed()
         if (about) QTest::mouseClick(about->btnClose, Qt::LeftButton);
         else if (modal) modal->close();
     });
-    w->mniN9->trigger();  // Help > About...
+    Action("mniN9")->trigger();  // Help > About...
     QCOMPARE(seen, QStringLiteral("about"));
     QCOMPARE(w->findChildren<tarvex::TFmAbout*>().size(), 0);
+}
+
+void MainWindowTest::aboutIsCentredOverTheWindow_data()
+{
+    QTest::addColumn<QPoint>("windowAt");
+    QTest::addColumn<QPoint>("aboutAt");  // null: centred over the window
+    QTest::newRow("window where it starts") << QPoint(-1, -1) << QPoint();
+    QTest::newRow("window moved") << QPoint(40, 200) << QPoint();
+    QTest::newRow("window partly off the screen's left: the box stays on it") << QPoint(-200, 100) << QPoint(0, 311);
+}
+
+void MainWindowTest::aboutIsCentredOverTheWindow()
+{
+    QFETCH(QPoint, windowAt);
+    QFETCH(QPoint, aboutAt);
+    if (windowAt != QPoint(-1, -1)) w->move(windowAt);
+    const QRect window = w->geometry();
+    QRect seen;
+    QTimer::singleShot(0, this, [&seen] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            seen = modal->geometry();
+            modal->close();
+        }
+    });
+    Action("actAbout")->trigger();
+    QCOMPARE(seen.size(), QSize(370, 139));
+    if (aboutAt.isNull()) {
+        // Centred to the pixel, the odd one of an odd difference to the left and above.
+        QCOMPARE(seen.topLeft(), window.topLeft() + QPoint((419 - 370) / 2, (561 - 139) / 2));
+    } else {
+        QCOMPARE(seen.topLeft(), aboutAt);
+    }
 }
 
 void MainWindowTest::exitCloses_data()
@@ -313,8 +360,8 @@ void MainWindowTest::exitCloses_data()
 void MainWindowTest::exitCloses()
 {
     QFETCH(QString, how);
-    if (how == QLatin1String("menu")) w->mniExit1->trigger();
-    else QTest::mouseClick(w->btnClose, Qt::LeftButton);
+    if (how == QLatin1String("menu")) Action("mniExit1")->trigger();
+    else QTest::mouseClick(Button("btnClose"), Qt::LeftButton);
     QVERIFY(!w->isVisible());
 }
 

@@ -89,6 +89,9 @@ void WaylandTest::initTestCase()
              qPrintable(QStringLiteral("platform is %1, not wayland").arg(QGuiApplication::platformName())));
     QVERIFY(FDir.isValid());
     qputenv("TARVEX_INSTALL_RECORD", FDir.filePath(QStringLiteral("absent/Tarvex.conf")).toLocal8Bit());
+    // Calculating keeps the expression in the configuration folder's
+    // history: the test's own, never the user's.
+    qputenv("XDG_CONFIG_HOME", FDir.filePath(QStringLiteral("config")).toLocal8Bit());
     tarvex::RegisterFonts();
 
     // Centring the window asks for a place that only the compositor decides
@@ -134,8 +137,9 @@ void WaylandTest::calculatesTypedKeys()
     for (const char key : QByteArray("1+2*3"))
         QTest::keyClick(handle(), key);
     QCOMPARE(mmo->toPlainText(), QStringLiteral("1+2*3"));
+    // The calculation runs on a thread of its own; the result follows.
     QTest::keyClick(handle(), Qt::Key_Return);
-    QTRY_COMPARE(lblRet->text(), QStringLiteral("7"));
+    QTRY_COMPARE_WITH_TIMEOUT(lblRet->text(), QStringLiteral("7"), 20000);
 }
 
 void WaylandTest::popupOpensOverTheWindow()
@@ -212,7 +216,7 @@ void WaylandTest::stayOnTopLeavesTheWindowShown()
     // Wayland has no way to keep a window on top; the command only ticks its
     // menu item there, and the window stays as it was. Hiding and showing it
     // again would unmap its surface: the compositor would place it anew and
-    // take the keyboard focus away.
+    // take the keyboard focus away. The surface is never hidden.
     const QSize size = handle()->size();
     QSignalSpy shownOrHidden(handle(), &QWindow::visibleChanged);
     for (const bool ticked : {true, false}) {
@@ -222,7 +226,6 @@ void WaylandTest::stayOnTopLeavesTheWindowShown()
         QVERIFY(QTest::qWaitForWindowExposed(FWindow.get()));
         QCOMPARE(handle()->size(), size);
     }
-    QEXPECT_FAIL("", "StayOnTop still re-shows the window on Wayland", Continue);
     QCOMPARE(shownOrHidden.count(), 0);
 }
 

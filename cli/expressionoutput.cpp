@@ -1,0 +1,261 @@
+// The three output forms of tarvex-cli: the working, the result, JSON.
+#include "cli/expressionoutput.h"
+
+#include <QString>
+#include <atomic>
+#include <new>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "bridge/enginetext.h"
+#include "cli/heldoutput.h"
+#include "cli/jsontext.h"
+#include "cli/showntext.h"
+#include "cli/spooloutput.h"
+#include "engine/logtext.h"
+#include "engine/outcome.h"
+
+namespace tarvex::cli {
+namespace {
+
+// Lines of the working are converted and written in parts of about this size.
+constexpr std::size_t kPart = 64 * 1024;
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Where the part of `line` that starts at `pos` ends. The logical words are
+// raised a part at a time, so a cut never falls inside a word that could be
+// one of them: it moves on to the end of a run of letters, and a run so long
+// that the cut stays inside it is no logical word.
+std::size_t PartEnd(std::string_view line, std::size_t pos)
+{
+    constexpr std::size_t kWordReach = 8;  // longer than every logical word
+    std::size_t end = pos + kPart;
+    for (std::size_t i = 0; end < line.size() && i < kWordReach && IsLetter(line[end - 1]) && IsLetter(line[end]); ++i)
+        ++end;
+    return std::min(end, line.size());
+}
+
+// The part [pos, end) of a working line with its logical words raised. A
+// part that starts inside a run of letters begins with the tail of a long
+// word (see PartEnd), which keeps its letters.
+std::string RaisedPart(std::string_view line, std::size_t pos, std::size_t end)
+{
+    std::size_t tail = pos;
+    if (pos > 0 && IsLetter(line[pos - 1]))
+        while (tail < end && IsLetter(line[tail])) ++tail;
+    std::string raised(line.substr(pos, tail - pos));
+    raised += CapitaliseLogicWords(line.substr(tail, end - tail));
+    return raised;
+}
+
+std::string ReasonOf(const Outcome& o)
+{
+    if (!o.error) return {};
+    return o.failure.Reason.empty() ? "the expression cannot be calculated" : o.failure.Reason;
+}
+
+// A calculation, with running out of memory treated as the engine treats the
+// overflow of std and ave: the working is cut short and the result is "Error".
+struct Calculation {
+    Outcome outcome;
+    bool cutShort = false;  // the working ends in a line "Error"
+};
+
+Calculation Calculate(const std::string& text, const Presentation& p, CalcOptions options)
+{
+    options.DecimalSeparator = p.decimalSeparator;
+    options.LogBudget = p.logBudget;
+    Calculation c;
+    try {
+        c.outcome = CalculateOutcome(text, options);
+        c.cutShort = c.outcome.overflow;
+    } catch (const std::bad_alloc&) {
+        c.outcome = Outcome{};
+        c.outcome.result = "Error";
+        c.outcome.error = true;
+        c.outcome.failure.Reason = "not enough memory";
+        c.cutShort = true;
+    }
+    return c;
+}
+
+ExpressionReport Report(const Calculation& c, bool written)
+{
+    return {written, c.outcome.error, ReasonOf(c.outcome)};
+}
+
+// The working: each line as the window's steps pane shows it.
+class WorkingLines : public StepSink {
+public:
+    WorkingLines(HeldOutput& held, const Presentation& p, std::atomic<bool>& stop) : held_(held), p_(p), stop_(stop) {}
+
+    void Step(std::string_view line, const StepChange* change) override
+    {
+        std::optional<Span> highlight;
+        if (p_.colour && change && change->From < change->To && change->To <= line.size())
+            highlight = Span{change->From, change->To};
+        for (std::size_t pos = 0; pos < line.size();) {
+            const std::size_t end = PartEnd(line, pos);
+            shown_.clear();
+            AppendShown(shown_, RaisedPart(line, pos, end), pos, p_.showControls, highlight);
+            held_.Append(shown_);
+            pos = end;
+        }
+        held_.Append("\n");
+        if (held_.Failed()) stop_ = true;
+    }
+
+private:
+    HeldOutput& held_;
+    const Presentation& p_;
+    std::atomic<bool>& stop_;
+    std::string shown_;
+};
+
+ExpressionReport WriteWorking(std::string& text, const Presentation& p, Output& out)
+{
+    Utf8ToEngineTextInPlace(text);
+    HeldOutput held(out, p.holdBytes);
+    std::atomic<bool> stop{false};
+    WorkingLines lines(held, p, stop);
+    CalcOptions options;
+    options.Sink = &lines;
+    options.RecordChanges = p.colour;
+    options.Cancel = &stop;
+    const Calculation c = Calculate(text, p, options);
+    if (c.cutShort) {
+        held.TakeBackTo(0);
+        lines.Step("Error", nullptr);
+    }
+    return Report(c, held.Finish());
+}
+
+ExpressionReport WriteResult(std::string& text, const Presentation& p, Output& out)
+{
+    Utf8ToEngineTextInPlace(text);
+    CalcOptions options;
+    options.Log = false;
+    const Calculation c = Calculate(text, p, options);
+    std::string line;
+    AppendShown(line, c.outcome.result, 0, p.showControls);
+    line += '\n';
+    return Report(c, out.Write(line));
+}
+
+// The "steps" array of the JSON object, kept aside until the result has been
+// written before it, and beside it the "changes" array, which is small (a few
+// numbers a line) and written after the steps.
+class JsonSteps : public StepSink {
+public:
+    JsonSteps(SpoolOutput& spool, std::atomic<bool>& stop) : spool_(spool), stop_(stop) {}
+
+    void Step(std::string_view line, const StepChange* change) override
+    {
+        Write(count_ == 0 ? "\"" : ",\"");
+        for (std::size_t pos = 0; pos < line.size(); pos += kPart) {
+            escaped_.clear();
+            AppendJsonEscaped(escaped_, FromEngineText(line.substr(pos, kPart)));
+            Write(escaped_);
+        }
+        Write("\"");
+        if (count_ > 0) changes_ += ',';
+        if (change && count_ > 0) {
+            changes_ += "{\"op\":";
+            AppendJsonString(changes_, change->Op);
+            changes_ += ",\"at\":[" + std::to_string(change->From) + ',' + std::to_string(change->To) + "]}";
+        } else {
+            changes_ += "null";
+        }
+        ++count_;
+    }
+    void Reset()
+    {
+        spool_.Clear();
+        count_ = 0;
+        changes_.clear();
+    }
+    const std::string& Changes() const { return changes_; }
+
+private:
+    void Write(std::string_view bytes)
+    {
+        if (!spool_.Write(bytes)) stop_ = true;
+    }
+
+    SpoolOutput& spool_;
+    std::atomic<bool>& stop_;
+    std::size_t count_ = 0;
+    std::string changes_;
+    std::string escaped_;
+};
+
+ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out)
+{
+    HeldOutput held(out, p.holdBytes);
+    held.Append("{\"expression\":\"");
+    std::string escaped;
+    DecodeUtf8InParts(text, [&](QStringView part) {
+        escaped.clear();
+        AppendJsonEscaped(escaped, part);
+        held.Append(escaped);
+    });
+    held.Append("\",\"result\":");
+    Utf8ToEngineTextInPlace(text);
+
+    std::atomic<bool> stop{held.Failed()};
+    SpoolOutput spool;
+    JsonSteps steps(spool, stop);
+    CalcOptions options;
+    options.Sink = &steps;
+    options.RecordChanges = true;
+    options.Cancel = &stop;
+    Calculation c = Calculate(text, p, options);
+    if (spool.Failed() && !c.outcome.error) {
+        c.outcome.result = "Error";
+        c.outcome.error = true;
+        c.outcome.failure.Reason = "cannot write a temporary file";
+        c.cutShort = true;
+    }
+    // The working that the overflow of std or ave replaces is never written.
+    if (c.cutShort) {
+        steps.Reset();
+        steps.Step("Error", nullptr);
+    }
+
+    std::string middle;
+    AppendJsonString(middle, c.outcome.result);
+    middle += ",\"steps\":[";
+    held.Append(middle);
+    HeldSink heldSink(held);
+    if (!held.Failed() && !spool.CopyTo(heldSink) && !held.Failed()) {
+        // The steps were lost on the way back from the temporary file.
+        held.Append("\"Error\"");
+    }
+
+    std::string tail = "],\"error\":";
+    tail += c.outcome.error ? "true" : "false";
+    tail += ",\"changes\":[";
+    tail += steps.Changes();
+    tail += "],\"reason\":";
+    if (c.outcome.error) AppendJsonString(tail, ReasonOf(c.outcome));
+    else tail += "null";
+    tail += "}\n";
+    held.Append(tail);
+    return Report(c, held.Finish());
+}
+
+}  // namespace
+
+ExpressionReport WriteExpression(std::string& expression, const Presentation& presentation, Output& out)
+{
+    switch (presentation.mode) {
+    case OutputMode::Working: return WriteWorking(expression, presentation, out);
+    case OutputMode::Result: return WriteResult(expression, presentation, out);
+    case OutputMode::Json: return WriteJson(expression, presentation, out);
+    }
+    return {};
+}
+
+}  // namespace tarvex::cli

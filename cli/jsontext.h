@@ -1,0 +1,20 @@
+// JSON string literals written a part at a time, so that a string of any
+// length goes out without being held whole.
+#pragma once
+
+#include <QStringView>
+#include <string>
+#include <string_view>
+
+namespace tarvex::cli {
+
+// Appends `text` in UTF-8 as the inside of a JSON string literal (without the
+// quotes). Besides what JSON requires, DEL, the C1 controls and the line and
+// paragraph separators are written as \u escapes, so that the output is safe
+// on a terminal and inside JavaScript.
+void AppendJsonEscaped(std::string& out, QStringView text);
+
+// A whole JSON string literal for engine text (Latin-1).
+void AppendJsonString(std::string& out, std::string_view engineText);
+
+}  // namespace tarvex::cli

@@ -1,0 +1,249 @@
+// The expression under reduction, by character positions.
+#include "engine/livetext.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/calc.h"
+
+namespace tarvex {
+namespace {
+
+constexpr uint8_t kNone = 0xFF;
+
+}  // namespace
+
+LiveText::LiveText(std::string text, const std::vector<TOp>& ops, const FirstCharIndex& byFirst, char argSeparator)
+    : FText(std::move(text)), FOps(ops), FByFirst(byFirst), FArgSeparator(argSeparator)
+{
+    if (FText.size() >= npos) throw std::length_error("expression too long");
+    const Pos n = Size();
+
+    // Ranks: distinct priorities, greatest first.
+    std::vector<double> priorities;
+    for (const TOp& op : FOps) priorities.push_back(op.Priority);
+    std::sort(priorities.begin(), priorities.end(), std::greater<>());
+    priorities.erase(std::unique(priorities.begin(), priorities.end()), priorities.end());
+    for (const TOp& op : FOps)
+        FRankOf.push_back(static_cast<uint8_t>(std::find(priorities.begin(), priorities.end(), op.Priority) -
+                                               priorities.begin()));
+    FByRank.assign(priorities.size(), PositionSet(n));
+
+    FTokenAt.assign(n, kNone);
+    FTokens = PositionSet(n);
+    FStanding = PositionSet(n, true);
+    FSlotPositions = PositionBits(n);
+    for (Pos i = 0; i < n;) {
+        const int op = MatchAt(i);
+        if (op == kNoToken) {
+            ++i;
+            continue;
+        }
+        AddToken(i, op);
+        i += static_cast<Pos>(Op(op).Name.size());
+    }
+
+    FBrackets = BracketTree(FText);
+    for (Pos i = 0; i < n; ++i)
+        if (FText[i] == FArgSeparator) FSeparators.emplace_back(FBrackets.OriginalDepth(i), i);
+    std::sort(FSeparators.begin(), FSeparators.end());
+}
+
+int LiveText::MatchAt(Pos i) const
+{
+    // The entries tried all start with the character at i.
+    const std::size_t room = FText.size() - i;
+    for (int k : FByFirst[static_cast<unsigned char>(FText[i])]) {
+        const std::string& name = Op(k).Name;
+        if (name.size() == 1) return k;
+        if (name.size() <= room && std::memcmp(FText.data() + i + 1, name.data() + 1, name.size() - 1) == 0) return k;
+    }
+    return kNoToken;
+}
+
+void LiveText::AddToken(Pos p, int op)
+{
+    FTokenAt[p] = static_cast<uint8_t>(op);
+    FByRank[FRankOf[static_cast<std::size_t>(op)]].Insert(p);
+    FTokens.Insert(p);
+}
+
+void LiveText::DropToken(Pos p)
+{
+    const uint8_t op = FTokenAt[p];
+    if (op == kNone) return;
+    FByRank[FRankOf[op]].Erase(p);
+    FTokens.Erase(p);
+    FTokenAt[p] = kNone;
+}
+
+int LiveText::TopToken(Pos lo, Pos hi, Pos& at) const
+{
+    for (const PositionSet& rank : FByRank) {
+        if (rank.Empty()) continue;
+        const Pos p = rank.Next(lo, hi);
+        if (p != PositionSet::npos) {
+            at = p;
+            return FTokenAt[p];
+        }
+    }
+    return kNoToken;
+}
+
+LiveText::Pos LiveText::OperandStart(Pos p, Pos lo) const
+{
+    if (p == 0) return lo;
+    const Pos t = FTokens.Prev(p - 1, lo);
+    if (t == PositionSet::npos) return lo;
+    return t + static_cast<Pos>(Op(FTokenAt[t]).Name.size());
+}
+
+LiveText::Pos LiveText::OperandEnd(Pos from, Pos hi) const
+{
+    const Pos t = FTokens.Next(from, hi);
+    return t != PositionSet::npos ? t : hi;
+}
+
+void LiveText::TopLevelSeparators(Pos from, Pos to, std::vector<Pos>& out) const
+{
+    out.clear();
+    const int32_t depth = from == 0 ? 0 : FBrackets.OriginalDepth(from - 1);
+    auto it = std::lower_bound(FSeparators.begin(), FSeparators.end(), std::make_pair(depth, from));
+    for (; it != FSeparators.end() && it->first == depth && it->second < to; ++it) out.push_back(it->second);
+}
+
+bool LiveText::ScanStopsAt(Pos x) const
+{
+    const Pos t = FTokens.Prev(x);
+    if (t == PositionSet::npos || t == x) return true;
+    return x >= t + Op(FTokenAt[t]).Name.size();
+}
+
+void LiveText::Realign(Pos from, Pos to)
+{
+    std::vector<std::pair<Pos, int>> fresh;
+    Pos x = from;
+    while (x < to && !ScanStopsAt(x)) {
+        const int op = MatchAt(x);
+        if (op == kNoToken) {
+            ++x;
+        } else {
+            fresh.emplace_back(x, op);
+            x += static_cast<Pos>(Op(op).Name.size());
+        }
+    }
+    for (Pos t = FTokens.Next(from, x); t != PositionSet::npos; t = FTokens.Next(t + 1, x)) DropToken(t);
+    for (const auto& [p, op] : fresh) AddToken(p, op);
+}
+
+void LiveText::AppendText(Pos a, Pos b, std::string& out) const
+{
+    Pos x = FStanding.Next(a, b);
+    while (x != PositionSet::npos) {
+        if (FSlotPositions.Contains(x)) {
+            out += FSlots.at(x).text;
+            x = FStanding.Next(x + 1, b);
+            continue;
+        }
+        // A run of characters as typed, up to a gap or a slot.
+        const Pos end = FSlotPositions.Next(x, FStanding.NextAbsent(x, b));
+        out.append(FText, x, end - x);
+        x = FStanding.Next(end, b);
+    }
+}
+
+bool LiveText::IsCheckedValue(Pos lo, Pos hi) const
+{
+    const Pos x = FStanding.Next(lo, hi);
+    if (x == PositionSet::npos || !FSlotPositions.Contains(x) || !FSlots.at(x).checked) return false;
+    return FStanding.Next(x + 1, hi) == PositionSet::npos;
+}
+
+void LiveText::Kill(Pos p)
+{
+    DropToken(p);
+    if (FSlotPositions.Contains(p)) {
+        FSlotPositions.Erase(p);
+        FSlots.erase(p);
+    } else if (FText[p] == '(' || FText[p] == ')') {
+        FBrackets.Remove(p);
+    }
+    FStanding.Erase(p);
+}
+
+LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
+{
+    // The value stands at the last position of the stretch, so that a
+    // search starting at the stretch's end does not cross what it replaced.
+    const Pos slot = b - 1;
+    // A slot the stretch consumes lends its storage to the new value.
+    decltype(FSlots)::node_type spare;
+    for (Pos x = FStanding.Next(a, slot); x != PositionSet::npos; x = FStanding.Next(x + 1, slot)) {
+        if (spare.empty() && FSlotPositions.Contains(x)) {
+            spare = FSlots.extract(x);
+            FSlotPositions.Erase(x);
+            FStanding.Erase(x);
+        } else {
+            Kill(x);
+        }
+    }
+    if (FSlotPositions.Contains(slot)) {
+        Slot& existing = FSlots.find(slot)->second;
+        existing.text = std::move(value);
+        existing.checked = checked;
+        return slot;
+    }
+    if (FStanding.Contains(slot)) {
+        DropToken(slot);
+        if (FText[slot] == '(' || FText[slot] == ')') FBrackets.Remove(slot);
+    } else {
+        FStanding.Insert(slot);
+    }
+    FSlotPositions.Insert(slot);
+    if (spare.empty()) {
+        FSlots.emplace(slot, Slot{std::move(value), checked});
+    } else {
+        spare.key() = slot;
+        spare.mapped().text = std::move(value);
+        spare.mapped().checked = checked;
+        FSlots.insert(std::move(spare));
+    }
+    return slot;
+}
+
+std::size_t LiveText::TextLength(Pos a, Pos b) const
+{
+    std::size_t length = 0;
+    Pos x = FStanding.Next(a, b);
+    while (x != PositionSet::npos) {
+        if (FSlotPositions.Contains(x)) {
+            length += FSlots.at(x).text.size();
+            x = FStanding.Next(x + 1, b);
+            continue;
+        }
+        const Pos end = FSlotPositions.Next(x, FStanding.NextAbsent(x, b));
+        length += end - x;
+        x = FStanding.Next(end, b);
+    }
+    return length;
+}
+
+void LiveText::Remove(Pos p) { Kill(p); }
+
+std::string LiveText::Whole(Pos mark, std::size_t& markOffset) const
+{
+    std::string out;
+    out.reserve(FText.size());
+    markOffset = std::string::npos;
+    if (mark == npos) {
+        AppendText(0, Size(), out);
+        return out;
+    }
+    AppendText(0, mark, out);
+    markOffset = out.size();
+    AppendText(mark, Size(), out);
+    return out;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,120 @@
+// The expression while it is being reduced. Every character of the
+// normalized text keeps its position for the whole calculation; a step
+// replaces a stretch by its value, which then stands at the stretch's first
+// position (a "slot"), and the rest of the stretch is gone. Indexes over the
+// positions find the strongest token of a stretch, the bracket that closes
+// another and the top-level argument separators without reading the text,
+// so each step costs the logarithm of the length, not the length.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/brackettree.h"
+#include "engine/calc.h"
+#include "engine/positionset.h"
+
+namespace tarvex {
+
+class LiveText {
+public:
+    using Pos = uint32_t;
+    static constexpr Pos npos = UINT32_MAX;
+    static constexpr int kNoToken = -1;
+    using FirstCharIndex = std::array<std::vector<int>, 256>;
+
+    // `text` is the normalized expression, scanned once for tokens with the
+    // table in table order; `argSeparator` separates function arguments.
+    LiveText(std::string text, const std::vector<TOp>& ops, const FirstCharIndex& byFirst, char argSeparator);
+
+    Pos Size() const { return static_cast<Pos>(FText.size()); }
+    const TOp& Op(int index) const { return FOps[static_cast<std::size_t>(index)]; }
+
+    // The token of greatest priority in [lo, hi), the leftmost among equals:
+    // its table index, and its position in `at`; kNoToken when there is none.
+    int TopToken(Pos lo, Pos hi, Pos& at) const;
+    // Where the text between the token at `p` and the token before it
+    // starts: right after that token, or `lo` when it stands before `lo`.
+    Pos OperandStart(Pos p, Pos lo) const;
+    // Where the text after a token ending at `from` ends: at the next token,
+    // or at `hi` when there is none before it.
+    Pos OperandEnd(Pos from, Pos hi) const;
+
+    // The ")" closing a bracket opened just before `from`, searched only up
+    // to `hi`; npos when there is none.
+    Pos Closing(Pos from, Pos hi) const { return FBrackets.Closing(from, hi); }
+    // The argument separators in [from, to) that stand outside every bracket
+    // opened after `from`. The stretch must still be as typed.
+    void TopLevelSeparators(Pos from, Pos to, std::vector<Pos>& out) const;
+    // Scans [from, to), which is still as typed, for tokens again as a scan
+    // starting at `from` finds them, where the scan of the whole text found
+    // others because it ran into `from` from inside a token.
+    void Realign(Pos from, Pos to);
+    // Forgets the token at `p`, if any.
+    void DropToken(Pos p);
+
+    // The first position in [p, limit) still in the text, or `limit`.
+    Pos FirstStanding(Pos p, Pos limit) const
+    {
+        const Pos x = FStanding.Next(p, limit);
+        return x == PositionSet::npos ? limit : x;
+    }
+    // The current text of [a, b).
+    void AppendText(Pos a, Pos b, std::string& out) const;
+    std::string Text(Pos a, Pos b) const
+    {
+        std::string s;
+        AppendText(a, b, s);
+        return s;
+    }
+    // The length of the current text of [a, b).
+    std::size_t TextLength(Pos a, Pos b) const;
+    // True when [lo, hi) holds exactly one slot, whose text has already
+    // passed as a value of its own.
+    bool IsCheckedValue(Pos lo, Pos hi) const;
+    // The text of the slot at `p`.
+    const std::string& SlotText(Pos p) const { return FSlots.at(p).text; }
+
+    // Replaces [a, b), a non-empty stretch, by `value`; gives the position
+    // where the value now stands.
+    Pos Replace(Pos a, Pos b, std::string value, bool checked);
+    // Removes the single character at `p`.
+    void Remove(Pos p);
+
+    // The whole current text; `mark`, a standing position, gets its offset
+    // in that text (npos for no mark).
+    std::string Whole(Pos mark, std::size_t& markOffset) const;
+
+private:
+    struct Slot {
+        std::string text;
+        bool checked = false;  // passed the value test as it stands
+    };
+
+    int MatchAt(Pos i) const;
+    bool ScanStopsAt(Pos x) const;
+    void AddToken(Pos p, int op);
+    void Kill(Pos p);
+
+    std::string FText;
+    const std::vector<TOp>& FOps;
+    const FirstCharIndex& FByFirst;
+    char FArgSeparator;
+
+    std::vector<uint8_t> FRankOf;     // per table entry: 0 for the greatest priority
+    std::vector<uint8_t> FTokenAt;    // per position: table index of the token starting there, or 0xFF
+    std::vector<PositionSet> FByRank; // token positions, one set per priority
+    PositionSet FTokens;              // every token position
+    PositionSet FStanding;            // positions still in the text: characters and slots
+    PositionBits FSlotPositions;
+    std::unordered_map<Pos, Slot> FSlots;
+    BracketTree FBrackets;
+    // Argument separators ordered by (original bracket depth, position).
+    std::vector<std::pair<int32_t, Pos>> FSeparators;
+};
+
+}  // namespace tarvex

@@ -1,0 +1,67 @@
+// A set of positions 0..n-1 held as bits in a tree of 64-bit words, so that
+// the next or previous member of any position is found in a few word
+// operations however many members lie between.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tarvex {
+
+class PositionSet {
+public:
+    using Pos = uint32_t;
+    static constexpr Pos npos = UINT32_MAX;
+
+    PositionSet() = default;
+    // A set over positions 0..size-1, empty or holding every position.
+    explicit PositionSet(Pos size, bool full = false);
+
+    bool Contains(Pos p) const { return (FWords[p >> 6] >> (p & 63)) & 1u; }
+    void Insert(Pos p);
+    void Erase(Pos p);
+    // The smallest member >= p, or npos; npos also when it is not below
+    // `limit` (a search bounded this way stops early).
+    Pos Next(Pos p, Pos limit = npos) const;
+    // The largest member <= p, or npos; npos also when it is below `floor`.
+    Pos Prev(Pos p, Pos floor = 0) const;
+    // The smallest position in [p, limit) that is not a member, or `limit`
+    // (at most the size) when every one is.
+    Pos NextAbsent(Pos p, Pos limit) const;
+    bool Empty() const { return FWords.empty() || FWords.back() == 0; }
+
+private:
+    static constexpr std::size_t kMaxLevels = 7;  // 64^6 words cover every 32-bit position
+
+    Pos FSize = 0;
+    // Level 0 holds one bit per position; each word of a higher level has
+    // one bit per word of the level below, set when that word is not zero.
+    // The levels lie one after another in FWords, the top one a single word
+    // at the end.
+    std::vector<uint64_t> FWords;
+    std::size_t FStart[kMaxLevels] = {};  // where each level starts in FWords
+    std::size_t FCount[kMaxLevels] = {};  // how many words it has
+    std::size_t FLevelCount = 0;
+};
+
+// Positions as plain bits: membership changes in one word operation, and
+// the next member is found by reading the words in between, which suits
+// searches that read the positions they cross anyway.
+class PositionBits {
+public:
+    using Pos = PositionSet::Pos;
+
+    PositionBits() = default;
+    explicit PositionBits(Pos size) : FWords((static_cast<std::size_t>(size) + 63) / 64, 0) {}
+
+    bool Contains(Pos p) const { return (FWords[p >> 6] >> (p & 63)) & 1u; }
+    void Insert(Pos p) { FWords[p >> 6] |= uint64_t{1} << (p & 63); }
+    void Erase(Pos p) { FWords[p >> 6] &= ~(uint64_t{1} << (p & 63)); }
+    // The smallest member in [p, limit), or `limit`.
+    Pos Next(Pos p, Pos limit) const;
+
+private:
+    std::vector<uint64_t> FWords;
+};
+
+}  // namespace tarvex

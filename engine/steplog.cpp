@@ -1,0 +1,129 @@
+// The step log: one line for each step while the budget lasts, then only a
+// count; with changes recorded, where each step's value and the text it
+// replaced stand in the lines as logged.
+#include <algorithm>
+
+#include "engine/calc.h"
+#include "engine/livetext.h"
+
+namespace tarvex {
+namespace {
+
+constexpr std::size_t kPrefix = 2;  // "= " before the text of a step line
+
+template <class SpacedOp>
+const SpacedOp* LastAtOrBefore(const std::vector<SpacedOp>& spaced, std::size_t x)
+{
+    auto it = std::upper_bound(spaced.begin(), spaced.end(), x,
+                               [](std::size_t at, const SpacedOp& s) { return at < s.At; });
+    return it == spaced.begin() ? nullptr : &*(it - 1);
+}
+
+// Offset in the line of the character at offset x of the whole text.
+template <class SpacedOp>
+std::size_t LineOffset(const std::vector<SpacedOp>& spaced, std::size_t x)
+{
+    const SpacedOp* s = LastAtOrBefore(spaced, x);
+    if (!s) return kPrefix + x;
+    if (x < s->At + s->Length) return s->Out + (s->Shown == s->Length ? x - s->At : 0);
+    return s->Out + s->Shown + 1 + (x - s->At - s->Length);
+}
+
+// Offset in the line just after the character at offset x of the whole text.
+template <class SpacedOp>
+std::size_t LineEnd(const std::vector<SpacedOp>& spaced, std::size_t x)
+{
+    const SpacedOp* s = LastAtOrBefore(spaced, x);
+    if (s && x < s->At + s->Length && s->Shown != s->Length) return s->Out + s->Shown;
+    return LineOffset(spaced, x) + 1;
+}
+
+}  // namespace
+
+std::string TCal::RenderLine(std::string_view whole, std::vector<SpacedOp>* spaced) const
+{
+    std::string out = "= ";
+    out.reserve(whole.size() + whole.size() / 2 + kPrefix);
+    std::size_t i = 0;
+    while (i < whole.size()) {
+        // Characters that start no operator's name are copied as a run.
+        std::size_t run = i;
+        while (run < whole.size() && !FStartsOperator[static_cast<unsigned char>(whole[run])]) ++run;
+        out.append(whole, i, run - i);
+        i = run;
+        if (i == whole.size()) break;
+        const TOp* hit = nullptr;
+        for (int k : FByFirst[static_cast<unsigned char>(whole[i])]) {
+            const TOp& op = FOps[static_cast<std::size_t>(k)];
+            if (op.Kind == TOp::kOperator && whole.compare(i, op.Name.size(), op.Name) == 0) {
+                hit = &op;
+                break;
+            }
+        }
+        if (!hit) {
+            out.push_back(whole[i++]);
+            continue;
+        }
+        const std::string_view shown = hit->Name == "Subtract" ? std::string_view("-") : hit->Name;
+        out.push_back(' ');
+        if (spaced)
+            spaced->push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(hit->Name.size()),
+                               static_cast<uint32_t>(out.size()), static_cast<uint32_t>(shown.size())});
+        out += shown;
+        out.push_back(' ');
+        i += hit->Name.size();
+    }
+    return out;
+}
+
+void TCal::LogStep(const Change& change)
+{
+    if (!FLogEnabled) return;
+    // Past the budget the steps are only counted: a line costs as much as
+    // the whole expression, and an enormous input would otherwise fill
+    // memory with copies of itself.
+    if (FLeftOut > 0) {
+        ++FLeftOut;
+        return;
+    }
+    const bool record = FRecordChanges;
+    std::size_t at = 0;
+    const std::string whole = FText->Whole(record ? change.Slot : LiveText::npos, at);
+    std::vector<SpacedOp> spaced;
+    std::string line = RenderLine(whole, record ? &spaced : nullptr);
+    if (FLogBytes + line.size() > FLogBudget) {
+        ++FLeftOut;
+        return;
+    }
+    StepChange c;
+    if (record) {
+        c.Op = change.Op;
+        c.From = LineOffset(spaced, at);
+        c.To = c.From + change.ValueLength;
+        const std::size_t last = at + change.ReducedLength - 1;
+        if (FLogBytes == 0) {
+            // The line before is the expression as typed, two blanks first.
+            c.ReducedFrom = kPrefix + FOrigins[at].first;
+            c.ReducedTo = kPrefix + FOrigins[last].second;
+        } else {
+            c.ReducedFrom = LineOffset(FPrevSpaced, at);
+            c.ReducedTo = LineEnd(FPrevSpaced, last);
+        }
+        FPrevSpaced = std::move(spaced);
+    }
+    FLogBytes += line.size();
+    EmitLine(std::move(line), record ? &c : nullptr);
+}
+
+void TCal::EmitLine(std::string line, const StepChange* change)
+{
+    if (!FLogEnabled) return;
+    if (FSink) {
+        FSink->Step(line, change);
+        return;
+    }
+    FSteps.push_back(std::move(line));
+    if (FRecordChanges) FChanges.push_back(change ? std::optional<StepChange>(*change) : std::nullopt);
+}
+
+}  // namespace tarvex

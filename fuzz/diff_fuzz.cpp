@@ -1,0 +1,101 @@
+// Differential fuzz target: the engine against the reference engine (the
+// whole text rewritten at every step) on any bytes as an expression. Both
+// must give the same result, failure count, overflow and step log, line for
+// line. The reference costs the square of the length, so inputs stay small.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/calc.h"
+#include "fuzz/check.h"
+#include "reference/textcal.h"
+
+namespace {
+
+using tarvex::TCal;
+
+constexpr std::size_t kLongestInput = 4096;
+
+struct Run {
+    bool overflow = false;
+    std::string result;
+    int32_t errors = 0;
+    std::vector<std::string> steps;
+};
+
+template <class Calculator>
+Run RunOn(Calculator& cal, const std::string& text)
+{
+    Run r;
+    try {
+        r.result = cal.Calculate(text);
+    } catch (const tarvex::ArithmeticOverflow&) {
+        r.overflow = true;
+    }
+    r.errors = cal.Errors();
+    r.steps = cal.Steps();
+    return r;
+}
+
+// What a recorded change may claim: the value inside its own line, the
+// replaced text inside the line before.
+void CheckChanges(const TCal& cal)
+{
+    const auto& steps = cal.Steps();
+    const auto& changes = cal.Changes();
+    FUZZ_CHECK(changes.size() == steps.size());
+    if (steps.empty()) return;
+    FUZZ_CHECK(!changes[0]);
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        if (!changes[i]) continue;
+        const tarvex::StepChange& c = *changes[i];
+        FUZZ_CHECK(!c.Op.empty());
+        FUZZ_CHECK(2 <= c.From && c.From < c.To && c.To <= steps[i].size());
+        FUZZ_CHECK(c.ReducedFrom < c.ReducedTo && c.ReducedTo <= steps[i - 1].size());
+        FUZZ_CHECK(steps[i].find(' ', c.From) == std::string::npos || steps[i].find(' ', c.From) >= c.To);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
+{
+    if (size > kLongestInput) return 0;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    // One separator and one log budget per input, chosen by its length,
+    // which the mutations change all the time.
+    static constexpr std::size_t kBudgets[] = {TCal::kLogBudget, 40, 1000, 0};
+    const char sep = size % 2 == 0 ? '.' : ',';
+    const std::size_t budget = kBudgets[(size / 2) % 4];
+
+    tarvex::reference::TextCal reference(sep);
+    reference.SetLogBudget(budget);
+    const Run expected = RunOn(reference, text);
+
+    // Every other pair of lengths the engine also records what each step
+    // did, which must leave the log as it is.
+    const bool record = (size / 8) % 2 == 1;
+    TCal cal(sep);
+    cal.SetLogBudget(budget);
+    cal.SetRecordChanges(record);
+    const Run actual = RunOn(cal, text);
+    FUZZ_CHECK(actual.overflow == expected.overflow);
+    FUZZ_CHECK(actual.result == expected.result);
+    FUZZ_CHECK(actual.errors == expected.errors);
+    FUZZ_CHECK(actual.steps == expected.steps);
+    if (!actual.overflow) {
+        if (!text.empty()) FUZZ_CHECK(cal.LastFailure().Reason.empty() == (actual.result != "Error"));
+        if (record) CheckChanges(cal);
+    }
+
+    // Without a log: the same calculation.
+    TCal quiet(sep);
+    quiet.SetLogEnabled(false);
+    const Run unlogged = RunOn(quiet, text);
+    FUZZ_CHECK(unlogged.overflow == expected.overflow);
+    FUZZ_CHECK(unlogged.result == expected.result);
+    FUZZ_CHECK(unlogged.errors == expected.errors);
+    FUZZ_CHECK(unlogged.steps.empty());
+    return 0;
+}

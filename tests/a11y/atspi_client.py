@@ -1,0 +1,173 @@
+"""A screen reader's view of Tarvex through the accessibility bus.
+
+Finds the running program; checks that no button is named by a bare symbol
+and that the command buttons can take the keyboard focus; presses 2, Plus, 3
+and Calculate through their "press" actions, as a screen reader's user does;
+and checks that the result label then shows 5 in its name and its text, that
+it is labelled by the "Result:" caption, and that an event announced the new
+result. Every wait is
+bounded; the first failed check ends the run with a message and status 1.
+"""
+
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+APP_NAME = "tarvex"
+START_TIMEOUT = 30.0
+STEP_TIMEOUT = 10.0
+
+# The buttons that run a command, which Tab must reach.
+COMMANDS = ["Backspace", "Delete", "Clear", "Calculate", "Paste", "Copy", "Hide working", "Minimize", "Close"]
+
+# Each key pressed, and the expression the memo holds after it.
+PRESSES = [("2", "2"), ("Plus", "2 + "), ("3", "2 + 3")]
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def pump(seconds):
+    """Lets the bus deliver its events for the given time."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(0.01)
+
+
+def wait_until(what, predicate, timeout=STEP_TIMEOUT):
+    """Polls predicate, delivering events between polls, until it gives a
+    true value, which it returns; fails after timeout seconds."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + timeout
+    while True:
+        try:
+            value = predicate()
+        except GLib.Error:
+            value = None  # the object is not there yet, or went away
+        if value:
+            return value
+        if time.monotonic() >= end:
+            raise CheckFailed("timed out waiting for " + what)
+        while context.iteration(False):
+            pass
+        time.sleep(0.05)
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == APP_NAME:
+            return app
+    return None
+
+
+def find(root, predicate):
+    return pyatspi.findDescendant(root, predicate, breadth_first=True)
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def fresh_name(accessible):
+    accessible.clear_cache()
+    return accessible.name
+
+
+def press(accessible):
+    action = accessible.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i).lower() == "press":
+            action.doAction(i)
+            return
+    raise CheckFailed("%r has no press action" % accessible.name)
+
+
+def is_result_label(accessible):
+    if accessible.getRole() != pyatspi.ROLE_LABEL or not accessible.name.startswith("Result"):
+        return False
+    return any(relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+               for relation in accessible.getRelationSet())
+
+
+def check_buttons(window):
+    """Every button is named in words or digits, and the command buttons can
+    take the keyboard focus."""
+    buttons = pyatspi.findAllDescendants(window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    if len(buttons) < 50:
+        raise CheckFailed("only %d buttons on the bus" % len(buttons))
+    bare = [b.name for b in buttons if not any(c.isalnum() for c in b.name)]
+    if bare:
+        raise CheckFailed("keys named by bare symbols: %r" % bare)
+    by_name = {b.name: b for b in buttons}
+    for name in COMMANDS:
+        button = by_name.get(name)
+        if button is None or not button.getState().contains(pyatspi.STATE_FOCUSABLE):
+            raise CheckFailed("the %r button cannot take the keyboard focus" % name)
+
+
+def run():
+    announced = []
+
+    def on_event(event):
+        if is_result_label(event.source):
+            announced.append((event.type, str(event.any_data)))
+
+    pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
+                                           "object:text-changed:insert")
+    app = wait_until("the program on the accessibility bus", find_app, START_TIMEOUT)
+    window = wait_until("the window", lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_FRAME),
+                        START_TIMEOUT)
+    check_buttons(window)
+    memo = find(window, lambda a: a.name == "Expression")
+    result = find(window, is_result_label)
+    if memo is None or result is None:
+        raise CheckFailed("the expression or the result label is missing")
+    caption = [target for relation in result.getRelationSet()
+               if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+               for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+    if [c.name for c in caption] != ["Result:"]:
+        raise CheckFailed("the result label is labelled by %r" % [c.name for c in caption])
+    # The program hears of the listener through the registry; give it time.
+    pump(2.0)
+
+    for name, expression in PRESSES:
+        key = find(window, lambda a, n=name: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == n)
+        if key is None:
+            raise CheckFailed("no key named %r" % name)
+        press(key)
+        wait_until("the expression %r" % expression, lambda e=expression: text_of(memo) == e)
+
+    calculate = find(window, lambda a: a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == "Calculate")
+    if calculate is None:
+        raise CheckFailed("no Calculate button")
+    press(calculate)
+    wait_until("the result label to show 5", lambda: text_of(result) == "5")
+    # The client library keeps names until the change event has been
+    # delivered; ask the program itself.
+    try:
+        wait_until("the result label to be named 'Result: 5'", lambda: fresh_name(result) == "Result: 5")
+    except CheckFailed:
+        raise CheckFailed("the result label is named %r" % fresh_name(result))
+    wait_until("an event announcing the result",
+               lambda: any("5" in data for _, data in announced))
+    print("read from the bus: name %r, text %r, events %r" % (fresh_name(result), text_of(result), announced))
+
+
+def main():
+    try:
+        run()
+    except CheckFailed as failure:
+        print("atspi_client: " + str(failure), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,80 @@
+// JSON strings as tarvex-cli writes them, read back with Qt's reader.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QString>
+#include <ostream>
+#include <string>
+
+#include "cli/jsontext.h"
+
+namespace {
+
+struct JsonCase {
+    const char* name;
+    QString text;
+};
+// Test names, not the bytes of the case, in the test list.
+void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.name; }
+
+QString AllBelow(char16_t end)
+{
+    QString s;
+    for (char16_t u = 0; u < end; ++u) s += QChar(u);
+    return s;
+}
+
+const JsonCase kTexts[] = {
+    {"Empty", QString()},
+    {"Plain", QStringLiteral("1+2*3")},
+    {"QuotesAndBackslashes", QStringLiteral("\"a\\b\" \\\\ \"")},
+    {"EveryAsciiCharacter", AllBelow(0x80)},
+    {"EveryLatinOneCharacter", AllBelow(0x100)},
+    {"TerminalTitleSequence", QStringLiteral("\x1b]0;pwned\x07 1+1")},
+    {"LineAndParagraphSeparators", QStringLiteral(u"a\u2028b\u2029c")},
+    {"OutsideTheBasicPlane", QStringLiteral(u"1+\U0001F600")},
+    {"ReplacementCharacters", QStringLiteral(u"\uFFFD\uFFFD")},
+    {"ByteOrderMarkInside", QStringLiteral(u"1\uFEFF2")},
+    {"LongText", QString(100000, QChar(u'\u00E9')) + QStringLiteral("\"")},
+};
+
+class JsonTextTest : public testing::TestWithParam<JsonCase> {};
+
+TEST_P(JsonTextTest, QtReadsBackTheText)
+{
+    std::string json = "[\"";
+    tarvex::cli::AppendJsonEscaped(json, GetParam().text);
+    json += "\"]";
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << " in " << json;
+    EXPECT_EQ(doc.array().at(0).toString(), GetParam().text);
+}
+
+TEST_P(JsonTextTest, NoControlCharacterReachesTheOutput)
+{
+    std::string json;
+    tarvex::cli::AppendJsonEscaped(json, GetParam().text);
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const auto c = static_cast<unsigned char>(json[i]);
+        EXPECT_FALSE(c < 0x20 || c == 0x7F) << "byte " << int(c) << " at " << i;
+        // C1 controls in UTF-8: C2 80 to C2 9F.
+        if (c == 0xC2 && i + 1 < json.size()) {
+            EXPECT_FALSE(static_cast<unsigned char>(json[i + 1]) <= 0x9F) << "C1 control at " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, JsonTextTest, testing::ValuesIn(kTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonStringTest, EngineTextIsReadAsLatinOne)
+{
+    std::string json;
+    tarvex::cli::AppendJsonString(json, "caf\xE9 \x9B");
+    EXPECT_EQ(json, "\"caf\xC3\xA9 \\u009b\"");
+}
+
+}  // namespace

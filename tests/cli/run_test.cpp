@@ -1,0 +1,428 @@
+// The whole of tarvex-cli on streams in memory: failures of input and
+// output, standard error, the JSON object, colour and control characters.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QStringList>
+#include <ostream>
+#include <string>
+
+#include "cli/clirun.h"
+#include "cli/streams.h"
+#include "engine/outcome.h"
+
+namespace {
+
+using namespace tarvex::cli;
+
+struct Ran {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+struct Setting {
+    std::string input;
+    Environment environment;
+    bool outTerminal = false;
+    bool errTerminal = false;
+};
+
+Ran RunCli(const QStringList& arguments, const Setting& setting = {})
+{
+    MemoryInput in(setting.input);
+    MemoryOutput out(setting.outTerminal);
+    MemoryOutput err(setting.errTerminal);
+    const int status = tarvex::cli::Run(arguments, in, out, err, setting.environment);
+    return {status, out.Text(), err.Text()};
+}
+
+// Whether the engine says what each step did; until it does, the tests that
+// need it are skipped.
+bool EngineRecordsChanges()
+{
+    tarvex::CalcOptions options;
+    options.RecordChanges = true;
+    const tarvex::Outcome o = tarvex::CalculateOutcome("1+2*3", options);
+    for (const auto& change : o.changes)
+        if (change) return true;
+    return false;
+}
+
+#define SKIP_WITHOUT_ENGINE_CHANGES() \
+    if (!EngineRecordsChanges()) GTEST_SKIP() << "the engine records no step changes"
+
+// ---------------------------------------------------------------------------
+// Failures of input and output
+
+TEST(OutputFailureTest, WriteErrorStopsAtOnceWithItsOwnStatus)
+{
+    std::string lines;
+    for (int i = 0; i < 100000; ++i) lines += "1+1\n";
+    MemoryInput in(lines, 4096);
+    MemoryOutput out(false, 100);
+    MemoryOutput err;
+    EXPECT_EQ(tarvex::cli::Run({QStringLiteral("-r")}, in, out, err, {}), kExitIoError);
+    EXPECT_EQ(err.Text(), "tarvex-cli: write error: No space left on device\n");
+    // Nothing more was read once the output was lost.
+    EXPECT_LE(in.Consumed(), 4096u);
+}
+
+// An output that takes every byte but cannot pass them on.
+class FlushFails : public MemoryOutput {
+public:
+    bool Flush() override { return false; }
+    std::string Error() const override { return "Broken pipe"; }
+};
+
+TEST(OutputFailureTest, FailedFinalFlushIsAWriteError)
+{
+    MemoryInput in("");
+    FlushFails out;
+    MemoryOutput err;
+    EXPECT_EQ(tarvex::cli::Run({QStringLiteral("1+1")}, in, out, err, {}), kExitIoError);
+    EXPECT_EQ(err.Text(), "tarvex-cli: write error: Broken pipe\n");
+}
+
+struct FailingCase {
+    const char* name;
+    QStringList arguments;
+    std::size_t capacity;
+};
+// Test names, not the bytes of the case, in the test list.
+void PrintTo(const FailingCase& c, std::ostream* os) { *os << c.name; }
+
+const FailingCase kFailingOutputs[] = {
+    {"Help", {QStringLiteral("--help")}, 0},
+    {"Version", {QStringLiteral("--version")}, 3},
+    {"Working", {QStringLiteral("1+2*3")}, 10},
+    {"Result", {QStringLiteral("-r"), QStringLiteral("1"), QStringLiteral("2")}, 2},
+    {"Json", {QStringLiteral("--json"), QStringLiteral("1")}, 20},
+    // The step log of a long chain is streamed: the failure comes mid-working.
+    {"StreamedWorking", {QStringLiteral("1") + QStringLiteral("+1").repeated(5000)}, 100000},
+};
+
+class FailingOutputTest : public testing::TestWithParam<FailingCase> {};
+
+TEST_P(FailingOutputTest, ReportsTheWriteError)
+{
+    MemoryInput in("");
+    MemoryOutput out(false, GetParam().capacity);
+    MemoryOutput err;
+    EXPECT_EQ(tarvex::cli::Run(GetParam().arguments, in, out, err, {}), kExitIoError);
+    EXPECT_EQ(err.Text(), "tarvex-cli: write error: No space left on device\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, FailingOutputTest, testing::ValuesIn(kFailingOutputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InputFailureTest, ReadErrorAfterTheLinesBeforeIt)
+{
+    MemoryInput in("1+1\n2*", 4096, 6, "Is a directory");
+    MemoryOutput out;
+    MemoryOutput err;
+    EXPECT_EQ(tarvex::cli::Run({QStringLiteral("-r")}, in, out, err, {}), kExitIoError);
+    EXPECT_EQ(out.Text(), "2\n");
+    EXPECT_EQ(err.Text(), "tarvex-cli: read error: Is a directory\n");
+}
+
+TEST(InputFailureTest, InputNotReadWhenExpressionsAreGiven)
+{
+    MemoryInput in("", 4096, 0);
+    MemoryOutput out;
+    MemoryOutput err;
+    EXPECT_EQ(tarvex::cli::Run({QStringLiteral("-r"), QStringLiteral("2")}, in, out, err, {}), kExitOk);
+    EXPECT_EQ(out.Text(), "2\n");
+}
+
+// ---------------------------------------------------------------------------
+// Long lines
+
+TEST(LineLimitTest, LongerLineRefusedAndTheNextCalculated)
+{
+    Setting s;
+    s.input = "1+1\n" + std::string(30, '1') + "\n2*3\n";
+    s.environment.lineLimit = 20;
+    const Ran r = RunCli({QStringLiteral("-r")}, s);
+    EXPECT_EQ(r.status, kExitError);
+    EXPECT_EQ(r.out, "2\n6\n");
+    EXPECT_EQ(r.err, "tarvex-cli: line 2 of standard input: longer than 20 bytes, not calculated\n");
+}
+
+// ---------------------------------------------------------------------------
+// Failed expressions on standard error
+
+struct FailedCase {
+    const char* name;
+    QStringList arguments;
+    bool errTerminal;
+    std::string out;
+    std::string errStart;  // the message up to the reason
+};
+void PrintTo(const FailedCase& c, std::ostream* os) { *os << c.name; }
+
+const FailedCase kFailed[] = {
+    {"Working", {QStringLiteral("1/0")}, false, "  1/0\n= Error\n", "tarvex-cli: 1/0: "},
+    {"Result", {QStringLiteral("-r"), QStringLiteral("abc")}, false, "Error\n", "tarvex-cli: abc: "},
+    {"AsTheEngineSawIt", {QStringLiteral("-r"), QStringLiteral(u"\u03C0")}, false, "Error\n", "tarvex-cli: ?: "},
+    {"ControlsVisibleOnTerminal", {QStringLiteral("-r"), QStringLiteral("\x1b[2J")}, true, "Error\n",
+     "tarvex-cli: ^[[2J: "},
+    {"ControlsKeptInPipe", {QStringLiteral("-r"), QStringLiteral("\x1b[2J")}, false, "Error\n",
+     "tarvex-cli: \x1b[2J: "},
+    {"LongExpressionCut", {QStringLiteral("-r"), QStringLiteral("x").repeated(150)}, false, "Error\n",
+     "tarvex-cli: " + std::string(100, 'x') + "...: "},
+    {"Overflow", {QStringLiteral("std(1e155,0)")}, false, "Error\n", "tarvex-cli: std(1e155,0): "},
+};
+
+class FailedExpressionTest : public testing::TestWithParam<FailedCase> {};
+
+TEST_P(FailedExpressionTest, ReasonOnStandardError)
+{
+    const FailedCase& c = GetParam();
+    Setting s;
+    s.errTerminal = c.errTerminal;
+    const Ran r = RunCli(c.arguments, s);
+    EXPECT_EQ(r.status, kExitError);
+    EXPECT_EQ(r.out, c.out);
+    ASSERT_EQ(r.err.rfind(c.errStart, 0), 0u) << r.err;
+    const std::string reason = r.err.substr(c.errStart.size());
+    EXPECT_GT(reason.size(), 1u);
+    EXPECT_EQ(reason.find('\n'), reason.size() - 1) << "one line: " << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Expressions, FailedExpressionTest, testing::ValuesIn(kFailed),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FailedExpressionTest, NothingOnStandardErrorWithoutFailure)
+{
+    const Ran r = RunCli({QStringLiteral("1+1"), QStringLiteral("--json"), QStringLiteral("2")});
+    EXPECT_EQ(r.status, kExitOk);
+    EXPECT_EQ(r.err, "");
+}
+
+// ---------------------------------------------------------------------------
+// The overflow of std and ave, before and after the working is streamed
+
+struct OverflowCase {
+    const char* name;
+    QStringList arguments;
+    std::size_t holdBytes;
+    std::string out;
+};
+void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.name; }
+
+const OverflowCase kOverflows[] = {
+    {"SmallWorkingIsErrorAlone", {QStringLiteral("std(1e155,0)")}, 65536, "Error\n"},
+    {"StreamedWorkingEndsInError", {QStringLiteral("std(1e155,0)")}, 1, "  std(1e155,0)\nError\n"},
+    {"SmallJson", {QStringLiteral("--json"), QStringLiteral("std(1e155,0)")}, 65536,
+     "{\"expression\":\"std(1e155,0)\",\"result\":\"Error\",\"steps\":[\"Error\"],\"error\":true,"
+     "\"changes\":[null],\"reason\":\"a result beyond the number range\"}\n"},
+    // The steps follow the result, so they are kept aside until the end and
+    // the overflow replaces them whole even when the object is streamed.
+    {"StreamedJson", {QStringLiteral("--json"), QStringLiteral("std(1e155,0)")}, 1,
+     "{\"expression\":\"std(1e155,0)\",\"result\":\"Error\",\"steps\":[\"Error\"],"
+     "\"error\":true,\"changes\":[null],\"reason\":\"a result beyond the number range\"}\n"},
+    {"NextExpressionUntouched", {QStringLiteral("-r"), QStringLiteral("ave(1e308,1e308)"), QStringLiteral("1")},
+     65536, "Error\n1\n"},
+};
+
+class OverflowTest : public testing::TestWithParam<OverflowCase> {};
+
+TEST_P(OverflowTest, WorkingAsWritten)
+{
+    Setting s;
+    s.environment.holdBytes = GetParam().holdBytes;
+    EXPECT_EQ(RunCli(GetParam().arguments, s).out, GetParam().out);
+}
+
+INSTANTIATE_TEST_SUITE_P(Overflows, OverflowTest, testing::ValuesIn(kOverflows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The JSON object, read back with Qt's reader
+
+struct JsonCase {
+    const char* name;
+    QString expression;
+};
+void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.name; }
+
+const JsonCase kJson[] = {
+    {"Arithmetic", QStringLiteral("1+2*3")},
+    {"Logic", QStringLiteral("1<2 and 3>4 OR NOT 0")},
+    {"DivisionByZero", QStringLiteral("1/0")},
+    {"Empty", QString()},
+    {"Overflow", QStringLiteral("std(1e155,0)")},
+    {"QuotesAndBackslashes", QStringLiteral("\"1\"\\2")},
+    {"ControlCharacters", QStringLiteral("\x1b]0;x\x07+\t1")},
+    {"OutsideLatinOne", QStringLiteral(u"2\u22123+\u03C0")},
+    {"LongChain", QStringLiteral("1") + QStringLiteral("+1").repeated(3000)},
+    {"Functions", QStringLiteral("Min(1,2,3) + Max(2,3,5) + Ave(1,2,3)")},
+};
+
+class JsonObjectTest : public testing::TestWithParam<JsonCase> {};
+
+TEST_P(JsonObjectTest, QtReadsTheObject)
+{
+    const QString& expression = GetParam().expression;
+    const Ran r = RunCli({QStringLiteral("--json"), QStringLiteral("--"), expression});
+    ASSERT_FALSE(r.out.empty());
+    EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one line";
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    ASSERT_TRUE(doc.isObject());
+    const QJsonObject o = doc.object();
+    EXPECT_EQ(o.keys(), (QStringList{"changes", "error", "expression", "reason", "result", "steps"}));
+    // The keys in their documented order, the newer ones last.
+    std::size_t last = 0;
+    for (const char* key : {"\"expression\":", "\"result\":", "\"steps\":", "\"error\":", "\"changes\":", "\"reason\":"}) {
+        const std::size_t at = r.out.find(key);
+        EXPECT_GE(at, last) << key;
+        last = at;
+    }
+
+    EXPECT_EQ(o.value(u"expression").toString(), expression);
+    const bool failed = o.value(u"result").toString() == u"Error";
+    EXPECT_EQ(o.value(u"error").toBool(), failed);
+    EXPECT_EQ(r.status, failed ? kExitError : kExitOk);
+    EXPECT_EQ(o.value(u"reason").isString(), failed);
+    EXPECT_EQ(o.value(u"reason").isNull(), !failed);
+
+    const QJsonArray steps = o.value(u"steps").toArray();
+    const QJsonArray changes = o.value(u"changes").toArray();
+    ASSERT_EQ(changes.size(), steps.size());
+    if (!steps.isEmpty()) {
+        EXPECT_TRUE(changes.at(0).isNull());
+    }
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        ASSERT_TRUE(steps.at(i).isString());
+        if (changes.at(i).isNull()) continue;
+        const QJsonObject change = changes.at(i).toObject();
+        EXPECT_TRUE(change.value(u"op").isString());
+        const QJsonArray at = change.value(u"at").toArray();
+        ASSERT_EQ(at.size(), 2);
+        EXPECT_LT(at.at(0).toInteger(), at.at(1).toInteger());
+        EXPECT_LE(at.at(1).toInteger(), steps.at(i).toString().size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Expressions, JsonObjectTest, testing::ValuesIn(kJson),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonBudgetTest, BudgetLineHasNoChange)
+{
+    Setting s;
+    s.environment.logBudget = 40;
+    const Ran r = RunCli({QStringLiteral("--json"), QStringLiteral("1+1+1+1+1+1+1+1+1")}, s);
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+    const QJsonArray steps = o.value(u"steps").toArray();
+    ASSERT_GE(steps.size(), 2);
+    EXPECT_TRUE(steps.last().toString().contains(u"left out")) << r.out;
+    EXPECT_TRUE(o.value(u"changes").toArray().last().isNull());
+    EXPECT_EQ(o.value(u"result").toString(), QStringLiteral("9"));
+}
+
+// ---------------------------------------------------------------------------
+// Colour and control characters
+
+struct ColourCase {
+    const char* name;
+    ColourWhen when;
+    bool terminal;
+    bool noColor;
+    bool colour;
+};
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
+
+const ColourCase kColours[] = {
+    {"AutoOnTerminal", ColourWhen::Auto, true, false, true},
+    {"AutoInPipe", ColourWhen::Auto, false, false, false},
+    {"AutoOnTerminalWithNoColor", ColourWhen::Auto, true, true, false},
+    // An explicit request overrides NO_COLOR, as the convention says.
+    {"AlwaysWithNoColor", ColourWhen::Always, false, true, true},
+    {"AlwaysInPipe", ColourWhen::Always, false, false, true},
+    {"NeverOnTerminal", ColourWhen::Never, true, false, false},
+};
+
+class ColourTest : public testing::TestWithParam<ColourCase> {};
+
+TEST_P(ColourTest, Decides)
+{
+    const ColourCase& c = GetParam();
+    EXPECT_EQ(UseColour(c.when, c.terminal, c.noColor), c.colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, ColourTest, testing::ValuesIn(kColours),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ColourOptionTest, UnknownWhenIsAUsageError)
+{
+    const Ran r = RunCli({QStringLiteral("--color=sometimes"), QStringLiteral("1")});
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("--color"), std::string::npos);
+}
+
+TEST(ColourOptionTest, NeverGivesPlainWorkingOnTerminal)
+{
+    Setting s;
+    s.outTerminal = true;
+    EXPECT_EQ(RunCli({QStringLiteral("--color=never"), QStringLiteral("1+2*3")}, s).out, "  1+2*3\n= 1 + 6\n= 7\n");
+}
+
+TEST(ControlCharacterTest, VisibleOnTerminalKeptInPipe)
+{
+    Setting terminal;
+    terminal.outTerminal = true;
+    Setting pipe;
+    const QString expression = QStringLiteral("\x1b]0;pwned\x07");
+    EXPECT_EQ(RunCli({QStringLiteral("--color=never"), expression}, terminal).out, "  ^[]0;pwned^G\n= Error\n");
+    EXPECT_EQ(RunCli({expression}, pipe).out, "  \x1b]0;pwned\x07\n= Error\n");
+}
+
+// ---------------------------------------------------------------------------
+// Needs the engine to record what each step did.
+
+const std::string kOn = "\x1b[1;34m";
+const std::string kOff = "\x1b[0m";
+
+TEST(EngineChangesTest, JsonChangesMarkTheProducedValues)
+{
+    SKIP_WITHOUT_ENGINE_CHANGES();
+    const Ran r = RunCli({QStringLiteral("--json"), QStringLiteral("1+2*3")});
+    EXPECT_EQ(r.out,
+              "{\"expression\":\"1+2*3\",\"result\":\"7\",\"steps\":[\"  1+2*3\",\"= 1 + 6\",\"= 7\"],\"error\":false,"
+              "\"changes\":[null,{\"op\":\"*\",\"at\":[6,7]},{\"op\":\"+\",\"at\":[2,3]}],\"reason\":null}\n");
+}
+
+TEST(EngineChangesTest, AlwaysHighlightsInPipe)
+{
+    SKIP_WITHOUT_ENGINE_CHANGES();
+    EXPECT_EQ(RunCli({QStringLiteral("--color=always"), QStringLiteral("1+2*3")}).out,
+              "  1+2*3\n= 1 + " + kOn + "6" + kOff + "\n= " + kOn + "7" + kOff + "\n");
+}
+
+TEST(EngineChangesTest, AutoHighlightsOnTerminalUnlessNoColor)
+{
+    SKIP_WITHOUT_ENGINE_CHANGES();
+    Setting s;
+    s.outTerminal = true;
+    EXPECT_EQ(RunCli({QStringLiteral("1+2*3")}, s).out,
+              "  1+2*3\n= 1 + " + kOn + "6" + kOff + "\n= " + kOn + "7" + kOff + "\n");
+    s.environment.noColor = true;
+    EXPECT_EQ(RunCli({QStringLiteral("1+2*3")}, s).out, "  1+2*3\n= 1 + 6\n= 7\n");
+}
+
+TEST(EngineChangesTest, HighlightOfRaisedLogicalWord)
+{
+    SKIP_WITHOUT_ENGINE_CHANGES();
+    const std::string out = RunCli({QStringLiteral("--color=always"), QStringLiteral("1<2 and 1")}).out;
+    EXPECT_NE(out.find("= " + kOn + "TRUE" + kOff + " AND 1\n"), std::string::npos) << out;
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The indexes the engine keeps over character positions, each against a
+// plain model of what it stands for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+
+#include "engine/brackettree.h"
+#include "engine/positionset.h"
+
+namespace tarvex {
+namespace {
+
+// Sizes around the word and level boundaries of the bit tree.
+class PositionSetSizes : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(PositionSetSizes, AgreesWithAnOrderedSet)
+{
+    const uint32_t n = GetParam();
+    PositionSet set(n);
+    std::set<uint32_t> model;
+    std::mt19937 random(n);
+    auto next = [&](uint32_t p) {
+        auto it = model.lower_bound(p);
+        return it == model.end() ? PositionSet::npos : *it;
+    };
+    auto prev = [&](uint32_t p) {
+        auto it = model.upper_bound(p);
+        return it == model.begin() ? PositionSet::npos : *--it;
+    };
+    auto absent = [&](uint32_t p, uint32_t limit) {
+        while (p < limit && model.count(p)) ++p;
+        return p;
+    };
+    for (int step = 0; step < 4000; ++step) {
+        const uint32_t p = static_cast<uint32_t>(random() % (n + 2));
+        if (p < n) {
+            if (random() % 3 == 0) {
+                set.Erase(p);
+                model.erase(p);
+            } else {
+                set.Insert(p);
+                model.insert(p);
+            }
+        }
+        const uint32_t q = static_cast<uint32_t>(random() % (n + 2));
+        ASSERT_EQ(set.Next(q), next(q)) << "next of " << q;
+        const uint32_t bound = q + static_cast<uint32_t>(random() % 5000);
+        const uint32_t bounded = next(q) < bound ? next(q) : PositionSet::npos;
+        ASSERT_EQ(set.Next(q, bound), bounded) << "next of " << q << " below " << bound;
+        ASSERT_EQ(set.Prev(q), prev(q < n ? q : n - 1)) << "prev of " << q;
+        if (q < n) {
+            ASSERT_EQ(set.Contains(q), model.count(q) == 1);
+            const uint32_t limit = std::min(n, q + static_cast<uint32_t>(random() % 300));
+            ASSERT_EQ(set.NextAbsent(q, limit), absent(q, limit));
+            ASSERT_EQ(set.NextAbsent(q, n + 5), absent(q, n));
+        }
+        ASSERT_EQ(set.Empty(), model.empty());
+    }
+}
+
+TEST_P(PositionSetSizes, PlainBitsAgreeWithAnOrderedSet)
+{
+    const uint32_t n = GetParam();
+    PositionBits bits(n);
+    std::set<uint32_t> model;
+    std::mt19937 random(n + 1);
+    for (int step = 0; step < 4000; ++step) {
+        const uint32_t p = static_cast<uint32_t>(random() % n);
+        if (random() % 3 == 0) {
+            bits.Erase(p);
+            model.erase(p);
+        } else {
+            bits.Insert(p);
+            model.insert(p);
+        }
+        const uint32_t q = static_cast<uint32_t>(random() % n);
+        const uint32_t limit = std::min(n, q + static_cast<uint32_t>(random() % 5000));
+        auto it = model.lower_bound(q);
+        ASSERT_EQ(bits.Next(q, limit), it != model.end() && *it < limit ? *it : limit) << q << " below " << limit;
+        ASSERT_EQ(bits.Contains(q), model.count(q) == 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PositionSetSizes, testing::Values(1u, 63u, 64u, 65u, 4095u, 4096u, 4097u, 300000u));
+
+TEST(PositionSet, FullAndEmptyEnds)
+{
+    const PositionSet full(130, true);
+    EXPECT_EQ(full.Next(0), 0u);
+    EXPECT_EQ(full.Next(129), 129u);
+    EXPECT_EQ(full.Next(130), PositionSet::npos);
+    EXPECT_EQ(full.Prev(500), 129u);
+    EXPECT_EQ(full.NextAbsent(5, 1000), 130u);
+    EXPECT_EQ(full.NextAbsent(5, 70), 70u);
+    const PositionSet none(0);
+    EXPECT_TRUE(none.Empty());
+    EXPECT_EQ(none.Next(0), PositionSet::npos);
+    EXPECT_EQ(none.Prev(0), PositionSet::npos);
+}
+
+// The closing bracket as a left-to-right count finds it.
+uint32_t CountedClosing(const std::string& s, const std::vector<bool>& removed, uint32_t from, uint32_t to)
+{
+    int depth = 1;
+    for (uint32_t q = from; q < to && q < s.size(); ++q) {
+        if (removed[q]) continue;
+        if (s[q] == '(') ++depth;
+        else if (s[q] == ')' && --depth == 0) return q;
+    }
+    return BracketTree::npos;
+}
+
+struct BracketCase {
+    const char* name;
+    std::string text;
+};
+
+class Brackets : public testing::TestWithParam<BracketCase> {};
+
+TEST_P(Brackets, ClosingAgreesWithCounting)
+{
+    const std::string& s = GetParam().text;
+    BracketTree tree(s);
+    std::vector<bool> removed(s.size(), false);
+    std::mt19937 random(static_cast<unsigned>(s.size()));
+    const uint32_t n = static_cast<uint32_t>(s.size());
+    for (int round = 0; round < 6; ++round) {
+        for (uint32_t from = 0; from <= n; ++from)
+            for (uint32_t to : {n, from + (n - from) / 2})
+                ASSERT_EQ(tree.Closing(from, to), CountedClosing(s, removed, from, to))
+                    << "from " << from << " to " << to << " round " << round;
+        // Remove a few brackets, as reduced stretches do.
+        for (int k = 0; k < 3 && n > 0; ++k) {
+            const uint32_t p = static_cast<uint32_t>(random() % n);
+            tree.Remove(p);
+            if (s[p] == '(' || s[p] == ')') removed[p] = true;
+        }
+    }
+    int depth = 0;
+    for (uint32_t i = 0; i < n; ++i) {
+        depth += s[i] == '(' ? 1 : s[i] == ')' ? -1 : 0;
+        ASSERT_EQ(tree.OriginalDepth(i), depth) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Brackets,
+    testing::Values(BracketCase{"NoBrackets", "1+2"}, BracketCase{"Empty", ""},
+                    BracketCase{"Nested", "((1+(2))*(3))"}, BracketCase{"ClosersFirst", "))(()("},
+                    BracketCase{"Unclosed", "max(1,(2,3)"}, BracketCase{"Mixed", "(a)(b))((c)d)e)(("},
+                    BracketCase{"Long", std::string(300, '(') + "x" + std::string(299, ')') + "+(1))"}),
+    [](const testing::TestParamInfo<BracketCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tarvex

@@ -1,0 +1,149 @@
+// The window and its About box in the language of the user's locale: German
+// under a German locale, and exactly the English texts under C or English.
+// The run says which language it expects in TARVEX_TEST_LANGUAGE.
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+#include "bridge/translations.h"
+#include "tarvex_config.h"
+#include "windowtest.h"
+
+using namespace tarvex;
+using namespace tarvex::test;
+
+namespace {
+
+// A box that was never read is closed after this long, so that a failing
+// run ends instead of waiting for a click.
+constexpr int kGiveUpMs = 20000;
+
+bool German()
+{
+    return qEnvironmentVariable("TARVEX_TEST_LANGUAGE") == u"de";
+}
+
+// What a part shows or says.
+enum class Text { Caption, MenuTitle, Label, AccessibleName, AccessibleDescription };
+
+}  // namespace
+
+class WindowLanguageTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    WindowParts parts;
+
+    static void AddRow(const char* name, Text what, const char* english, const char* german)
+    {
+        QTest::newRow(name) << QByteArray(name) << what << QString::fromUtf8(english) << QString::fromUtf8(german);
+    }
+
+    QString Shown(const QByteArray& name, Text what) const
+    {
+        switch (what) {
+        case Text::Caption: return Find<QAction>(parts.w.get(), name.constData())->text();
+        case Text::MenuTitle: return parts.Menu(name.constData())->title();
+        case Text::Label: return parts.Label(name.constData())->text();
+        case Text::AccessibleName: return Find<QWidget>(parts.w.get(), name.constData())->accessibleName();
+        case Text::AccessibleDescription: return Find<QWidget>(parts.w.get(), name.constData())->accessibleDescription();
+        }
+        return {};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir.isValid());
+        PrepareWindowTests(dir);
+        // As the program does, from the locale the run was started under.
+        QCOMPARE(InstallTranslations(), German());
+        parts.w = std::make_unique<TFmTarvex>();
+        parts.w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(parts.w.get()));
+    }
+
+    void cleanupTestCase() { parts.w.reset(); }
+
+    void texts_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<Text>("what");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        // The popup menu, in its order.
+        AddRow("mniStayontop1", Text::Caption, "StayOnTop", "Immer im Vordergrund");
+        AddRow("mniEdit1", Text::MenuTitle, "Edit", "Bearbeiten");
+        AddRow("mniN11", Text::Caption, "Backspace", "Rückschritt");
+        AddRow("mniN21", Text::Caption, "Delete", "Entfernen");
+        AddRow("mniN31", Text::Caption, "Clear", "Löschen");
+        AddRow("mniN5", Text::Caption, "Calculate", "Berechnen");
+        AddRow("mniN7", Text::Caption, "Paste", "Einfügen");
+        AddRow("mniHelp1", Text::MenuTitle, "Help", "Hilfe");
+        AddRow("mniShowExample11", Text::Caption, "Show Example1", "Beispiel 1 zeigen");
+        AddRow("mniShowExample21", Text::Caption, "Show Example2", "Beispiel 2 zeigen");
+        AddRow("mniHomepage1", Text::Caption, "HomePage", "Homepage");
+        AddRow("mniN9", Text::Caption, "About...", "Über...");
+        AddRow("mniExit1", Text::Caption, "&Exit", "&Beenden");
+        // The window's own captions and what it tells a screen reader.
+        AddRow("lbl1", Text::Label, "Result:", "Ergebnis:");
+        AddRow("mmo", Text::AccessibleName, "Expression", "Ausdruck");
+        AddRow("mmoRet", Text::AccessibleName, "Working", "Rechenweg");
+        AddRow("btnToggle", Text::AccessibleName, "Hide working", "Rechenweg ausblenden");
+        AddRow("btn17", Text::AccessibleName, "Divide", "Geteilt durch");
+        AddRow("btnDot", Text::AccessibleName, "Dot", "Punkt");
+        AddRow("btnCalc", Text::AccessibleName, "Calculate", "Berechnen");
+        AddRow("pnl9", Text::AccessibleName, "Functions", "Funktionen");
+        AddRow("btn38", Text::AccessibleDescription, "Sine", "Sinus");
+        // Keys that type expression text are named by it in every language.
+        AddRow("btn38", Text::AccessibleName, "Sin", "Sin");
+        AddRow("btnTrue", Text::AccessibleName, "TRUE", "TRUE");
+        AddRow("lblCap", Text::Label, "Tarvex", "Tarvex");
+    }
+
+    void texts()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(Text, what);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        QCOMPARE(Shown(name, what), German() ? german : english);
+    }
+
+    // A longer caption in another language still ends before the result.
+    void resultCaptionFits()
+    {
+        const QLabel* caption = parts.Label("lbl1");
+        QVERIFY2(caption->x() + caption->sizeHint().width() <= parts.lblRet()->x(),
+                 qPrintable(QStringLiteral("%1 px wide").arg(caption->sizeHint().width())));
+    }
+
+    // The About box the window opens, read while it is open.
+    void aboutBox()
+    {
+        QString caption;
+        QString link;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* about = QApplication::activeModalWidget();
+            if (about == nullptr || about->objectName() != u"FmAbout") return;
+            caption = Find<QLabel>(about, "lblCap")->text();
+            link = Find<QLabel>(about, "lbl1")->text();
+            about->close();
+        });
+        QTimer::singleShot(kGiveUpMs, this, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        parts.Action("actAbout")->trigger();
+        const QString version = QStringLiteral(" Tarvex " TARVEX_VERSION);
+        if (German()) {
+            QCOMPARE(caption, QStringLiteral("Über") + version);
+            QCOMPARE(link, QStringLiteral("\u00A9 Mirlund. Zur Homepage von Tarvex"));
+        } else {
+            QCOMPARE(caption, QStringLiteral("About") + version);
+            QCOMPARE(link, QStringLiteral("\u00A9 Mirlund. Visit the Tarvex home page"));
+        }
+    }
+};
+
+QTEST_MAIN(WindowLanguageTest)
+#include "window_language_test.moc"

@@ -1,0 +1,398 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>Divide</source>
+        <translation>Geteilt durch</translation>
+    </message>
+    <message>
+        <source>Integer divide</source>
+        <translation>Ganzzahlig geteilt durch</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Modulo</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Greater than</source>
+        <translation>Größer als</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>Kleiner als</translation>
+    </message>
+    <message>
+        <source>Equal to</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Not equal to</source>
+        <translation>Ungleich</translation>
+    </message>
+    <message>
+        <source>Greater than or equal to</source>
+        <translation>Größer oder gleich</translation>
+    </message>
+    <message>
+        <source>Less than or equal to</source>
+        <translation>Kleiner oder gleich</translation>
+    </message>
+    <message>
+        <source>Open bracket</source>
+        <translation>Klammer auf</translation>
+    </message>
+    <message>
+        <source>Close bracket</source>
+        <translation>Klammer zu</translation>
+    </message>
+    <message>
+        <source>Round to a whole number</source>
+        <translation>Auf eine ganze Zahl runden</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Kosinus</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Standard deviation</source>
+        <translation>Standardabweichung</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Absolute value</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operatoren</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Funktionen</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Home page</source>
+        <translation>Homepage</translation>
+    </message>
+</context>
+<context>
+    <name>Actions</name>
+    <message>
+        <source>Show Example1</source>
+        <translation>Beispiel 1 zeigen</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rückschritt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Show Example2</source>
+        <translation>Beispiel 2 zeigen</translation>
+    </message>
+    <message>
+        <source>StayOnTop</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Copy result to clipboard</source>
+        <translation>Ergebnis in die Zwischenablage kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>Keypad</name>
+    <message>
+        <source>Dot</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rückschritt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rückschritt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex-cli</name>
+    <message>
+        <source>write error: %1</source>
+        <translation>Schreibfehler: %1</translation>
+    </message>
+    <message>
+        <source>line %1 of standard input</source>
+        <translation>Zeile %1 der Standardeingabe</translation>
+    </message>
+    <message>
+        <source>Calculates each EXPRESSION and prints its working: the expression, then one line for each reduction step. Without an expression, reads one expression a line from standard input.</source>
+        <translation>Berechnet jeden AUSDRUCK und gibt seinen Rechenweg aus: den Ausdruck, dann eine Zeile für jeden Umformungsschritt. Ohne Ausdruck wird aus jeder Zeile der Standardeingabe ein Ausdruck gelesen.</translation>
+    </message>
+    <message>
+        <source>Print only the result of each expression.</source>
+        <translation>Nur das Ergebnis jedes Ausdrucks ausgeben.</translation>
+    </message>
+    <message>
+        <source>Print one JSON object a line: expression, steps, result, error, changes, reason.</source>
+        <translation>Je Zeile ein JSON-Objekt ausgeben: expression, steps, result, error, changes, reason.</translation>
+    </message>
+    <message>
+        <source>Highlight the value each step produced: auto (when standard output is a terminal and NO_COLOR is not set), always or never.</source>
+        <translation>Den Wert hervorheben, den jeder Schritt ergeben hat: auto (wenn die Standardausgabe ein Terminal ist und NO_COLOR nicht gesetzt ist), always oder never.</translation>
+    </message>
+    <message>
+        <source>WHEN</source>
+        <translation>WANN</translation>
+    </message>
+    <message>
+        <source>EXPRESSION</source>
+        <translation>AUSDRUCK</translation>
+    </message>
+    <message>
+        <source>An expression, such as &apos;1+2*3&apos;.</source>
+        <translation>Ein Ausdruck, etwa &apos;1+2*3&apos;.</translation>
+    </message>
+    <message>
+        <source>[EXPRESSION...]</source>
+        <translation>[AUSDRUCK...]</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvex-cli --help&apos; for more information.</source>
+        <translation>Weitere Informationen mit &apos;tarvex-cli --help&apos;.</translation>
+    </message>
+    <message>
+        <source>--result and --json cannot be used together.</source>
+        <translation>--result und --json können nicht zusammen verwendet werden.</translation>
+    </message>
+    <message>
+        <source>invalid argument &apos;%1&apos; for &apos;--color&apos;: use auto, always or never.</source>
+        <translation>ungültiges Argument &apos;%1&apos; für &apos;--color&apos;: erlaubt sind auto, always oder never.</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to calculate it</source>
+        <translation>%1: zu wenig Speicher für die Berechnung</translation>
+    </message>
+    <message>
+        <source>an expression</source>
+        <translation>ein Ausdruck</translation>
+    </message>
+    <message>
+        <source>%1: longer than %2 bytes, not calculated</source>
+        <translation>%1: länger als %2 Byte, nicht berechnet</translation>
+    </message>
+    <message>
+        <source>%1: not enough memory to read it</source>
+        <translation>%1: zu wenig Speicher zum Lesen</translation>
+    </message>
+    <message>
+        <source>read error: %1</source>
+        <translation>Lesefehler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::TCalculateCommand</name>
+    <message>
+        <source>Calculating…</source>
+        <translation>Wird berechnet…</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::TFmAbout</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>© Mirlund. Visit the Tarvex home page</source>
+        <translation>© Mirlund. Zur Homepage von Tarvex</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::TFmTarvex</name>
+    <message>
+        <source>Expression</source>
+        <translation>Ausdruck</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Rechenweg</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Ergebnis:</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Hide working</source>
+        <translation>Rechenweg ausblenden</translation>
+    </message>
+    <message>
+        <source>Show working</source>
+        <translation>Rechenweg einblenden</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::TResultLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::TWorkingView</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+</TS>

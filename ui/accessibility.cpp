@@ -1,0 +1,244 @@
+// The accessibility factory and what the window's controls tell it. Each
+// control carries its part as dynamic properties, so the interfaces always
+// read the control's current state.
+#include "ui/accessibility.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QPoint>
+#include <QWidget>
+
+#include "ui/accessiblebutton.h"
+#include "ui/accessiblecontainer.h"
+#include "ui/accessiblemenu.h"
+#include "ui/accessiblemenuitem.h"
+#include "ui/accessibleresult.h"
+#include "ui/accessibleworking.h"
+#include "ui/workingview.h"
+
+namespace tarvex {
+
+namespace {
+
+enum class Kind { None, Container, Button, Result, Menu, MenuItem, Working };
+
+constexpr const char* kKind = "tarvexAccessibleKind";
+constexpr const char* kRole = "tarvexAccessibleRole";
+constexpr const char* kDecorative = "tarvexDecorative";
+constexpr const char* kSpokenName = "tarvexSpokenName";
+constexpr const char* kBindingActions = "tarvexBindingActions";
+constexpr const char* kBindingKeys = "tarvexBindingKeys";
+// The result as last announced: the text the label showed then, the whole
+// value and, for "Error", why.
+constexpr const char* kShown = "tarvexResultShown";
+constexpr const char* kValue = "tarvexResultValue";
+constexpr const char* kReason = "tarvexResultReason";
+// The longest result a name carries whole.
+constexpr qsizetype kLongestSpoken = 1000;
+// The selection last announced, as its start and end.
+constexpr const char* kSelection = "tarvexAnnouncedSelection";
+
+Kind KindOf(const QObject* object)
+{
+    return static_cast<Kind>(object->property(kKind).toInt());
+}
+
+QAccessibleInterface* Factory(const QString&, QObject* object)
+{
+    // Every item of a menu set up here is presented here, also one added
+    // to the menu later; an item set up on its own takes its first menu.
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        for (QObject* owner : action->associatedObjects()) {
+            auto* menu = qobject_cast<QMenu*>(owner);
+            if (menu != nullptr && (KindOf(menu) == Kind::Menu || KindOf(action) == Kind::MenuItem))
+                return new TAccessibleMenuItem(action, menu);
+        }
+        return nullptr;
+    }
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) return nullptr;
+    switch (KindOf(widget)) {
+    case Kind::Container:
+        return new TAccessibleContainer(widget, static_cast<QAccessible::Role>(widget->property(kRole).toInt()));
+    case Kind::Button:
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) return new TAccessibleButton(button);
+        break;
+    case Kind::Result:
+        if (auto* label = qobject_cast<QLabel*>(widget)) return new TAccessibleResult(label);
+        break;
+    case Kind::Menu:
+        if (auto* menu = qobject_cast<QMenu*>(widget)) return new TAccessibleMenu(menu);
+        break;
+    case Kind::Working:
+        if (auto* working = qobject_cast<TWorkingView*>(widget)) return new TAccessibleWorking(working);
+        break;
+    case Kind::MenuItem:
+    case Kind::None:
+        break;
+    }
+    return nullptr;
+}
+
+// Qt makes and keeps a control's interface as soon as anything asks for it
+// (setting an accessible name does), so one made before the control was
+// marked is dropped and made again by the factory.
+void Refresh(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    const bool ours = dynamic_cast<TAccessibleContainer*>(iface) || dynamic_cast<TAccessibleButton*>(iface) ||
+                      dynamic_cast<TAccessibleResult*>(iface) || dynamic_cast<TAccessibleMenuItem*>(iface) ||
+                      dynamic_cast<TAccessibleMenu*>(iface) || dynamic_cast<TAccessibleWorking*>(iface);
+    if (iface != nullptr && !ours) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+void Mark(QObject* object, Kind kind)
+{
+    object->setProperty(kKind, int(kind));
+    Refresh(object);
+}
+
+}  // namespace
+
+void InstallAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void SetAccessibleContainer(QWidget* widget, QAccessible::Role role)
+{
+    widget->setProperty(kRole, int(role));
+    Mark(widget, Kind::Container);
+}
+
+void SetDecorative(QWidget* widget)
+{
+    widget->setProperty(kDecorative, true);
+}
+
+bool IsDecorative(const QWidget* widget)
+{
+    return widget->property(kDecorative).toBool();
+}
+
+void SetAccessibleButton(QAbstractButton* button, const QStringList& actions, const QList<QKeySequence>& keys)
+{
+    QStringList portable;
+    for (const QKeySequence& key : keys) portable << key.toString(QKeySequence::PortableText);
+    button->setProperty(kBindingActions, actions);
+    button->setProperty(kBindingKeys, portable);
+    Mark(button, Kind::Button);
+}
+
+QStringList KeyBindings(const QAbstractButton* button)
+{
+    QList<QKeySequence> keys;
+    if (const QWidget* window = button->window()) {
+        for (const QString& name : button->property(kBindingActions).toStringList())
+            if (const auto* action = window->findChild<QAction*>(name)) keys << action->shortcuts();
+    }
+    for (const QString& key : button->property(kBindingKeys).toStringList())
+        keys << QKeySequence(key, QKeySequence::PortableText);
+    QStringList bindings;
+    for (const QKeySequence& key : keys) {
+        const QString text = key.toString(QKeySequence::NativeText);
+        if (!text.isEmpty() && !bindings.contains(text)) bindings << text;
+    }
+    return bindings;
+}
+
+void SetAccessibleMenu(QMenu* menu)
+{
+    Mark(menu, Kind::Menu);
+    for (QAction* action : menu->actions()) Refresh(action);
+}
+
+void SetAccessibleMenuItem(QAction* item, const QString& name)
+{
+    item->setProperty(kSpokenName, name);
+    Mark(item, Kind::MenuItem);
+}
+
+QString SpokenMenuItem(const QAction* item)
+{
+    const QString name = item->property(kSpokenName).toString();
+    if (!name.isEmpty()) return name;
+    // "&&" shows one ampersand; a single one underlines the next letter.
+    QString caption = item->text();
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    return caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+}
+
+void SetAccessibleResult(QLabel* result, QLabel* caption)
+{
+    // The caption names no key of its own, so its buddy only ties the two
+    // together: Qt reports it as "label for" and "labelled by".
+    caption->setBuddy(result);
+    Mark(result, Kind::Result);
+}
+
+QString ResultValue(const QLabel* result)
+{
+    if (result->property(kShown).toString() == result->text() && result->property(kValue).isValid())
+        return result->property(kValue).toString();
+    return result->text();
+}
+
+QString SpokenResult(const QLabel* result)
+{
+    const QString value = ResultValue(result);
+    QString spoken = result->accessibleName();
+    if (value.isEmpty()) return spoken;
+    // A result can run to millions of digits; the name says its beginning,
+    // and the label's text has the whole of it.
+    spoken += QStringLiteral(": ") + value.left(kLongestSpoken);
+    if (value.size() > kLongestSpoken) spoken += QChar(0x2026);
+    const QString reason = result->property(kReason).toString();
+    if (!reason.isEmpty() && result->property(kShown).toString() == result->text())
+        spoken += QStringLiteral(", ") + reason;
+    return spoken;
+}
+
+void AnnounceResult(QLabel* result, const QString& value, const QString& reason)
+{
+    const QString before = ResultValue(result);
+    result->setProperty(kShown, result->text());
+    result->setProperty(kValue, value);
+    result->setProperty(kReason, reason);
+    // The name carries the value and the reason, so a screen reader that
+    // speaks name changes says both; the text change serves those that
+    // follow the label's text.
+    QAccessibleEvent nameChanged(result, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    // The event carries both texts whole, so a huge result goes without it;
+    // its name has already told of it.
+    if (before.size() > kLongestSpoken || value.size() > kLongestSpoken) return;
+    QAccessibleTextUpdateEvent textChanged(result, 0, before, value);
+    QAccessible::updateAccessibility(&textChanged);
+}
+
+void SetAccessibleWorking(QWidget* working)
+{
+    Mark(working, Kind::Working);
+}
+
+void AnnounceCaret(QObject* text, qsizetype caret, qsizetype selectionStart, qsizetype selectionEnd)
+{
+    if (!QAccessible::isActive()) return;
+    QAccessibleTextCursorEvent moved(text, int(caret));
+    QAccessible::updateAccessibility(&moved);
+    const QPoint selection{int(selectionStart), int(selectionEnd)};
+    if (text->property(kSelection).toPoint() == selection) return;
+    text->setProperty(kSelection, selection);
+    QAccessibleTextSelectionEvent selected(text, selection.x(), selection.y());
+    QAccessible::updateAccessibility(&selected);
+}
+
+}  // namespace tarvex

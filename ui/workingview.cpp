@@ -1,0 +1,366 @@
+// The steps pane.
+#include "ui/workingview.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "skin/paint.h"
+#include "ui/accessibility.h"
+
+namespace tarvex {
+
+namespace {
+
+// The one-pixel ring the skin gives the window's memos, so the pane looks
+// like the expression above it; the ring turns blue while the pointer is in.
+constexpr TColor kRing = 14205355;
+constexpr TColor kRingHover = 12572159;
+// Text starts this far from the ring, as in a memo.
+constexpr int kMargin = 4;
+
+}  // namespace
+
+TWorkingView::TWorkingView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    UpdateMetrics();
+}
+
+void TWorkingView::UpdateMetrics()
+{
+    const QFontMetrics metrics(font());
+    FLineHeight = std::max(1, metrics.lineSpacing());
+    FAscent = metrics.ascent();
+    // The face is fixed-pitch, so a column is always this wide and the part
+    // of a line in view can be found without laying the line out.
+    FCharWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char('0')));
+    UpdateScrollBars();
+}
+
+void TWorkingView::SetWorking(TWorkingLines working)
+{
+    FLines = std::move(working);
+    FAnchor = FCaret = Spot{};
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    UpdateScrollBars();
+    viewport()->update();
+    NotifyCaret();
+}
+
+void TWorkingView::UpdateScrollBars()
+{
+    const QSize area = viewport()->size();
+    const qsizetype lines = FLines.LineCount();
+    const int inView = std::max(1, area.height() / FLineHeight);
+    const qsizetype lastTop = std::max<qsizetype>(0, lines - inView);
+    QScrollBar* vertical = verticalScrollBar();
+    vertical->setRange(0, static_cast<int>(std::min<qsizetype>(lastTop, INT_MAX)));
+    vertical->setPageStep(inView);
+    vertical->setSingleStep(1);
+
+    const qint64 width = static_cast<qint64>(FLines.LongestLine()) * FCharWidth + 2 * kMargin;
+    QScrollBar* horizontal = horizontalScrollBar();
+    horizontal->setRange(0, static_cast<int>(std::clamp<qint64>(width - area.width(), 0, INT_MAX)));
+    horizontal->setPageStep(std::max(1, area.width()));
+    horizontal->setSingleStep(FCharWidth);
+}
+
+qsizetype TWorkingView::TopLine() const
+{
+    return verticalScrollBar()->value();
+}
+
+void TWorkingView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    painter.setFont(font());
+    const QPalette& pal = palette();
+    const int x0 = kMargin - horizontalScrollBar()->value();
+    const qsizetype top = TopLine();
+    const int rows = viewport()->height() / FLineHeight + 1;
+    const qsizetype firstColumn = std::max(0, -x0) / FCharWidth;
+    const qsizetype columns = viewport()->width() / FCharWidth + 2;
+    const Spot from = std::min(FAnchor, FCaret);
+    const Spot to = std::max(FAnchor, FCaret);
+
+    for (int row = 0; row < rows; ++row) {
+        const qsizetype line = top + row;
+        if (line >= FLines.LineCount()) break;
+        const int y = row * FLineHeight;
+        const qsizetype length = FLines.LineLength(line);
+        // The selection's part of this line, the line break included when
+        // the selection goes on to the next line.
+        if (from.line <= line && line <= to.line && from != to) {
+            const qsizetype selFrom = line == from.line ? from.column : 0;
+            const qsizetype selTo = line == to.line ? to.column : length + 1;
+            const int left = x0 + static_cast<int>(selFrom * FCharWidth);
+            const int right = x0 + static_cast<int>(selTo * FCharWidth);
+            painter.fillRect(QRect(left, y, right - left, FLineHeight), pal.brush(QPalette::Highlight));
+        }
+        if (firstColumn >= length) continue;
+        const QString shown = FLines.LineText(line, firstColumn, firstColumn + columns);
+        painter.setPen(pal.color(QPalette::Text));
+        painter.drawText(x0 + static_cast<int>(firstColumn * FCharWidth), y + FAscent, shown);
+        if (from != to && from.line <= line && line <= to.line) {
+            // The selected characters again, in the highlighted-text colour.
+            const qsizetype selFrom = std::max(firstColumn, line == from.line ? from.column : 0);
+            const qsizetype selTo = std::min(firstColumn + columns, line == to.line ? to.column : length);
+            if (selTo > selFrom) {
+                painter.setPen(pal.color(QPalette::HighlightedText));
+                painter.drawText(x0 + static_cast<int>(selFrom * FCharWidth), y + FAscent,
+                                 FLines.LineText(line, selFrom, selTo));
+            }
+        }
+    }
+    if (hasFocus() && FCaret.line >= top && FCaret.line < top + rows) {
+        const int x = x0 + static_cast<int>(FCaret.column * FCharWidth);
+        painter.fillRect(QRect(x, static_cast<int>(FCaret.line - top) * FLineHeight, 1, FLineHeight),
+                         pal.color(QPalette::Text));
+    }
+}
+
+bool TWorkingView::event(QEvent* event)
+{
+    const bool handled = QAbstractScrollArea::event(event);
+    // The ring goes over the frame the area has just painted.
+    if (event->type() == QEvent::Paint) PaintRing();
+    return handled;
+}
+
+void TWorkingView::PaintRing()
+{
+    QPainter painter(this);
+    painter.setPen(ToQColor(FMouseIn ? kRingHover : kRing));
+    RectOutline(painter, GdiRect{0, 0, width(), height()});
+}
+
+void TWorkingView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void TWorkingView::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) UpdateMetrics();
+}
+
+TWorkingView::Spot TWorkingView::SpotAt(QPoint pos) const
+{
+    Spot spot;
+    const qsizetype line = TopLine() + std::max(0, pos.y()) / FLineHeight;
+    if (FLines.LineCount() == 0) return spot;
+    spot.line = std::min(line, FLines.LineCount() - 1);
+    const int x = pos.x() - kMargin + horizontalScrollBar()->value();
+    // Nearest gap between two characters.
+    const qsizetype column = (std::max(0, x) + FCharWidth / 2) / FCharWidth;
+    spot.column = std::min(column, FLines.LineLength(spot.line));
+    return spot;
+}
+
+void TWorkingView::EnsureVisible(Spot spot)
+{
+    const int inView = std::max(1, viewport()->height() / FLineHeight);
+    QScrollBar* vertical = verticalScrollBar();
+    if (spot.line < vertical->value()) vertical->setValue(static_cast<int>(spot.line));
+    else if (spot.line >= vertical->value() + inView) vertical->setValue(static_cast<int>(spot.line - inView + 1));
+    QScrollBar* horizontal = horizontalScrollBar();
+    const qint64 x = static_cast<qint64>(spot.column) * FCharWidth;
+    const int visible = std::max(1, viewport()->width() - 2 * kMargin);
+    if (x < horizontal->value()) horizontal->setValue(static_cast<int>(x));
+    else if (x > horizontal->value() + visible) horizontal->setValue(static_cast<int>(std::min<qint64>(x - visible, INT_MAX)));
+}
+
+void TWorkingView::MoveCaret(Spot to, bool extend)
+{
+    FCaret = to;
+    if (!extend) FAnchor = to;
+    EnsureVisible(to);
+    viewport()->update();
+    NotifyCaret();
+}
+
+TWorkingView::Spot TWorkingView::SpotOf(qsizetype offset) const
+{
+    if (FLines.LineCount() == 0) return {};
+    const qsizetype line = FLines.LineAt(offset);
+    return {line, std::clamp<qsizetype>(offset - FLines.LineStart(line), 0, FLines.LineLength(line))};
+}
+
+void TWorkingView::SetSelection(qsizetype anchor, qsizetype caret)
+{
+    FAnchor = SpotOf(anchor);
+    MoveCaret(SpotOf(caret), true);
+}
+
+QRect TWorkingView::CharacterRect(qsizetype offset) const
+{
+    const Spot spot = SpotOf(offset);
+    const int x = kMargin - horizontalScrollBar()->value() + static_cast<int>(spot.column * FCharWidth);
+    const int y = static_cast<int>((spot.line - TopLine()) * FLineHeight);
+    return QRect(x, y, FCharWidth, FLineHeight);
+}
+
+void TWorkingView::NotifyCaret()
+{
+    const qsizetype from = std::min(AnchorOffset(), CaretOffset());
+    const qsizetype to = std::max(AnchorOffset(), CaretOffset());
+    AnnounceCaret(this, CaretOffset(), from, to);
+}
+
+void TWorkingView::keyPressEvent(QKeyEvent* event)
+{
+    if (event == QKeySequence::Copy) {
+        Copy();
+        return;
+    }
+    if (event == QKeySequence::SelectAll) {
+        SelectAll();
+        return;
+    }
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    const qsizetype last = std::max<qsizetype>(0, FLines.LineCount() - 1);
+    const int page = std::max(1, viewport()->height() / FLineHeight);
+    Spot to = FCaret;
+    auto lineEnd = [this](qsizetype line) { return FLines.LineLength(line); };
+    switch (event->key()) {
+    case Qt::Key_Up: to.line = std::max<qsizetype>(0, to.line - 1); break;
+    case Qt::Key_Down: to.line = std::min(last, to.line + 1); break;
+    case Qt::Key_PageUp: to.line = std::max<qsizetype>(0, to.line - page); break;
+    case Qt::Key_PageDown: to.line = std::min(last, to.line + page); break;
+    case Qt::Key_Left:
+        if (to.column > 0) --to.column;
+        else if (to.line > 0) to = {to.line - 1, lineEnd(to.line - 1)};
+        break;
+    case Qt::Key_Right:
+        if (to.column < lineEnd(to.line)) ++to.column;
+        else if (to.line < last) to = {to.line + 1, 0};
+        break;
+    case Qt::Key_Home: to = control ? Spot{} : Spot{to.line, 0}; break;
+    case Qt::Key_End: to = control ? Spot{last, lineEnd(last)} : Spot{to.line, lineEnd(to.line)}; break;
+    default:
+        // Everything else (editing keys above all) means nothing here.
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    to.column = std::min(to.column, lineEnd(to.line));
+    MoveCaret(to, extend);
+}
+
+void TWorkingView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    setFocus(Qt::MouseFocusReason);
+    MoveCaret(SpotAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
+}
+
+void TWorkingView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    MoveCaret(SpotAt(event->position().toPoint()), true);
+}
+
+void TWorkingView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || FLines.LineCount() == 0) return;
+    // A double click takes the whole line, the unit of the working.
+    const Spot at = SpotAt(event->position().toPoint());
+    FAnchor = {at.line, 0};
+    FCaret = {at.line, FLines.LineLength(at.line)};
+    viewport()->update();
+    NotifyCaret();
+}
+
+QMenu* TWorkingView::MakeContextMenu()
+{
+    auto* menu = new QMenu(this);
+    QAction* copy = menu->addAction(tr("&Copy"), this, &TWorkingView::Copy);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(HasSelection());
+    menu->addSeparator();
+    QAction* all = menu->addAction(tr("Select All"), this, &TWorkingView::SelectAll);
+    all->setShortcut(QKeySequence::SelectAll);
+    all->setEnabled(FLines.LineCount() > 0);
+    return menu;
+}
+
+void TWorkingView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = MakeContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TWorkingView::enterEvent(QEnterEvent* event)
+{
+    FMouseIn = true;
+    update();
+    QAbstractScrollArea::enterEvent(event);
+}
+
+void TWorkingView::leaveEvent(QEvent* event)
+{
+    FMouseIn = false;
+    update();
+    QAbstractScrollArea::leaveEvent(event);
+}
+
+void TWorkingView::focusInEvent(QFocusEvent* event)
+{
+    viewport()->update();
+    QAbstractScrollArea::focusInEvent(event);
+}
+
+void TWorkingView::focusOutEvent(QFocusEvent* event)
+{
+    viewport()->update();
+    QAbstractScrollArea::focusOutEvent(event);
+}
+
+QString TWorkingView::SelectedText() const
+{
+    const Spot from = std::min(FAnchor, FCaret);
+    const Spot to = std::max(FAnchor, FCaret);
+    if (from == to) return {};
+    if (from.line == to.line) return FLines.LineText(from.line, from.column, to.column);
+    QString text = FLines.LineText(from.line, from.column);
+    for (qsizetype line = from.line + 1; line < to.line; ++line) text += QLatin1Char('\n') + FLines.LineText(line);
+    text += QLatin1Char('\n') + FLines.LineText(to.line, 0, to.column);
+    return text;
+}
+
+void TWorkingView::SelectAll()
+{
+    if (FLines.LineCount() == 0) return;
+    const qsizetype last = FLines.LineCount() - 1;
+    FAnchor = {};
+    FCaret = {last, FLines.LineLength(last)};
+    viewport()->update();
+    NotifyCaret();
+}
+
+void TWorkingView::Copy() const
+{
+    if (!HasSelection()) return;
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(SelectedText());
+}
+
+}  // namespace tarvex
