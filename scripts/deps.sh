@@ -14,7 +14,7 @@ TARVEX_PACKAGES=(
   locales
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   ccache
-  lintian fakeroot
+  lintian
   weston qt6-wayland
   at-spi2-core python3-pyatspi dbus xvfb qt6-base-private-dev
 )
