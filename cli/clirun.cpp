@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "cli/linereader.h"
+#include "bridge/enginetext.h"
 #include "cli/showntext.h"
 #include "tarvex_config.h"
 
@@ -48,6 +49,16 @@ std::string Quoted(std::string_view expression, bool terminal)
     AppendShown(quoted, expression.substr(0, kQuotedExpression), 0, terminal);
     if (expression.size() > kQuotedExpression) quoted += "...";
     return quoted;
+}
+
+// A reason can quote the expression's own text, control characters and all;
+// it is engine text, so it goes out as UTF-8, and on a terminal its control
+// characters are shown rather than obeyed.
+std::string ShownReason(std::string_view reason, bool terminal)
+{
+    std::string shown;
+    AppendShown(shown, FromEngineText(reason).toStdString(), 0, terminal);
+    return shown;
 }
 
 std::string LineName(std::size_t number)
@@ -165,7 +176,7 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
         if (out.IsTerminal() && !out.Flush()) return false;
         if (report.error) {
             anyError = true;
-            Message(err, "tarvex-cli: " + Quoted(text, err.IsTerminal()) + ": " + report.reason + "\n");
+            Message(err, "tarvex-cli: " + Quoted(text, err.IsTerminal()) + ": " + ShownReason(report.reason, err.IsTerminal()) + "\n");
         }
         return true;
     };
