@@ -108,16 +108,4 @@ char LocaleDecimalSeparator()
     return '.';
 }
 
-Working CalculateWorking(const QString& expression, char decimalSeparator)
-{
-    const Outcome o = CalculateOutcome(ToEngineText(expression), decimalSeparator);
-    Working w;
-    w.result = FromEngineText(o.result);
-    w.steps.reserve(static_cast<qsizetype>(o.steps.size()));
-    for (const std::string& line : o.steps) w.steps.append(FromEngineText(line));
-    w.workingText = FromEngineText(WorkingText(o, "\n"));
-    w.error = o.error;
-    return w;
-}
-
 }  // namespace tarvex

@@ -41,16 +41,4 @@ QString FromEngineText(std::string_view text);
 // then LANG), or '.' when that separator is not a single Latin-1 character.
 char LocaleDecimalSeparator();
 
-// What the window shows for one calculation.
-struct Working {
-    QString result;
-    QStringList steps;   // the step log as the engine wrote it
-    QString workingText; // the steps pane's text: lines joined by "\n", logical words raised
-    bool error = false;  // true when the result is "Error"
-};
-
-// Runs one calculation on a fresh calculator. The overflow that can leave the
-// engine is turned into "Error" for the result and for the working.
-Working CalculateWorking(const QString& expression, char decimalSeparator);
-
 }  // namespace tarvex
