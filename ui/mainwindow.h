@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// TFmTarvex: the calculator window. Its controls carry the names the
-// window's design gives them as object names, so that tests and UI
-// automation find them with findChild.
+// TFmTarvex: the calculator window. Each control carries its name as its
+// object name, so that tests and UI automation find it with findChild.
 #pragma once
 
 #include <QImage>
