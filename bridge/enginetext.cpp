@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Text conversion and one-shot calculation shared by the window and the
+// Text conversion between Qt and the engine, shared by the window and the
 // command-line calculator.
 #include "bridge/enginetext.h"
 
@@ -9,7 +9,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 
-#include "engine/outcome.h"
+#include "engine/calc.h"
 
 namespace tarvex {
 namespace {
@@ -106,6 +106,17 @@ char LocaleDecimalSeparator()
     if (point.size() == 1 && point.at(0).unicode() > 0x20 && point.at(0).unicode() <= 0xFF)
         return static_cast<char>(point.at(0).unicode());
     return '.';
+}
+
+QString InLocaleForm(std::string_view pointForm, char decimalSeparator)
+{
+    const char arguments = TCal::ArgumentSeparatorFor(decimalSeparator);
+    std::string text(pointForm);
+    for (char& c : text) {
+        if (c == '.') c = decimalSeparator;
+        else if (c == ',') c = arguments;
+    }
+    return FromEngineText(text);
 }
 
 }  // namespace tarvex

@@ -41,4 +41,9 @@ QString FromEngineText(std::string_view text);
 // then LANG), or '.' when that separator is not a single Latin-1 character.
 char LocaleDecimalSeparator();
 
+// An expression written with "." as its decimal point and "," between
+// function arguments, as a user of `decimalSeparator` writes it: "." becomes
+// the separator, and where that is the comma, "," becomes ";".
+QString InLocaleForm(std::string_view pointForm, char decimalSeparator);
+
 }  // namespace tarvex

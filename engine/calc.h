@@ -144,7 +144,8 @@ public:
     char DecimalSeparator() const { return FSep; }
     // What separates function arguments: ";" where the decimal separator is
     // the comma, "," everywhere else.
-    char ArgumentSeparator() const { return FSep == ',' ? ';' : ','; }
+    char ArgumentSeparator() const { return ArgumentSeparatorFor(FSep); }
+    static constexpr char ArgumentSeparatorFor(char decimalSeparator) { return decimalSeparator == ',' ? ';' : ','; }
     // A smaller log budget, for tests of what happens past it.
     void SetLogBudget(std::size_t bytes) { FLogBudget = bytes; }
     // Failures counted in the last calculation; only whether it is zero

@@ -35,10 +35,11 @@ std::string TCal::Normalize(const std::string& s) const
     }
     const std::size_t n = static_cast<std::size_t>(w - lower.data());
 
-    // A one-character text is a number exactly when it is a digit or the
-    // decimal separator alone.
+    // A one-character text is a number exactly when it is a digit or a
+    // decimal point alone: the separator, or a full stop, which reads as one
+    // under every separator.
     const char sep = FSep;
-    auto operandEnd = [sep](char c) { return c == ')' || (c >= '0' && c <= '9') || c == sep; };
+    auto operandEnd = [sep](char c) { return c == ')' || (c >= '0' && c <= '9') || c == sep || c == '.'; };
 
     // A minus right after an operand becomes the token "Subtract"; the
     // character right after an inserted word is copied unexamined.
@@ -118,9 +119,9 @@ std::string TCal::Normalize(const std::string& s, std::vector<std::pair<uint32_t
     from.swap(to);
     to.clear();
 
-    // A one-character text is a number exactly when it is a digit or the
-    // decimal separator alone.
-    auto numberChar = [this](char c) { return (c >= '0' && c <= '9') || c == FSep; };
+    // A one-character text is a number exactly when it is a digit or a
+    // decimal point alone (the separator or a full stop).
+    auto numberChar = [this](char c) { return (c >= '0' && c <= '9') || c == FSep || c == '.'; };
     auto operandEnd = [&](char c) { return c == ')' || numberChar(c); };
 
     // A minus right after an operand becomes the token "Subtract". The text

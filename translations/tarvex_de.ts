@@ -174,6 +174,10 @@
         <translation>Punkt</translation>
     </message>
     <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
         <source>Pi</source>
         <translation>Pi</translation>
     </message>

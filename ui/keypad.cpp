@@ -8,7 +8,9 @@
 #include <QPixmap>
 #include <QToolButton>
 #include <span>
+#include <string_view>
 
+#include "bridge/enginetext.h"
 #include "skin/fonts.h"
 #include "skin/paint.h"
 #include "skin/paintpanel.h"
@@ -48,6 +50,8 @@ const TextKey kDigitKeys[] = {
     {"btn8", 180, 23, Face::Caption, "8", kNoGlyph, "8"},
     {"btn9", 204, 23, Face::Caption, "9", kNoGlyph, "9"},
     {"btn0", 228, 23, Face::Caption, "0", kNoGlyph, "0"},
+    // The decimal key types, and shows, the locale's separator (see
+    // DecimalKey); the texts here are written with a full stop.
     {"btnDot", 252, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Dot"), KeypadGlyph::Dot, "."},
     // The pi key types the number, not the constant's name.
     {"btnPI", 276, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Pi"), KeypadGlyph::Pi, "3.14159"},
@@ -152,7 +156,24 @@ TExPaintPanel* MakeStrip(QWidget* window, const Strip& strip, const QPixmap& pic
     return panel;
 }
 
-void MakeTextKey(QWidget* strip, const TextKey& key, const std::function<void(const QString&)>& insert)
+// The decimal key as the locale writes numbers: a full stop and a comma have
+// their pictures, any other separator is shown as a caption.
+TextKey DecimalKey(const TextKey& key, char decimalSeparator, char (&caption)[2])
+{
+    TextKey shown = key;
+    if (decimalSeparator == ',') {
+        shown.label = QT_TRANSLATE_NOOP("Keypad", "Comma");
+        shown.glyph = KeypadGlyph::Comma;
+    } else if (decimalSeparator != '.') {
+        caption[0] = decimalSeparator;
+        shown.face = Face::Caption;
+        shown.label = caption;
+    }
+    return shown;
+}
+
+void MakeTextKey(QWidget* strip, const TextKey& key, char decimalSeparator,
+                 const std::function<void(const QString&)>& insert)
 {
     QToolButton* button = MakeSpeedButton(strip, key.name, QRect(key.left, 1, key.width, 23));
     const QString label = QString::fromLatin1(key.label);
@@ -165,7 +186,7 @@ void MakeTextKey(QWidget* strip, const TextKey& key, const std::function<void(co
         if (key.face == Face::CaptionMsSans) button->setFont(SkinFont(QStringLiteral("MS Sans Serif"), 11));
     }
     button->setAccessibleName(key.face == Face::Picture ? QCoreApplication::translate("Keypad", key.label) : label);
-    const QString text = QString::fromLatin1(key.inserts);
+    const QString text = InLocaleForm(key.inserts, decimalSeparator);
     QObject::connect(button, &QToolButton::clicked, strip, [insert, text] { insert(text); });
 }
 
@@ -187,12 +208,16 @@ void MakeCommandKey(QWidget* window, QWidget* strip, const CommandKey& key)
 
 }  // namespace
 
-void BuildKeypad(QWidget* window, const std::function<void(const QString&)>& insert)
+void BuildKeypad(QWidget* window, char decimalSeparator, const std::function<void(const QString&)>& insert)
 {
     const QPixmap picture = QPixmap::fromImage(KeypadStripImage());
+    char caption[2] = {};
     for (const Strip& strip : kStrips) {
         TExPaintPanel* panel = MakeStrip(window, strip, picture);
-        for (const TextKey& key : strip.keys) MakeTextKey(panel, key, insert);
+        for (const TextKey& key : strip.keys) {
+            const bool decimal = std::string_view(key.name) == "btnDot";
+            MakeTextKey(panel, decimal ? DecimalKey(key, decimalSeparator, caption) : key, decimalSeparator, insert);
+        }
         for (const CommandKey& key : strip.commands) MakeCommandKey(window, panel, key);
         for (const Separator& separator : strip.separators) MakeSeparator(panel, separator.name, separator.left);
     }

@@ -15,6 +15,7 @@ namespace tarvex {
 // picture (img1 .. img4), its keys and separators. A text key calls insert
 // with the text it types; a command key triggers the window's action of the
 // name its row gives (actBack, actCalc, ...), which must exist already.
-void BuildKeypad(QWidget* window, const std::function<void(const QString&)>& insert);
+// Numbers are typed with `decimalSeparator`, which the decimal key shows.
+void BuildKeypad(QWidget* window, char decimalSeparator, const std::function<void(const QString&)>& insert);
 
 }  // namespace tarvex

@@ -97,6 +97,21 @@ QImage KeypadGlyphImage(KeypadGlyph glyph)
         p.setBrush(kInk);
         p.drawEllipse(QPointF(10.5, 12.5), 2.0, 2.0);
         break;
+    case KeypadGlyph::Comma: {
+        // The dot of the full stop with a tail curling down to the left.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        p.drawEllipse(QPointF(10.5, 12.5), 2.0, 2.0);
+        QPainterPath tail;
+        tail.moveTo(12.5, 12.5);
+        tail.cubicTo(12.5, 15.0, 11.0, 16.5, 8.5, 17.0);
+        tail.lineTo(8.5, 16.0);
+        tail.cubicTo(10.0, 15.5, 10.5, 14.5, 10.5, 13.0);
+        tail.closeSubpath();
+        p.drawPath(tail);
+        break;
+    }
     case KeypadGlyph::Pi: {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(kInk, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

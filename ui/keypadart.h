@@ -11,6 +11,7 @@ namespace tarvex {
 
 enum class KeypadGlyph {
     Dot,
+    Comma,
     Pi,
     Plus,
     Minus,

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "bridge/enginetext.h"
 #include "skin/background.h"
 #include "skin/chrome.h"
 #include "skin/fonts.h"
@@ -118,7 +119,7 @@ TFmTarvex::~TFmTarvex()
 void TFmTarvex::CreateControls()
 {
     CreateTitleRow();
-    BuildKeypad(this, [this](const QString& text) { InsertText(text); });
+    BuildKeypad(this, LocaleDecimalSeparator(), [this](const QString& text) { InsertText(text); });
 
     mmo = new TExpressionMemo(this);
     PlaceMemo(mmo, "mmo", QRect(2, 133, 415, 119));

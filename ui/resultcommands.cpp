@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "bridge/enginetext.h"
 #include "ui/calculatecommand.h"
 #include "ui/expressioninput.h"
 #include "ui/mainwindow.h"
@@ -32,7 +33,8 @@ bool TFmTarvex::Calculating() const
 
 void TFmTarvex::ShowExample(const char* expression)
 {
-    FInput->SetExpression(QString::fromLatin1(expression));
+    // Shown as the user would type it, so that it runs under any separator.
+    FInput->SetExpression(InLocaleForm(expression, LocaleDecimalSeparator()));
     actCalcExecute();
 }
 

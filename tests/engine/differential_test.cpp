@@ -258,6 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DecimalCommaList", "max(1,5,2)"}, Case{"SemicolonList", "Max(1,5;2)"},
         Case{"RoundComma", "Round(1,2)"}, Case{"SumCommas", "Sum(1,5;2,5)"}, Case{"SemicolonsOnly", "max(;)"},
         Case{"ValueWithCommaStaysWhole", "max(1/4;2)+sum(0,5;0,25)"},
+        Case{"MinusAfterTrailingPoint", "1.-1+2,-3"}, Case{"PlusAfterPointAlone", ".+1-.-2"},
         // Lower-casing after constants; leaves keep their text.
         Case{"PiLowerCase", "pi"}, Case{"PiMixed", "Pi+PI"}, Case{"PointAlone", "."}, Case{"PointInBracket", "(.)"},
         Case{"ExponentEmpty", "1e"}, Case{"LeafInArgumentKeepsText", "max(007,1e)"},

@@ -92,7 +92,9 @@ private slots:
         AddRow("mmoRet", Text::AccessibleName, "Working", "Rechenweg");
         AddRow("btnToggle", Text::AccessibleName, "Hide working", "Rechenweg ausblenden");
         AddRow("btn17", Text::AccessibleName, "Divide", "Geteilt durch");
-        AddRow("btnDot", Text::AccessibleName, "Dot", "Punkt");
+        // The German run's locale writes numbers with a comma, which the
+        // decimal key types and is named after.
+        AddRow("btnDot", Text::AccessibleName, "Dot", "Komma");
         AddRow("btnCalc", Text::AccessibleName, "Calculate", "Berechnen");
         AddRow("pnl9", Text::AccessibleName, "Functions", "Funktionen");
         AddRow("btn38", Text::AccessibleDescription, "Sine", "Sinus");

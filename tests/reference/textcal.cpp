@@ -296,9 +296,9 @@ std::string TextCal::Normalize(const std::string& s) const
     for (char c : t)
         if (c != ' ') noBlanks.push_back(c);
 
-    // A one-character text is a number exactly when it is a digit or the
-    // decimal separator alone.
-    auto numberChar = [this](char c) { return (c >= '0' && c <= '9') || c == FSep; };
+    // A one-character text is a number exactly when it is a digit or a
+    // decimal point alone (the separator or a full stop).
+    auto numberChar = [this](char c) { return (c >= '0' && c <= '9') || c == FSep || c == '.'; };
     auto operandEnd = [&](char c) { return c == ')' || numberChar(c); };
 
     // A minus right after an operand becomes the token "Subtract"; the
