@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/originruns.h"
+
 namespace tarvex {
 
 class TCal;
@@ -166,7 +168,7 @@ public:
     std::string Normalize(const std::string& s) const;
     // As Normalize; `origins` gets, for each character of the result, the
     // stretch [first, second) of `s` it stands for.
-    std::string Normalize(const std::string& s, std::vector<std::pair<uint32_t, uint32_t>>* origins) const;
+    std::string Normalize(const std::string& s, OriginRuns* origins) const;
     std::string SpaceOps(std::string_view s) const;
 
     // --- arithmetic operators
@@ -300,7 +302,7 @@ private:
     // With changes recorded: the stretch of the typed expression each
     // character of the normalized text stands for (the first step marks
     // the expression as typed).
-    std::vector<std::pair<uint32_t, uint32_t>> FOrigins;
+    OriginRuns FOrigins;
 };
 
 }  // namespace tarvex

@@ -4,6 +4,8 @@
 // expression; repeat until a value is left. Bracket contents and function
 // arguments are stretches of the same text, reduced by nested calls.
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "engine/calc.h"
 #include "engine/fpenv.h"
@@ -28,14 +30,14 @@ int MaxBracketDepth(const std::string& s)
 }
 
 // A text as a failure reason quotes it: in quotes, cut short when long.
-std::string Quoted(const std::string& text)
+std::string Quoted(std::string_view text)
 {
     constexpr std::size_t kShown = 24;
-    if (text.size() <= kShown) return '"' + text + '"';
-    return '"' + text.substr(0, kShown) + "...\"";
+    if (text.size() <= kShown) return '"' + std::string(text) + '"';
+    return '"' + std::string(text.substr(0, kShown)) + "...\"";
 }
 
-std::string NotAValue(const std::string& text)
+std::string NotAValue(std::string_view text)
 {
     if (text.empty()) return "a value is missing";
     return Quoted(text) + " is not a number or truth value";
@@ -59,7 +61,7 @@ std::string TCal::Calculate(const std::string& expression)
     FLogBytes = 0;
     FLeftOut = 0;
     FPrevSpaced.clear();
-    FOrigins.clear();
+    FOrigins.Clear();
 
     // The settings hold for the whole calculation, even if a sink changes
     // them on the way.
@@ -83,7 +85,7 @@ std::string TCal::Calculate(const std::string& expression)
         FText = std::make_unique<LiveText>(std::move(normalized), FOps, FByFirst, ArgumentSeparator());
         if (!Evaluate(0, FText->Size(), &result, {})) result = "Error";
     }
-    FOrigins.clear();
+    FOrigins.Clear();
     FPrevSpaced.clear();
 
     if (FCancelled) return "Error";
@@ -145,18 +147,24 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
         if (value) *value = FText->SlotText(lo);
         return true;
     }
-    std::string text = FText->Text(lo, hi);
+    // Plain characters are read where they stand; only a value is copied
+    // out of the text, so a huge stretch that is none costs no copy.
+    std::string joined;
+    std::optional<std::string_view> plain = FText->Plain(lo, hi);
+    if (!plain) joined = FText->Text(lo, hi);
+    const std::string_view read = plain ? *plain : std::string_view(joined);
     long double v;
-    const bool asItStands = text == "TRUE" || text == "FALSE" || ReadNum(text, v);
-    if (!asItStands) {
-        if (text == "true") {
-            text = "TRUE";
-        } else if (text == "false") {
-            text = "FALSE";
-        } else {
-            Fail(NotAValue(text), owner);
-            return false;
-        }
+    const bool asItStands = read == "TRUE" || read == "FALSE" || ReadNumber(read, v, FSep);
+    std::string text;
+    if (asItStands) {
+        text = plain ? std::string(read) : std::move(joined);
+    } else if (read == "true") {
+        text = "TRUE";
+    } else if (read == "false") {
+        text = "FALSE";
+    } else {
+        Fail(NotAValue(read), owner);
+        return false;
     }
     // A bracket's value becomes one checked slot, so that the brackets
     // around it need not read it again; an argument's value is handed over

@@ -28,9 +28,11 @@ LiveText::LiveText(std::string text, const std::vector<TOp>& ops, const FirstCha
     for (const TOp& op : FOps)
         FRankOf.push_back(static_cast<uint8_t>(std::find(priorities.begin(), priorities.end(), op.Priority) -
                                                priorities.begin()));
-    FByRank.assign(priorities.size(), PositionSet(n));
+    // The per-position token table and each priority's set are made when
+    // the first token (of that priority) turns up: a text that is one long
+    // number needs none of them.
+    FByRank.resize(priorities.size());
 
-    FTokenAt.assign(n, kNone);
     FTokens = PositionSet(n);
     FStanding = PositionSet(n, true);
     FSlotPositions = PositionBits(n);
@@ -64,8 +66,13 @@ int LiveText::MatchAt(Pos i) const
 
 void LiveText::AddToken(Pos p, int op)
 {
+    if (FTokenAt.empty()) FTokenAt.assign(Size(), kNone);
     FTokenAt[p] = static_cast<uint8_t>(op);
     const uint8_t rank = FRankOf[static_cast<std::size_t>(op)];
+    if ((FRanksMade & (1u << rank)) == 0) {
+        FByRank[rank] = PositionSet(Size());
+        FRanksMade |= 1u << rank;
+    }
     FByRank[rank].Insert(p);
     FRanksHeld |= 1u << rank;
     FTokens.Insert(p);
@@ -73,6 +80,7 @@ void LiveText::AddToken(Pos p, int op)
 
 void LiveText::DropToken(Pos p)
 {
+    if (FTokenAt.empty()) return;
     const uint8_t op = FTokenAt[p];
     if (op == kNone) return;
     const uint8_t rank = FRankOf[op];

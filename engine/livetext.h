@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -73,6 +74,13 @@ public:
         AppendText(a, b, s);
         return s;
     }
+    // The current text of [a, b) where it stands, when that is one run of
+    // the characters first given (no value put in, nothing removed).
+    std::optional<std::string_view> Plain(Pos a, Pos b) const
+    {
+        if (FStanding.NextAbsent(a, b) != b || FSlotPositions.Next(a, b) != b) return std::nullopt;
+        return std::string_view(FText).substr(a, b - a);
+    }
     // The length of the current text of [a, b).
     std::size_t TextLength(Pos a, Pos b) const;
     // True when [lo, hi) holds exactly one slot, whose text has already
@@ -111,6 +119,7 @@ private:
     std::vector<uint8_t> FTokenAt;    // per position: table index of the token starting there, or 0xFF
     std::vector<PositionSet> FByRank; // token positions, one set per priority
     uint32_t FRanksHeld = 0;          // bit r set while FByRank[r] holds a token
+    uint32_t FRanksMade = 0;          // bit r set once FByRank[r] has been sized
     PositionSet FTokens;              // every token position
     PositionSet FStanding;            // positions still in the text: characters and slots
     PositionBits FSlotPositions;

@@ -104,8 +104,8 @@ void TCal::LogStep(const Change& change)
         const std::size_t last = at + change.ReducedLength - 1;
         if (FLogBytes == 0) {
             // The line before is the expression as typed, two blanks first.
-            c.ReducedFrom = kPrefix + FOrigins[at].first;
-            c.ReducedTo = kPrefix + FOrigins[last].second;
+            c.ReducedFrom = kPrefix + FOrigins[static_cast<uint32_t>(at)].first;
+            c.ReducedTo = kPrefix + FOrigins[static_cast<uint32_t>(last)].second;
         } else {
             c.ReducedFrom = LineOffset(FPrevSpaced, at);
             c.ReducedTo = LineEnd(FPrevSpaced, last);

@@ -139,14 +139,17 @@ io)
   ;;
 longline)
   # A 100 MB line, with no more memory than three times the line and the
-  # program itself: a clean end, with a result or a message, and the next
-  # line still calculated.
+  # program itself: it is calculated (here to an Error with its reason), and
+  # the next line still is.
   for mode in -r --json; do
     out=$( (ulimit -v 400000; { head -c 100000000 /dev/zero | tr '\0' 7; printf '\n2+2\n'; } | "$cli" $mode 2>"${TMPDIR:-/tmp}/cli-long.$$") | tail -n 1 | cut -c 1-200)
     status=${PIPESTATUS[0]}; err=$(head -c 300 "${TMPDIR:-/tmp}/cli-long.$$")
     [ "$mode" = -r ] && want=4 || want='{"expression":"2+2","result":"4","steps":["  2+2","= 4"],"error":false,'
     [[ $out == "$want"* ]] || fail "$mode: the line after the long one gave: $out (stderr: $err)"
-    [[ $err == "tarvex-cli: "* ]] || fail "$mode: no message for the long line: $err"
+    # Calculated, not refused for want of memory: the line, the engine's
+    # copy of it and its bookkeeping fit in three times the line beside the
+    # program's libraries.
+    [[ $err == "tarvex-cli: "*"is not a number or truth value" ]] || fail "$mode: the long line was not calculated: $err"
     echo "100 MB line ($mode) under ulimit -v 400000: ${err:0:60}... ${err: -40}"
   done
   # A line over the limit is refused without being kept, and the next line

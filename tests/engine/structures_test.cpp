@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/brackettree.h"
+#include "engine/originruns.h"
 #include "engine/positionset.h"
 
 namespace tarvex {
@@ -154,6 +155,41 @@ INSTANTIATE_TEST_SUITE_P(
                     BracketCase{"Unclosed", "max(1,(2,3)"}, BracketCase{"Mixed", "(a)(b))((c)d)e)(("},
                     BracketCase{"Long", std::string(300, '(') + "x" + std::string(299, ')') + "+(1))"}),
     [](const testing::TestParamInfo<BracketCase>& info) { return info.param.name; });
+
+// Origins appended one by one read back the same, by index and by cursor,
+// whatever mix of copied characters (each one on) and inserted words (one
+// origin repeated) they come in.
+TEST(OriginRuns, ReadBackWhatWasAppended)
+{
+    using Origin = OriginRuns::Origin;
+    std::mt19937 random(7);
+    for (int round = 0; round < 50; ++round) {
+        OriginRuns runs;
+        std::vector<Origin> plain;
+        uint32_t next = 0;
+        while (plain.size() < 400) {
+            const uint32_t length = 1 + random() % 9;
+            const bool repeated = random() % 3 == 0;
+            const uint32_t width = 1 + random() % 3;
+            next += random() % 3;  // dropped characters leave gaps
+            for (uint32_t k = 0; k < length; ++k) {
+                const Origin o = repeated ? Origin{next, next + width} : Origin{next + k, next + k + 1};
+                runs.Append(o);
+                plain.push_back(o);
+            }
+            next += repeated ? width : length;
+        }
+        ASSERT_EQ(runs.Size(), plain.size());
+        OriginRuns::Cursor cursor(runs);
+        for (uint32_t i = 0; i < plain.size(); ++i) {
+            ASSERT_EQ(runs[i], plain[i]) << "round " << round << ", character " << i;
+            ASSERT_EQ(cursor[i], plain[i]) << "round " << round << ", character " << i;
+        }
+    }
+    const OriginRuns identity = OriginRuns::Identity(5);
+    EXPECT_EQ(identity[0], (Origin{0, 1}));
+    EXPECT_EQ(identity[4], (Origin{4, 5}));
+}
 
 }  // namespace
 }  // namespace tarvex
