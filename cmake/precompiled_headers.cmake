@@ -42,8 +42,12 @@ function(tarvex_precompile_headers folder)
 endfunction()
 
 # ccache reuses results of sources compiled with a precompiled header only
-# when told that the header's macros and time stamps need no checking.
+# when told that the header's macros and time stamps need no checking. Qt's
+# test library defines the test's build and source folders on the command
+# line, for QFINDTESTDATA, which no test here uses; left out of ccache's
+# hash, they no longer make every clone of the tree compile its tests anew.
 if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
+      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros
+      "CCACHE_IGNOREOPTIONS=-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*" ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
