@@ -15,6 +15,10 @@
 #include "engine/calc.h"
 #include "reference/textcal.h"
 
+// The fuzz corpora, whose inputs become rows of the table below.
+extern const char* const kEngineCorpus;
+extern const char* const kDiffCorpus;
+
 namespace tarvex {
 namespace {
 
@@ -304,8 +308,8 @@ std::vector<Case> CorpusCases(const char* dir)
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EngineCorpus, Differential, testing::ValuesIn(CorpusCases(TARVEX_ENGINE_CORPUS)), RowName);
-INSTANTIATE_TEST_SUITE_P(DifferentialCorpus, Differential, testing::ValuesIn(CorpusCases(TARVEX_DIFF_CORPUS)),
+INSTANTIATE_TEST_SUITE_P(EngineCorpus, Differential, testing::ValuesIn(CorpusCases(kEngineCorpus)), RowName);
+INSTANTIATE_TEST_SUITE_P(DifferentialCorpus, Differential, testing::ValuesIn(CorpusCases(kDiffCorpus)),
                          RowName);
 
 }  // namespace

@@ -12,9 +12,13 @@
 
 #include "bridge/translations.h"
 
+// The source tree and Qt's lupdate.
+extern const char* const kSourceDir;
+extern const char* const kLupdate;
+
 namespace {
 
-const QString kSource = QStringLiteral(TARVEX_SOURCE_DIR "/translations/tarvex_de.ts");
+const QString kSource = QString::fromUtf8(kSourceDir) + QStringLiteral("/translations/tarvex_de.ts");
 
 struct Message {
     QString context;
@@ -123,8 +127,8 @@ private slots:
         QVERIFY(dir.isValid());
         const QString fresh = dir.filePath(QStringLiteral("fresh_de.ts"));
         QProcess lupdate;
-        lupdate.setWorkingDirectory(QStringLiteral(TARVEX_SOURCE_DIR));
-        lupdate.start(QStringLiteral(TARVEX_LUPDATE),
+        lupdate.setWorkingDirectory(QString::fromUtf8(kSourceDir));
+        lupdate.start(QString::fromUtf8(kLupdate),
                       {QStringLiteral("-I"), QStringLiteral("."), QStringLiteral("-locations"), QStringLiteral("none"),
                        QStringLiteral("-silent"), QStringLiteral("ui"), QStringLiteral("skin"), QStringLiteral("cli"),
                        QStringLiteral("bridge"), QStringLiteral("-ts"), fresh});

@@ -28,6 +28,9 @@
 
 using tarvex::TFmTarvex;
 
+// The built program.
+extern const char* const kProgram;
+
 namespace {
 
 // Takes the addresses handed to the desktop instead of opening a browser.
@@ -403,7 +406,7 @@ void MainWindowTest::programWithoutDisplay()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QLatin1String(name));
     program.setProcessEnvironment(env);
-    program.start(QStringLiteral(TARVEX_PROGRAM), {});
+    program.start(QString::fromUtf8(kProgram), {});
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);

@@ -11,6 +11,9 @@
 #include "ui/mainwindow.h"
 #include "windowtest.h"
 
+// The offscreen platform's description of the screen.
+extern const char* const kScreenConfig;
+
 using tarvex::TFmTarvex;
 
 class ScaledScreenTest : public QObject, public tarvex::test::WindowParts {
@@ -62,7 +65,7 @@ void ScaledScreenTest::titleRowStaysOnTheScreen()
 int main(int argc, char* argv[])
 {
     // Logical DPI twice the base: Qt scales by two, as on a desktop at 200 %.
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + TARVEX_SCREEN_CONFIG);
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + kScreenConfig);
     QApplication app(argc, argv);
     ScaledScreenTest test;
     QTEST_SET_MAIN_SOURCE_PATH
