@@ -12,7 +12,8 @@ namespace {
 
 bool NeedsEscape(char16_t u)
 {
-    return u < 0x20 || u == u'"' || u == u'\\' || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+    return u < 0x20 || u == u'"' || u == u'\\' || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 ||
+           u == 0xFEFF;
 }
 
 void AppendEscape(std::string& out, char16_t u)

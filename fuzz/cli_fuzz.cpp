@@ -75,8 +75,11 @@ void CheckDecimalComma(const QByteArray& raw)
 // which the written line holds and other readers keep.
 QString ThroughQtJson(const QString& text)
 {
-    const QByteArray written = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QJsonDocument::fromJson(written).array().at(0).toString();
+    // Qt's reader drops a byte order mark that opens a string holding no
+    // escape, which its writer may leave so; a letter in front keeps the
+    // text's own first character from opening the string.
+    const QByteArray written = QJsonDocument(QJsonArray{u'x' + text}).toJson(QJsonDocument::Compact);
+    return QJsonDocument::fromJson(written).array().at(0).toString().mid(1);
 }
 
 void CheckOneExpression(const QByteArray& raw, char sep)

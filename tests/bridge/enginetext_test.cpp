@@ -106,6 +106,7 @@ std::vector<Utf8Case> Utf8Cases()
         {"ByteOrderMarkInsideKept", "1\xEF\xBB\xBF+1"},
         {"TwoByteOrderMarks", "\xEF\xBB\xBF\xEF\xBB\xBF" "1"},
         {"InvalidBytes", "x\xFF\xFE y"},
+        {"ByteOrderMarksThenInvalidBytes", "\xEF\xBB\xBF\xEF\xBB\xBF" "11\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x7F+1"},
         {"TruncatedSequenceAtEnd", "1+\xE2\x88"},
         {"TruncatedSequenceInside", "1\xE2\x88+2"},
         {"Overlong", "\xC0\xAF"},

@@ -38,6 +38,7 @@ const JsonCase kTexts[] = {
     {"OutsideTheBasicPlane", QStringLiteral(u"1+\U0001F600")},
     {"ReplacementCharacters", QStringLiteral(u"\uFFFD\uFFFD")},
     {"ByteOrderMarkInside", QStringLiteral(u"1\uFEFF2")},
+    {"ByteOrderMarkOpensTheText", QStringLiteral(u"\uFEFF1+1")},
     {"LongText", QString(100000, QChar(u'\u00E9')) + QStringLiteral("\"")},
 };
 
