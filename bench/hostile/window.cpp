@@ -149,12 +149,14 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
     }
 
-    // Cancelling: a long chain is started, Escape comes 300 ms later. Control
-    // comes back at once; the engine itself stops at its next step.
+    // Cancelling: a chain as long as the texts above is started, Escape comes
+    // 300 ms later. Control comes back at once; the engine itself stops at
+    // its next step.
     if (wanted.isEmpty() || wanted.contains(QLatin1String("cancel"))) {
         window.actClearExecute();
-        QGuiApplication::clipboard()->setText(Repeated("1+", 19999) + QLatin1Char('1'));
+        QGuiApplication::clipboard()->setText(Repeated("1+", size / 2) + QLatin1Char('1'));
         window.actPasteExecute();
+        RunUntil([] { return true; });
         QTest::keyClick(memo, Qt::Key_Return);
         QTest::qWait(300);
         const bool wasRunning = window.Calculating() && tarvex::TCalculationRunner::Working() > 0;
@@ -164,9 +166,9 @@ int main(int argc, char* argv[])
         const double back = timer.nsecsElapsed() / 1e6;
         RunUntil([] { return tarvex::TCalculationRunner::Working() == 0; });
         const double stopped = timer.nsecsElapsed() / 1e6;
-        std::printf("\nEscape 300 ms into chain-20000%s: control back after %.2f ms, engine stopped after %.2f ms, "
+        std::printf("\nEscape 300 ms into a chain of %d bytes%s: control back after %.2f ms, engine stopped after %.2f ms, "
                     "result row shows \"%s\"\n",
-                    wasRunning ? "" : " (NOT RUNNING)", back, stopped, qPrintable(resultLabel->text()));
+                    size, wasRunning ? "" : " (NOT RUNNING)", back, stopped, qPrintable(resultLabel->text()));
     }
     return 0;
 }
