@@ -5,6 +5,7 @@
 #include "skin/paint.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QWidget>
 
 namespace tarvex {
@@ -18,9 +19,16 @@ constexpr TColor kBand3End = clWhite;
 constexpr TColor kOuterRing = 12231024;
 constexpr TColor kInnerRing = clWhite;
 
-void FillBand(QPainter& canvas, int width, int firstRow, int lastRow, TColor start, TColor end)
+// Rows firstRow to lastRow inclusive, from start to end as FillGradient
+// shades them, written straight into the bitmap's rows (which is many times
+// quicker than a painter's fill a row); rows below the bitmap are left out.
+void FillBand(QImage& bitmap, int firstRow, int lastRow, TColor start, TColor end)
 {
-    FillGradient(canvas, GdiRect{0, firstRow, width, lastRow}, start, end);
+    const int rows = lastRow - firstRow + 1;
+    for (int k = 0; k < rows && firstRow + k < bitmap.height(); ++k) {
+        auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(firstRow + k));
+        std::fill(line, line + bitmap.width(), ToQColor(GradientRow(start, end, rows, k)).rgb());
+    }
 }
 
 // One closed ring through the four corners; each side leaves its end point to
@@ -54,15 +62,15 @@ void BuildBackground(QImage& bitmap, QSize clientSize, FrameRings rings)
 
     const int w = bitmap.width();
     const int h = bitmap.height();
-    QPainter canvas(&bitmap);
     const int a = RoundHalfEven(h / 14.0);
-    FillBand(canvas, w, 0, a, kBand1Start, kBand2Start);
+    FillBand(bitmap, 0, a, kBand1Start, kBand2Start);
     const int b = a + RoundHalfEven(h / 10.0);
     // Row a belongs to both bands; band 2 paints it last.
-    FillBand(canvas, w, a, b, kBand2Start, kBand3Start);
+    FillBand(bitmap, a, b, kBand2Start, kBand3Start);
     // Interpolated over h - b rows, the last of which lies outside the
     // bitmap, so no visible row reaches pure white.
-    FillBand(canvas, w, b + 1, h, kBand3Start, kBand3End);
+    FillBand(bitmap, b + 1, h, kBand3Start, kBand3End);
+    QPainter canvas(&bitmap);
     DrawBorder(canvas, w, h, rings);
 }
 

@@ -25,6 +25,7 @@ const QByteArray kHeader = QByteArrayLiteral("Tarvex history 1");
 
 // A file this large is no history of ours; it is not read at all.
 constexpr qint64 kLargestFile = qint64(THistory::kLimit + 1) * THistory::kLongestKept * 4;
+constexpr qint64 kReadPiece = 64 * 1024;
 
 struct Escape {
     QChar plain;
@@ -114,7 +115,14 @@ QStringList THistory::Read(const QString& path)
     if (path.isEmpty()) return {};
     QFile file(path);
     if (file.size() > kLargestFile || !file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = file.read(kLargestFile + 1);
+    // Read in pieces, so that a small file (the usual case) never asks for a
+    // buffer of the largest size; a file grown past it since is refused too.
+    QByteArray bytes;
+    while (bytes.size() <= kLargestFile) {
+        const QByteArray piece = file.read(std::min<qint64>(kReadPiece, kLargestFile + 1 - bytes.size()));
+        if (piece.isEmpty()) break;
+        bytes += piece;
+    }
     if (file.error() != QFileDevice::NoError || bytes.size() > kLargestFile) return {};
 
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

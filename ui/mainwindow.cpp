@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
@@ -80,11 +82,14 @@ TFmTarvex::TFmTarvex(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
 
     setWindowTitle(QStringLiteral("Tarvex"));
     // The icon's pictures are decoded once the window is up: the desktop
-    // shows the icon a moment later, the window itself sooner.
+    // shows the icon a moment later, the window itself sooner. They are read
+    // as what they are, PNG: left to guess, the reader would load every
+    // image format plugin to ask each whether it knows the file.
     QTimer::singleShot(0, this, [this] {
         QIcon icon;
-        icon.addFile(QStringLiteral(":/icons/48x48/apps/tarvex.png"));
-        icon.addFile(QStringLiteral(":/icons/256x256/apps/tarvex.png"));
+        for (const char* size : {"48x48", "256x256"})
+            icon.addPixmap(QPixmap::fromImage(
+                QImage(QStringLiteral(":/icons/%1/apps/tarvex.png").arg(QLatin1String(size)), "PNG")));
         setWindowIcon(icon);
     });
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tarvex"));

@@ -108,6 +108,11 @@ void HistoryTest::fileKeepsEachExpressionAsTyped_data()
     QTest::newRow("pasted over lines") << QStringList{"1+\n2", "3\r\n+4", "5\r"};
     QTest::newRow("blanks kept") << QStringList{"  1 + 2  ", "\t3"};
     QTest::newRow("beyond Latin-1") << QStringList{"2\u00D73", "\u03C0", "\U0001F600"};
+    // Megabytes of them, so the file is read in many pieces.
+    QStringList longest;
+    for (int i = 0; i < THistory::kLimit; ++i)
+        longest << QString::number(i) + QStringLiteral("+1").repeated(THistory::kLongestKept / 2 - 2);
+    QTest::newRow("a hundred of the longest kept") << longest;
 }
 
 void HistoryTest::fileKeepsEachExpressionAsTyped()
@@ -135,6 +140,8 @@ void HistoryTest::damagedFileIsAnEmptyHistory_data()
     QTest::newRow("another system's line ends") << QByteArray("Tarvex history 1\r\n1+2\r\n");
     QTest::newRow("an unwritten carriage return") << QByteArray("Tarvex history 1\n1+2\r+3\n");
     QTest::newRow("binary") << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452");
+    // Well-formed, but larger than any history this program writes.
+    QTest::newRow("7 MB") << QByteArray("Tarvex history 1\n") + QByteArray("1\n").repeated(3500000);
 }
 
 void HistoryTest::damagedFileIsAnEmptyHistory()

@@ -96,7 +96,7 @@ void MainWindowTest::startState()
     QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Tarvex"));
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
-    QVERIFY(!w->windowIcon().isNull());
+    QCOMPARE(w->windowIcon().availableSizes(), (QList<QSize>{QSize(48, 48), QSize(256, 256)}));
     QVERIFY(mmo()->toPlainText().isEmpty());
     QVERIFY(w->InHintState());
     QVERIFY(mmo()->hasFocus());
