@@ -44,6 +44,9 @@ struct TOp {
     FunctionRoutine Function = nullptr;  // every kBracketed entry but "("
     OperandKind Reads = OperandKind::None;
     bool OneArgument = false;  // a function of exactly one argument
+
+    // How the step log shows the entry: "Subtract" as "-", the others by name.
+    std::string_view Shown() const { return Name == "Subtract" ? std::string_view("-") : std::string_view(Name); }
 };
 
 // One named constant.
@@ -266,6 +269,11 @@ private:
     // "= " and the whole text with its operators spaced, "Subtract" shown as
     // "-"; `spaced` gets where each spaced operator went.
     std::string RenderLine(std::string_view whole, std::vector<SpacedOp>* spaced) const;
+    // The size of the line RenderLine would give, counted without building
+    // it; once past `limit` the count stops and is returned as it stands.
+    std::size_t LineLength(std::string_view whole, std::size_t limit) const;
+    // The operator whose name starts at whole[i], if any.
+    const TOp* OperatorAt(std::string_view whole, std::size_t i) const;
 
     int32_t FOpCount = 0;
     std::vector<TOp> FOps;

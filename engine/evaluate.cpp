@@ -43,8 +43,6 @@ std::string NotAValue(std::string_view text)
     return Quoted(text) + " is not a number or truth value";
 }
 
-// "Subtract" is the one token the log shows differently.
-std::string_view Shown(const TOp& op) { return op.Name == "Subtract" ? std::string_view("-") : op.Name; }
 
 }  // namespace
 
@@ -75,6 +73,9 @@ std::string TCal::Calculate(const std::string& expression)
     } else if (normalized.size() >= LiveText::npos) {
         // Positions in the expression are 32-bit.
         result = Fail("the expression is too long");
+    } else if (Cancelling()) {
+        // Reading a long text in takes a while before the first step.
+        result = "Error";
     } else {
         // The text under reduction lives for this calculation only, also
         // when the overflow of std or ave leaves it as an exception.
@@ -260,11 +261,11 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
     const int32_t before = FErrors;
     std::string value = (this->*o.Operator)(FLeft, FRight);
     if (value == "Error") {
-        Explain(before, Shown(o), OperandReason(o, FLeft, FRight));
+        Explain(before, o.Shown(), OperandReason(o, FLeft, FRight));
         Fail();
         return false;
     }
-    change.Op = Shown(o);
+    change.Op = o.Shown();
     change.Start = from;
     change.ValueLength = value.size();
     change.ReducedLength = FLeft.size() + o.Name.size() + FRight.size();

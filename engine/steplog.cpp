@@ -41,6 +41,15 @@ std::size_t LineEnd(const std::vector<SpacedOp>& spaced, std::size_t x)
 
 }  // namespace
 
+const TOp* TCal::OperatorAt(std::string_view whole, std::size_t i) const
+{
+    for (int k : FByFirst[static_cast<unsigned char>(whole[i])]) {
+        const TOp& op = FOps[static_cast<std::size_t>(k)];
+        if (op.Kind == TOp::kOperator && whole.compare(i, op.Name.size(), op.Name) == 0) return &op;
+    }
+    return nullptr;
+}
+
 std::string TCal::RenderLine(std::string_view whole, std::vector<SpacedOp>* spaced) const
 {
     std::string out = "= ";
@@ -53,19 +62,12 @@ std::string TCal::RenderLine(std::string_view whole, std::vector<SpacedOp>* spac
         out.append(whole, i, run - i);
         i = run;
         if (i == whole.size()) break;
-        const TOp* hit = nullptr;
-        for (int k : FByFirst[static_cast<unsigned char>(whole[i])]) {
-            const TOp& op = FOps[static_cast<std::size_t>(k)];
-            if (op.Kind == TOp::kOperator && whole.compare(i, op.Name.size(), op.Name) == 0) {
-                hit = &op;
-                break;
-            }
-        }
+        const TOp* hit = OperatorAt(whole, i);
         if (!hit) {
             out.push_back(whole[i++]);
             continue;
         }
-        const std::string_view shown = hit->Name == "Subtract" ? std::string_view("-") : hit->Name;
+        const std::string_view shown = hit->Shown();
         out.push_back(' ');
         if (spaced)
             spaced->push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(hit->Name.size()),
@@ -75,6 +77,25 @@ std::string TCal::RenderLine(std::string_view whole, std::vector<SpacedOp>* spac
         i += hit->Name.size();
     }
     return out;
+}
+
+std::size_t TCal::LineLength(std::string_view whole, std::size_t limit) const
+{
+    std::size_t length = kPrefix;
+    std::size_t i = 0;
+    while (i < whole.size() && length <= limit) {
+        if (!FStartsOperator[static_cast<unsigned char>(whole[i])]) {
+            ++length;
+            ++i;
+        } else if (const TOp* hit = OperatorAt(whole, i)) {
+            length += hit->Shown().size() + 2;
+            i += hit->Name.size();
+        } else {
+            ++length;
+            ++i;
+        }
+    }
+    return length;
 }
 
 void TCal::LogStep(const Change& change)
@@ -90,6 +111,15 @@ void TCal::LogStep(const Change& change)
     const bool record = FRecording;
     std::size_t at = 0;
     const std::string whole = FText->Whole(record ? change.Slot : LiveText::npos, at);
+    // A line that would not fit is counted, never built: building it (and
+    // where each operator landed) costs several times the text's size. The
+    // count is needed only near the budget: spacing an operator at most
+    // triples it.
+    const std::size_t room = FLogBudget - FLogBytes;
+    if (whole.size() > (room - std::min(room, kPrefix)) / 3 && LineLength(whole, room) > room) {
+        ++FLeftOut;
+        return;
+    }
     std::vector<SpacedOp> spaced;
     std::string line = RenderLine(whole, record ? &spaced : nullptr);
     if (FLogBytes + line.size() > FLogBudget) {

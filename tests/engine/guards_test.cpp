@@ -66,6 +66,31 @@ TEST(Guards, PastTheLogBudgetStepsAreCountedNotLogged)
     EXPECT_EQ(cal.Steps(), expected);
 }
 
+// A line that fills the budget exactly is logged; one byte less and it is
+// counted instead. "Subtract" counts as the "-" the log shows.
+TEST(Guards, ALineFillingTheBudgetExactlyIsLogged)
+{
+    const struct {
+        std::string expression;
+        std::string firstStep;  // 7 bytes, then "= 3" (3 bytes)
+    } cases[] = {{"1+1+1", "= 2 + 1"}, {"5-1-1", "= 4 - 1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        TCal cal;
+        cal.SetLogBudget(10);
+        EXPECT_EQ(cal.Calculate(c.expression), "3");
+        EXPECT_EQ(cal.Steps(), (std::vector<std::string>{"  " + c.expression, c.firstStep, "= 3"}));
+        cal.SetLogBudget(9);
+        EXPECT_EQ(cal.Calculate(c.expression), "3");
+        EXPECT_EQ(cal.Steps(), (std::vector<std::string>{"  " + c.expression, c.firstStep,
+                                                          "= ... (1 more steps left out of this log)"}));
+        cal.SetLogBudget(6);
+        EXPECT_EQ(cal.Calculate(c.expression), "3");
+        EXPECT_EQ(cal.Steps(), (std::vector<std::string>{"  " + c.expression,
+                                                          "= ... (2 more steps left out of this log)"}));
+    }
+}
+
 TEST(Guards, BelowTheBudgetTheLogIsComplete)
 {
     TCal cal;
