@@ -92,7 +92,9 @@ int main(int argc, char* argv[])
 
     tarvex::TFmTarvex window;
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    // Active, as under the user's hands, so that Escape reaches its shortcut.
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) return 1;
     auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("mmo"));
     auto* resultLabel = window.findChild<QLabel*>(QStringLiteral("lblRet"));
     if (memo == nullptr || resultLabel == nullptr) return 1;
