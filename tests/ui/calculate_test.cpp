@@ -242,12 +242,11 @@ void CalculateTest::calculateReturnsBeforeTheResult()
 void CalculateTest::slowCalculationShowsItIsBusy()
 {
     Calculate(QStringLiteral("2+2"));
-    // Twenty thousand steps, each written out as a line of the working.
-    mmo()->setPlainText(LongChain());
+    mmo()->setPlainText(tarvex::test::SlowExpression());
     QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
-    if (!QTest::qWaitFor([this] { return lblRet()->text() != QLatin1String("4"); }, 20000))
+    if (!QTest::qWaitFor([this] { return lblRet()->text() != QLatin1String("4"); }, tarvex::test::kWaitMs))
         QFAIL("the result row never changed");
-    if (!w->Calculating()) QSKIP("the calculation ended within the moment; nothing to see");
+    QVERIFY2(w->Calculating(), "the calculation ended before it was shown busy");
     QCOMPARE(lblRet()->text(), QStringLiteral("Calculating\u2026"));
     QVERIFY(QGuiApplication::overrideCursor());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);

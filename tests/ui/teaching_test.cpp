@@ -307,11 +307,11 @@ void TeachingTest::longReasonIsCutShort()
 void TeachingTest::reasonStepsAsideWhileBusy()
 {
     Calculate(QStringLiteral("1/0"));
-    mmo()->setPlainText(QStringLiteral("1+").repeated(19999) + QLatin1Char('1'));
+    mmo()->setPlainText(tarvex::test::SlowExpression());
     QTest::mouseClick(Button("btnCalc"), Qt::LeftButton);
-    if (!QTest::qWaitFor([this] { return lblRet()->text() != QLatin1String("Error"); }, 20000))
+    if (!QTest::qWaitFor([this] { return lblRet()->text() != QLatin1String("Error"); }, tarvex::test::kWaitMs))
         QFAIL("the result row never changed");
-    if (!w->Calculating()) QSKIP("the calculation ended within the moment; nothing to see");
+    QVERIFY2(w->Calculating(), "the calculation ended before it was shown busy");
     // Beside "Calculating…" the old reason would answer the wrong question.
     QVERIFY(!Reason()->isVisible());
     // Escape gives back the result row as it was, reason and all.

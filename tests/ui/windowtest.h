@@ -43,6 +43,14 @@ T* Find(const QObject* root, const char* name)
     return child;
 }
 
+// An expression the engine needs about a second for: a chain of two million
+// terms, in lines as if pasted. Long enough to see the window busy with it,
+// which it shows after 150 ms, and to cancel it.
+inline QString SlowExpression()
+{
+    return QStringLiteral("1+").repeated(1000).append(QLatin1Char('\n')).repeated(2000) + QLatin1Char('1');
+}
+
 // A window under test, w, and its parts by name.
 struct WindowParts {
     std::unique_ptr<TFmTarvex> w;
