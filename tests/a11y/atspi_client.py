@@ -8,6 +8,9 @@ and checks that the result label then shows 5 in its name and its text, that
 it is labelled by the "Result:" caption, and that an event announced the new
 result. Every wait is
 bounded; the first failed check ends the run with a message and status 1.
+
+Usage: atspi_client.py [MARKER]. The client listens for events first and
+then creates the file MARKER, after which the program may be started.
 """
 
 import sys
@@ -113,7 +116,7 @@ def check_buttons(window):
             raise CheckFailed("the %r button cannot take the keyboard focus" % name)
 
 
-def run():
+def run(listening_marker):
     announced = []
 
     def on_event(event):
@@ -122,6 +125,9 @@ def run():
 
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
                                            "object:text-changed:insert")
+    # The program may start now: the registry knows of the listener.
+    if listening_marker:
+        open(listening_marker, "w").close()
     app = wait_until("the program on the accessibility bus", find_app, START_TIMEOUT)
     window = wait_until("the window", lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_FRAME),
                         START_TIMEOUT)
@@ -135,7 +141,7 @@ def run():
                for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
     if [c.name for c in caption] != ["Result:"]:
         raise CheckFailed("the result label is labelled by %r" % [c.name for c in caption])
-    # The program hears of the listener through the registry; give it time.
+    # A moment for the program's first events to settle on the bus.
     pump(2.0)
 
     for name, expression in PRESSES:
@@ -163,7 +169,7 @@ def run():
 
 def main():
     try:
-        run()
+        run(sys.argv[1] if len(sys.argv) > 1 else None)
     except CheckFailed as failure:
         print("atspi_client: " + str(failure), file=sys.stderr)
         return 1

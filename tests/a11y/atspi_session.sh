@@ -10,13 +10,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 xvfb_pid=
 launcher_pid=
+client_pid=
 app_pid=
 
 cleanup() {
-    for pid in $app_pid $launcher_pid $xvfb_pid; do
+    for pid in $app_pid $client_pid $launcher_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null
     done
-    for pid in $app_pid $launcher_pid $xvfb_pid; do
+    for pid in $app_pid $client_pid $launcher_pid $xvfb_pid; do
         wait "$pid" 2>/dev/null
     done
     rm -rf "$work"
@@ -61,6 +62,13 @@ a11y_bus_is_up() {
 launcher_pid=$!
 wait_for 100 a11y_bus_is_up || fail "the accessibility bus did not start"
 
+# The client listens before the program starts, as a screen reader that is
+# already running does, so that the program knows of the listener from the
+# moment it joins the bus and sends every event.
+/usr/bin/python3 "$here/atspi_client.py" "$work/listening" &
+client_pid=$!
+wait_for 100 test -e "$work/listening" || fail "the client did not start listening"
+
 # The program on the real X platform (Qt's offscreen platform does not join
 # the accessibility bus), with its install record and its configuration kept
 # inside the scratch folder.
@@ -72,4 +80,7 @@ QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
     "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-/usr/bin/python3 "$here/atspi_client.py" || fail "the client's checks failed"
+status=0
+wait "$client_pid" || status=$?
+client_pid=
+[ "$status" -eq 0 ] || fail "the client's checks failed"
