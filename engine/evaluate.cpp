@@ -43,7 +43,6 @@ std::string NotAValue(std::string_view text)
     return Quoted(text) + " is not a number or truth value";
 }
 
-
 }  // namespace
 
 std::string TCal::Calculate(const std::string& expression)

@@ -5,8 +5,8 @@
 #include "skin/paint.h"
 
 #include <QPainter>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 
 namespace tarvex {
 
