@@ -56,6 +56,7 @@ void TWorkingLines::Clear()
     FText.clear();
     FStarts.clear();
     FMarks.clear();
+    FFailed = {};
     FLongest = 0;
 }
 
@@ -96,6 +97,17 @@ TColumns TWorkingLines::Next(qsizetype i) const
     if (i < 0 || i >= LineCount()) return {};
     const Marks& m = FMarks[static_cast<std::size_t>(i)];
     return Clipped(i, m.nextFrom, m.nextTo);
+}
+
+void TWorkingLines::MarkFailure(TColumns failed)
+{
+    FFailed = failed;
+}
+
+TColumns TWorkingLines::Failed(qsizetype i) const
+{
+    if (i != LineCount() - 1 || FFailed.Empty()) return {};
+    return Clipped(i, Column(FFailed.from), Column(FFailed.to));
 }
 
 qsizetype TWorkingLines::LineStart(qsizetype i) const

@@ -45,6 +45,10 @@ public:
     // after it reduces; both clipped to the line, empty where nothing is marked.
     TColumns Value(qsizetype i) const;
     TColumns Next(qsizetype i) const;
+    // Marks where, in the last line, the part stands that made the
+    // calculation fail; Failed() gives it for that line, nothing elsewhere.
+    void MarkFailure(TColumns failed);
+    TColumns Failed(qsizetype i) const;
 
     // The whole working, each line followed by its line break as stored.
     QString Text() const { return QString::fromLatin1(FText); }
@@ -71,6 +75,7 @@ private:
     QByteArray FText;
     std::vector<qsizetype> FStarts;
     std::vector<Marks> FMarks;  // one per line
+    TColumns FFailed;           // in the last line
     qsizetype FLongest = 0;
 };
 

@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -15,7 +16,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QtMath>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "skin/paint.h"
@@ -36,6 +39,10 @@ constexpr int kMargin = 4;
 // follow the calculation down the pane.
 const QColor kValueColor(0, 0, 255);
 const QColor kNextBackground(255, 240, 176);
+// The part that failed, in the last line of a working that ends in "Error",
+// on a red-tinted ground of the same lightness, so the eye finds it as it
+// finds the next step.
+const QColor kFailedBackground(255, 208, 208);
 
 }  // namespace
 
@@ -57,8 +64,13 @@ void TWorkingView::UpdateMetrics()
     FAscent = metrics.ascent();
     // The face is fixed-pitch, so a column is always this wide and the part
     // of a line in view can be found without laying the line out.
-    FCharWidth = std::max(1, metrics.horizontalAdvance(QLatin1Char('0')));
+    FAdvance = std::max<qreal>(1, QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0')));
     UpdateScrollBars();
+}
+
+qreal TWorkingView::ColumnX(qsizetype column) const
+{
+    return kMargin - horizontalScrollBar()->value() + static_cast<qreal>(column) * FAdvance;
 }
 
 void TWorkingView::SetWorking(TWorkingLines working)
@@ -83,11 +95,11 @@ void TWorkingView::UpdateScrollBars()
     vertical->setPageStep(inView);
     vertical->setSingleStep(1);
 
-    const qint64 width = static_cast<qint64>(FLines.LongestLine()) * FCharWidth + 2 * kMargin;
+    const qint64 width = static_cast<qint64>(std::ceil(static_cast<qreal>(FLines.LongestLine()) * FAdvance)) + 2 * kMargin;
     QScrollBar* horizontal = horizontalScrollBar();
     horizontal->setRange(0, static_cast<int>(std::clamp<qint64>(width - area.width(), 0, INT_MAX)));
     horizontal->setPageStep(std::max(1, area.width()));
-    horizontal->setSingleStep(FCharWidth);
+    horizontal->setSingleStep(std::max(1, qRound(FAdvance)));
 }
 
 qsizetype TWorkingView::TopLine() const
@@ -100,19 +112,25 @@ void TWorkingView::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     painter.setFont(font());
     const QPalette& pal = palette();
-    const int x0 = kMargin - horizontalScrollBar()->value();
     const qsizetype top = TopLine();
     const int rows = viewport()->height() / FLineHeight + 1;
-    const qsizetype firstColumn = std::max(0, -x0) / FCharWidth;
-    const qsizetype columns = viewport()->width() / FCharWidth + 2;
+    const qreal scrolled = horizontalScrollBar()->value() - kMargin;
+    const qsizetype firstColumn = std::max<qsizetype>(0, static_cast<qsizetype>(scrolled / FAdvance));
+    const qsizetype columns = static_cast<qsizetype>(viewport()->width() / FAdvance) + 2;
     const Spot from = std::min(FAnchor, FCaret);
     const Spot to = std::max(FAnchor, FCaret);
 
     QFont bold = font();
     bold.setBold(true);
-    // Bold glyphs of a fixed-pitch face can be a little wider; each is then
-    // drawn in its own column so the columns stay where the mouse finds them.
-    const bool boldFitsColumns = QFontMetrics(bold).horizontalAdvance(QLatin1Char('0')) == FCharWidth;
+
+    // A ground behind the columns of a line; filled over the columns in view
+    // only: a mark on a line of millions of columns would run past what a
+    // rectangle holds.
+    auto ground = [&](TColumns marked, int y, const QBrush& brush) {
+        const qsizetype a = std::max(marked.from, firstColumn);
+        const qsizetype b = std::min(marked.to, firstColumn + columns);
+        if (b > a) painter.fillRect(QRectF(ColumnX(a), y, ColumnX(b) - ColumnX(a), FLineHeight), brush);
+    };
 
     // Only the lines in view are looked at, and only their columns in view
     // are laid out, marks included: a long working costs no more to paint.
@@ -121,24 +139,14 @@ void TWorkingView::paintEvent(QPaintEvent*)
         if (line >= FLines.LineCount()) break;
         const int y = row * FLineHeight;
         const qsizetype length = FLines.LineLength(line);
-        // The ground is filled over the columns in view only: a mark on a
-        // line of millions of columns would run past what a rectangle holds.
-        const TColumns next = FLines.Next(line);
-        const qsizetype nextFrom = std::max(next.from, firstColumn);
-        const qsizetype nextTo = std::min(next.to, firstColumn + columns);
-        if (nextTo > nextFrom) {
-            const int left = x0 + static_cast<int>(nextFrom * FCharWidth);
-            const int right = x0 + static_cast<int>(nextTo * FCharWidth);
-            painter.fillRect(QRect(left, y, right - left, FLineHeight), kNextBackground);
-        }
+        ground(FLines.Next(line), y, kNextBackground);
+        ground(FLines.Failed(line), y, kFailedBackground);
         // The selection's part of this line, the line break included when
         // the selection goes on to the next line.
         TColumns selected;
         if (from.line <= line && line <= to.line && from != to) {
             selected = {line == from.line ? from.column : 0, line == to.line ? to.column : length + 1};
-            const int left = x0 + static_cast<int>(selected.from * FCharWidth);
-            const int right = x0 + static_cast<int>(selected.to * FCharWidth);
-            painter.fillRect(QRect(left, y, right - left, FLineHeight), pal.brush(QPalette::Highlight));
+            ground(selected, y, pal.brush(QPalette::Highlight));
         }
         if (firstColumn >= length) continue;
         const TColumns value = FLines.Value(line);
@@ -158,21 +166,32 @@ void TWorkingView::paintEvent(QPaintEvent*)
                                            : pal.color(QPalette::Text);
             painter.setPen(ink);
             painter.setFont(inValue ? bold : font());
-            const QString text = FLines.LineText(line, a, b);
-            if (!inValue || boldFitsColumns) {
-                painter.drawText(x0 + static_cast<int>(a * FCharWidth), y + FAscent, text);
-                continue;
-            }
-            for (qsizetype c = 0; c < text.size(); ++c)
-                painter.drawText(x0 + static_cast<int>((a + c) * FCharWidth), y + FAscent, text.at(c));
+            DrawColumns(painter, line, a, b, y + FAscent);
         }
     }
     painter.setFont(font());
     if (hasFocus() && FCaret.line >= top && FCaret.line < top + rows) {
-        const int x = x0 + static_cast<int>(FCaret.column * FCharWidth);
-        painter.fillRect(QRect(x, static_cast<int>(FCaret.line - top) * FLineHeight, 1, FLineHeight),
+        const qreal x = ColumnX(FCaret.column);
+        painter.fillRect(QRectF(x, static_cast<qreal>(FCaret.line - top) * FLineHeight, 1, FLineHeight),
                          pal.color(QPalette::Text));
     }
+}
+
+void TWorkingView::DrawColumns(QPainter& painter, qsizetype line, qsizetype from, qsizetype to, qreal baseline) const
+{
+    const QString text = FLines.LineText(line, from, to);
+    // A run drawn from its first column's place puts every later character
+    // on its own column as long as each glyph advances exactly one column.
+    // A face that does not keep to them (a bold face a little wider, a
+    // character taken from another face) is drawn a character at a time,
+    // so the columns stay where the marks and the mouse find them.
+    const qreal width = QFontMetricsF(painter.font()).horizontalAdvance(text);
+    if (std::abs(width - static_cast<qreal>(text.size()) * FAdvance) < 0.01) {
+        painter.drawText(QPointF(ColumnX(from), baseline), text);
+        return;
+    }
+    for (qsizetype c = 0; c < text.size(); ++c)
+        painter.drawText(QPointF(ColumnX(from + c), baseline), QString(text.at(c)));
 }
 
 bool TWorkingView::event(QEvent* event)
@@ -208,9 +227,9 @@ TWorkingView::Spot TWorkingView::SpotAt(QPoint pos) const
     const qsizetype line = TopLine() + std::max(0, pos.y()) / FLineHeight;
     if (FLines.LineCount() == 0) return spot;
     spot.line = std::min(line, FLines.LineCount() - 1);
-    const int x = pos.x() - kMargin + horizontalScrollBar()->value();
+    const qreal x = pos.x() - kMargin + horizontalScrollBar()->value();
     // Nearest gap between two characters.
-    const qsizetype column = (std::max(0, x) + FCharWidth / 2) / FCharWidth;
+    const qsizetype column = static_cast<qsizetype>(std::floor(std::max<qreal>(0, x) / FAdvance + 0.5));
     spot.column = std::min(column, FLines.LineLength(spot.line));
     return spot;
 }
@@ -222,7 +241,7 @@ void TWorkingView::EnsureVisible(Spot spot)
     if (spot.line < vertical->value()) vertical->setValue(static_cast<int>(spot.line));
     else if (spot.line >= vertical->value() + inView) vertical->setValue(static_cast<int>(spot.line - inView + 1));
     QScrollBar* horizontal = horizontalScrollBar();
-    const qint64 x = static_cast<qint64>(spot.column) * FCharWidth;
+    const qint64 x = static_cast<qint64>(std::floor(static_cast<qreal>(spot.column) * FAdvance));
     const int visible = std::max(1, viewport()->width() - 2 * kMargin);
     if (x < horizontal->value()) horizontal->setValue(static_cast<int>(x));
     else if (x > horizontal->value() + visible) horizontal->setValue(static_cast<int>(std::min<qint64>(x - visible, INT_MAX)));
@@ -253,9 +272,9 @@ void TWorkingView::SetSelection(qsizetype anchor, qsizetype caret)
 QRect TWorkingView::CharacterRect(qsizetype offset) const
 {
     const Spot spot = SpotOf(offset);
-    const int x = kMargin - horizontalScrollBar()->value() + static_cast<int>(spot.column * FCharWidth);
+    const int left = qRound(ColumnX(spot.column));
     const int y = static_cast<int>((spot.line - TopLine()) * FLineHeight);
-    return QRect(x, y, FCharWidth, FLineHeight);
+    return QRect(left, y, std::max(1, qRound(ColumnX(spot.column + 1)) - left), FLineHeight);
 }
 
 void TWorkingView::NotifyCaret()

@@ -13,6 +13,7 @@
 #include "ui/workinglines.h"
 
 class QMenu;
+class QPainter;
 
 namespace tarvex {
 
@@ -84,6 +85,11 @@ private:
     void UpdateScrollBars();
     void UpdateMetrics();
     Spot SpotAt(QPoint viewportPos) const;
+    // Where the gap before column stands, across the viewport, for the
+    // horizontal scroll position in view.
+    qreal ColumnX(qsizetype column) const;
+    // Draws columns [from, to) of line at their places, given the baseline.
+    void DrawColumns(QPainter& painter, qsizetype line, qsizetype from, qsizetype to, qreal baseline) const;
     void MoveCaret(Spot to, bool extend);
     void EnsureVisible(Spot spot);
     QMenu* MakeContextMenu();
@@ -94,7 +100,10 @@ private:
     Spot FCaret;
     int FLineHeight = 1;
     int FAscent = 0;
-    int FCharWidth = 1;
+    // The face's advance, unrounded: a column is this wide. Rounding it
+    // would move every mark a fraction of a pixel further off its
+    // character at each column, a whole character by column 30.
+    qreal FAdvance = 1;
     bool FMouseIn = false;
 };
 

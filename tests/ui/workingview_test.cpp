@@ -27,9 +27,10 @@ TWorkingLines Lines(const QStringList& lines)
 // lies in the viewport.
 QPoint At(const TWorkingView& view, int line, int column)
 {
-    const QFontMetrics metrics(view.font());
-    return QPoint(4 + column * metrics.horizontalAdvance(QLatin1Char('0')),
-                  line * metrics.lineSpacing() + metrics.lineSpacing() / 2);
+    const QFontMetricsF metrics(view.font());
+    const int lineSpacing = QFontMetrics(view.font()).lineSpacing();
+    return QPoint(qRound(4 + column * metrics.horizontalAdvance(QLatin1Char('0'))),
+                  line * lineSpacing + lineSpacing / 2);
 }
 
 }  // namespace
