@@ -15,6 +15,7 @@
 #include <QBitmap>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -22,6 +23,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
 
 namespace tarvex {
 
@@ -109,6 +111,13 @@ TFmAbout::TFmAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWi
     lbl1->setEnabled(true);
     lbl1->installEventFilter(this);
     lblCap->setText(lblCap->text() + QStringLiteral(" Tarvex") + QStringLiteral(" ") + QStringLiteral(TARVEX_VERSION));
+    // Some faces draw the marks over capitals (the dots of "Ü") above their
+    // ascent, where a label of the font's height would cut them off; the
+    // label reaches up that far, its text's baseline where it was.
+    const QFontMetrics metrics(lblCap->font());
+    const int above = std::max(0, -metrics.boundingRect(lblCap->text()).top() - metrics.ascent());
+    lblCap->setContentsMargins(0, above, 0, 0);
+    lblCap->move(lblCap->x(), lblCap->y() - above);
     lblCap->adjustSize();
 
     setWindowTitle(QStringLiteral("Tarvex"));

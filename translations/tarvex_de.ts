@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Löschen</translation>
+        <translation>Alles löschen</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Löschen</translation>
+        <translation>Alles löschen</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -216,6 +216,146 @@
     <message>
         <source>Copy</source>
         <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>%1. Type %2</source>
+        <translation>%1. Eingabe: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The digit %1</source>
+        <translation>Die Ziffer %1</translation>
+    </message>
+    <message>
+        <source>The decimal separator</source>
+        <translation>Das Dezimaltrennzeichen</translation>
+    </message>
+    <message>
+        <source>Pi, to five decimals</source>
+        <translation>Pi, auf fünf Dezimalen</translation>
+    </message>
+    <message>
+        <source>The truth value TRUE</source>
+        <translation>Der Wahrheitswert TRUE</translation>
+    </message>
+    <message>
+        <source>The truth value FALSE</source>
+        <translation>Der Wahrheitswert FALSE</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Whole-number division</source>
+        <translation>Ganzzahlige Division</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenz</translation>
+    </message>
+    <message>
+        <source>Remainder of a whole-number division</source>
+        <translation>Rest einer ganzzahligen Division</translation>
+    </message>
+    <message>
+        <source>OR: true when either side is true</source>
+        <translation>OR: wahr, wenn eine der Seiten wahr ist</translation>
+    </message>
+    <message>
+        <source>NOT: the opposite truth value</source>
+        <translation>NOT: der entgegengesetzte Wahrheitswert</translation>
+    </message>
+    <message>
+        <source>AND: true when both sides are true</source>
+        <translation>AND: wahr, wenn beide Seiten wahr sind</translation>
+    </message>
+    <message>
+        <source>Greater than</source>
+        <translation>Größer als</translation>
+    </message>
+    <message>
+        <source>Less than</source>
+        <translation>Kleiner als</translation>
+    </message>
+    <message>
+        <source>Equal to</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <source>Not equal to</source>
+        <translation>Ungleich</translation>
+    </message>
+    <message>
+        <source>Greater than or equal to</source>
+        <translation>Größer oder gleich</translation>
+    </message>
+    <message>
+        <source>Less than or equal to</source>
+        <translation>Kleiner oder gleich</translation>
+    </message>
+    <message>
+        <source>Open a bracket</source>
+        <translation>Klammer öffnen</translation>
+    </message>
+    <message>
+        <source>Close a bracket</source>
+        <translation>Klammer schließen</translation>
+    </message>
+    <message>
+        <source>Round to a whole number, halves to even</source>
+        <translation>Auf eine ganze Zahl runden, Hälften zur geraden Zahl</translation>
+    </message>
+    <message>
+        <source>Square root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Cosine</source>
+        <translation>Kosinus</translation>
+    </message>
+    <message>
+        <source>The largest of the arguments</source>
+        <translation>Das größte der Argumente</translation>
+    </message>
+    <message>
+        <source>The smallest of the arguments</source>
+        <translation>Das kleinste der Argumente</translation>
+    </message>
+    <message>
+        <source>Standard deviation of the arguments</source>
+        <translation>Standardabweichung der Argumente</translation>
+    </message>
+    <message>
+        <source>Average of the arguments</source>
+        <translation>Mittelwert der Argumente</translation>
+    </message>
+    <message>
+        <source>Absolute value</source>
+        <translation>Betrag</translation>
     </message>
 </context>
 <context>
@@ -234,7 +374,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Löschen</translation>
+        <translation>Alles löschen</translation>
     </message>
     <message>
         <source>Calculate</source>

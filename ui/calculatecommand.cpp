@@ -67,6 +67,15 @@ void TCalculateCommand::Cancel()
     EndBusy();
 }
 
+void TCalculateCommand::Forget()
+{
+    FRunner->Cancel();
+    EndBusy();
+    FShownReason.clear();
+    FReason->SetReason({});
+    SetResultText({});
+}
+
 void TCalculateCommand::Show(CalculationResult* result)
 {
     EndBusy();

@@ -34,6 +34,9 @@ public:
     // Drops the running calculation, if any; the result row keeps what it
     // showed before it.
     void Cancel();
+    // Drops the running calculation, if any, and empties the result row:
+    // nothing of an earlier calculation stays beside an emptied expression.
+    void Forget();
     bool Running() const;
 
 signals:

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -51,7 +52,12 @@ void TExpressionInput::EndHintState()
 void TExpressionInput::SetExpression(const QString& text)
 {
     FSettingText = true;
-    FMemo->setPlainText(text);
+    // One edit that Ctrl+Z takes back, so an expression cleared or replaced
+    // by mistake comes back as it was.
+    QTextCursor cursor(FMemo->document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    FMemo->moveCursor(QTextCursor::Start);
     FSettingText = false;
 }
 

@@ -2,6 +2,7 @@
 // The window from the keyboard: its shortcuts, the popup menu on the Menu
 // key, the history of calculated expressions, and Escape.
 #include <QAction>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 #include "ui/calculatecommand.h"
@@ -10,6 +11,7 @@
 #include "ui/historyrecall.h"
 #include "ui/keyboardmenu.h"
 #include "ui/mainwindow.h"
+#include "ui/resultlabel.h"
 #include "ui/shortcuts.h"
 
 namespace tarvex {
@@ -27,12 +29,18 @@ void TFmTarvex::AttachKeyboard()
                 remember);
 
     InstallShortcuts(this, mmo, mmoRet, pmMenu);
-    new TKeyboardMenu(this, pmMenu);
+    new TKeyboardMenu(this, pmMenu, findChild<QAction*>(QStringLiteral("actCopy"), Qt::FindDirectChildrenOnly),
+                      [this] { return !lblRet->Result().isEmpty(); });
+    // Edit > Paste is there when the clipboard holds text, as the memo's
+    // own Paste item and the paste keys are.
+    if (QAction* paste = pmMenu->findChild<QAction*>(QStringLiteral("mniN7")))
+        if (auto* edit = qobject_cast<QMenu*>(paste->parent()))
+            connect(edit, &QMenu::aboutToShow, paste, [this, paste] { paste->setEnabled(mmo->canPaste()); });
 }
 
 void TFmTarvex::CancelAndClear()
 {
-    CancelCalculation();
+    FCalculate->Forget();
     actClearExecute();
 }
 

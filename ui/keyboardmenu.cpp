@@ -9,10 +9,13 @@
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace tarvex {
 
-TKeyboardMenu::TKeyboardMenu(QWidget* window, QMenu* popup) : QObject(window), FWindow(window), FPopup(popup)
+TKeyboardMenu::TKeyboardMenu(QWidget* window, QMenu* popup, QAction* copyResult, std::function<bool()> canCopyResult)
+    : QObject(window), FWindow(window), FPopup(popup), FCopyResult(copyResult),
+      FCanCopyResult(std::move(canCopyResult))
 {
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         auto* shortcut = new QShortcut(key, window);
@@ -70,6 +73,14 @@ void TKeyboardMenu::AddEditSection(QWidget* focus)
     if (edit == nullptr) return;
     FEdits = edit->createStandardContextMenu();
     if (FEdits == nullptr) return;
+    // With nothing selected, Ctrl+C copies the result; the item that shows
+    // the key does the same, and is there whenever the key would copy.
+    QAction* copy = FEdits->findChild<QAction*>(QStringLiteral("edit-copy"));
+    if (copy != nullptr && !edit->textCursor().hasSelection() && FCopyResult != nullptr) {
+        copy->disconnect();
+        copy->setEnabled(FCanCopyResult && FCanCopyResult());
+        connect(copy, &QAction::triggered, FCopyResult, &QAction::trigger);
+    }
     QAction* first = FPopup->actions().value(0);
     FAdded = FEdits->actions();
     FPopup->insertActions(first, FAdded);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -19,7 +20,9 @@ class TKeyboardMenu : public QObject {
 public:
     // Watches window and each of its controls that can hold the keyboard
     // focus now; controls that cannot pass these keys on to the window.
-    TKeyboardMenu(QWidget* window, QMenu* popup);
+    // copyResult is what Ctrl+C does in an edit control with nothing
+    // selected, and canCopyResult says whether it would copy anything.
+    TKeyboardMenu(QWidget* window, QMenu* popup, QAction* copyResult, std::function<bool()> canCopyResult);
 
     // Opens the popup at the caret of the control with the keyboard focus
     // (below it, at the caret's left edge), or at the centre of a control
@@ -42,6 +45,8 @@ private:
     QPointer<QMenu> FEdits;
     QList<QAction*> FAdded;
     QPointer<QAction> FSeparator;
+    QPointer<QAction> FCopyResult;
+    std::function<bool()> FCanCopyResult;
 };
 
 }  // namespace tarvex

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
@@ -35,65 +36,98 @@ struct TextKey {
     const char* label;  // the caption, or for a picture what it shows
     KeypadGlyph glyph;  // picture keys only
     const char* inserts;
+    const char* hint;  // what the key is for, in the tooltip; %1 is the caption
 };
 
 constexpr KeypadGlyph kNoGlyph = KeypadGlyph::Dot;
 
+// A text key's tooltip: what it is for, and what to type for the same.
+QString TypingTip(const QString& hint, const QString& typed)
+{
+    return QCoreApplication::translate("Keypad", "%1. Type %2").arg(hint, typed);
+}
+
+// A command key's tooltip: what it does, and the keyboard's key for it, as
+// menus show one.
+QString CommandTip(const QString& hint, QKeyCombination key)
+{
+    if (key.key() == Qt::Key_unknown) return hint;
+    return QCoreApplication::translate("Keypad", "%1 (%2)")
+        .arg(hint, QKeySequence(key).toString(QKeySequence::NativeText));
+}
+
 const TextKey kDigitKeys[] = {
-    {"btn1", 12, 23, Face::Caption, "1", kNoGlyph, "1"},
-    {"btn2", 36, 23, Face::Caption, "2", kNoGlyph, "2"},
-    {"btn3", 60, 23, Face::Caption, "3", kNoGlyph, "3"},
-    {"btn4", 84, 23, Face::Caption, "4", kNoGlyph, "4"},
-    {"btn5", 108, 23, Face::Caption, "5", kNoGlyph, "5"},
-    {"btn6", 132, 23, Face::Caption, "6", kNoGlyph, "6"},
-    {"btn7", 156, 23, Face::Caption, "7", kNoGlyph, "7"},
-    {"btn8", 180, 23, Face::Caption, "8", kNoGlyph, "8"},
-    {"btn9", 204, 23, Face::Caption, "9", kNoGlyph, "9"},
-    {"btn0", 228, 23, Face::Caption, "0", kNoGlyph, "0"},
+    {"btn1", 12, 23, Face::Caption, "1", kNoGlyph, "1", QT_TRANSLATE_NOOP("Keypad", "The digit %1")},
+    {"btn2", 36, 23, Face::Caption, "2", kNoGlyph, "2", QT_TRANSLATE_NOOP("Keypad", "The digit %1")},
+    {"btn3", 60, 23, Face::Caption, "3", kNoGlyph, "3", QT_TRANSLATE_NOOP("Keypad", "The digit %1")},
+    {"btn4", 84, 23, Face::Caption, "4", kNoGlyph, "4", QT_TRANSLATE_NOOP("Keypad", "The digit %1")},
+    {"btn5", 108, 23, Face::Caption, "5", kNoGlyph, "5", QT_TRANSLATE_NOOP("Keypad", "The digit %1")},
+    {"btn6", 132, 23, Face::Caption, "6", kNoGlyph, "6", QT_TRANSLATE_NOOP("Keypad", "The digit %1")},
+    {"btn7", 156, 23, Face::Caption, "7", kNoGlyph, "7", QT_TRANSLATE_NOOP("Keypad", "The digit %1")},
+    {"btn8", 180, 23, Face::Caption, "8", kNoGlyph, "8", QT_TRANSLATE_NOOP("Keypad", "The digit %1")},
+    {"btn9", 204, 23, Face::Caption, "9", kNoGlyph, "9", QT_TRANSLATE_NOOP("Keypad", "The digit %1")},
+    {"btn0", 228, 23, Face::Caption, "0", kNoGlyph, "0", QT_TRANSLATE_NOOP("Keypad", "The digit %1")},
     // The decimal key types, and shows, the locale's separator (see
     // DecimalKey); the texts here are written with a full stop.
-    {"btnDot", 252, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Dot"), KeypadGlyph::Dot, "."},
+    {"btnDot", 252, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Dot"), KeypadGlyph::Dot, ".",
+     QT_TRANSLATE_NOOP("Keypad", "The decimal separator")},
     // The pi key types the number, not the constant's name.
-    {"btnPI", 276, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Pi"), KeypadGlyph::Pi, "3.14159"},
-    {"btnTrue", 307, 36, Face::CaptionMsSans, "TRUE", kNoGlyph, "TRUE"},
-    {"btnFalse", 344, 37, Face::CaptionMsSans, "FALSE", kNoGlyph, "FALSE"},
+    {"btnPI", 276, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Pi"), KeypadGlyph::Pi, "3.14159",
+     QT_TRANSLATE_NOOP("Keypad", "Pi, to five decimals")},
+    {"btnTrue", 307, 36, Face::CaptionMsSans, "TRUE", kNoGlyph, "TRUE",
+     QT_TRANSLATE_NOOP("Keypad", "The truth value TRUE")},
+    {"btnFalse", 344, 37, Face::CaptionMsSans, "FALSE", kNoGlyph, "FALSE",
+     QT_TRANSLATE_NOOP("Keypad", "The truth value FALSE")},
 };
 
 // Infix operators carry a blank on each side so that the expression reads
 // as the steps pane will show it; "^" binds tightly and has none.
 const TextKey kOperatorKeys[] = {
-    {"btn20", 12, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Plus"), KeypadGlyph::Plus, " + "},
-    {"btn19", 36, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Minus"), KeypadGlyph::Minus, " - "},
-    {"btn18", 60, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Multiply"), KeypadGlyph::Cross, " * "},
-    {"btn17", 84, 23, Face::Caption, "/", kNoGlyph, " / "},
-    {"btn16", 115, 23, Face::Caption, "\\", kNoGlyph, " \\ "},
-    {"btn15", 139, 23, Face::Caption, "^", kNoGlyph, "^"},
-    {"btn14", 163, 23, Face::Caption, "%", kNoGlyph, " % "},
-    {"btn13", 194, 23, Face::Caption, "OR", kNoGlyph, " OR "},
-    {"btn24", 218, 26, Face::Caption, "NOT", kNoGlyph, " NOT "},
-    {"btn25", 245, 26, Face::Caption, "AND", kNoGlyph, " AND "},
-    {"btn21", 272, 23, Face::Caption, ">", kNoGlyph, " > "},
-    {"btn11", 296, 23, Face::CaptionMsSans, "<", kNoGlyph, " < "},
-    {"btn10", 320, 23, Face::CaptionMsSans, "=", kNoGlyph, " = "},
-    {"btn12", 344, 23, Face::Caption, "<>", kNoGlyph, " <> "},
-    {"btn22", 368, 23, Face::CaptionMsSans, ">=", kNoGlyph, " >= "},
-    {"btn23", 392, 23, Face::CaptionMsSans, "<=", kNoGlyph, " <= "},
+    {"btn20", 12, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Plus"), KeypadGlyph::Plus, " + ",
+     QT_TRANSLATE_NOOP("Keypad", "Addition")},
+    {"btn19", 36, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Minus"), KeypadGlyph::Minus, " - ",
+     QT_TRANSLATE_NOOP("Keypad", "Subtraction")},
+    {"btn18", 60, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Multiply"), KeypadGlyph::Cross, " * ",
+     QT_TRANSLATE_NOOP("Keypad", "Multiplication")},
+    {"btn17", 84, 23, Face::Caption, "/", kNoGlyph, " / ", QT_TRANSLATE_NOOP("Keypad", "Division")},
+    {"btn16", 115, 23, Face::Caption, "\\", kNoGlyph, " \\ ", QT_TRANSLATE_NOOP("Keypad", "Whole-number division")},
+    {"btn15", 139, 23, Face::Caption, "^", kNoGlyph, "^", QT_TRANSLATE_NOOP("Keypad", "Power")},
+    {"btn14", 163, 23, Face::Caption, "%", kNoGlyph, " % ",
+     QT_TRANSLATE_NOOP("Keypad", "Remainder of a whole-number division")},
+    {"btn13", 194, 23, Face::Caption, "OR", kNoGlyph, " OR ",
+     QT_TRANSLATE_NOOP("Keypad", "OR: true when either side is true")},
+    {"btn24", 218, 26, Face::Caption, "NOT", kNoGlyph, " NOT ",
+     QT_TRANSLATE_NOOP("Keypad", "NOT: the opposite truth value")},
+    {"btn25", 245, 26, Face::Caption, "AND", kNoGlyph, " AND ",
+     QT_TRANSLATE_NOOP("Keypad", "AND: true when both sides are true")},
+    {"btn21", 272, 23, Face::Caption, ">", kNoGlyph, " > ", QT_TRANSLATE_NOOP("Keypad", "Greater than")},
+    {"btn11", 296, 23, Face::CaptionMsSans, "<", kNoGlyph, " < ", QT_TRANSLATE_NOOP("Keypad", "Less than")},
+    {"btn10", 320, 23, Face::CaptionMsSans, "=", kNoGlyph, " = ", QT_TRANSLATE_NOOP("Keypad", "Equal to")},
+    {"btn12", 344, 23, Face::Caption, "<>", kNoGlyph, " <> ", QT_TRANSLATE_NOOP("Keypad", "Not equal to")},
+    {"btn22", 368, 23, Face::CaptionMsSans, ">=", kNoGlyph,
+     " >= ", QT_TRANSLATE_NOOP("Keypad", "Greater than or equal to")},
+    {"btn23", 392, 23, Face::CaptionMsSans, "<=", kNoGlyph,
+     " <= ", QT_TRANSLATE_NOOP("Keypad", "Less than or equal to")},
 };
 
 // Function keys open the bracket and leave the arguments to the user.
 const TextKey kFunctionKeys[] = {
-    {"btn26", 12, 23, Face::Caption, "(", kNoGlyph, "("},
-    {"btn27", 36, 23, Face::Caption, ")", kNoGlyph, ")"},
-    {"btn41", 60, 43, Face::Caption, "Round", kNoGlyph, "Round("},
-    {"btn40", 104, 30, Face::Caption, "Sqrt", kNoGlyph, "Sqrt("},
-    {"btn39", 135, 30, Face::Caption, "Sqr", kNoGlyph, "Sqr("},
-    {"btn38", 166, 30, Face::Caption, "Sin", kNoGlyph, "Sin("},
-    {"btn37", 197, 30, Face::Caption, "Cos", kNoGlyph, "Cos("},
-    {"btn36", 228, 30, Face::Caption, "Max", kNoGlyph, "Max("},
-    {"btn35", 258, 30, Face::Caption, "Min", kNoGlyph, "Min("},
-    {"btn29", 289, 30, Face::Caption, "Std", kNoGlyph, "Std("},
-    {"btn45", 320, 30, Face::Caption, "Ave", kNoGlyph, "Ave("},
-    {"btn46", 351, 30, Face::Caption, "Abs", kNoGlyph, "Abs("},
+    {"btn26", 12, 23, Face::Caption, "(", kNoGlyph, "(", QT_TRANSLATE_NOOP("Keypad", "Open a bracket")},
+    {"btn27", 36, 23, Face::Caption, ")", kNoGlyph, ")", QT_TRANSLATE_NOOP("Keypad", "Close a bracket")},
+    {"btn41", 60, 43, Face::Caption, "Round", kNoGlyph, "Round(",
+     QT_TRANSLATE_NOOP("Keypad", "Round to a whole number, halves to even")},
+    {"btn40", 104, 30, Face::Caption, "Sqrt", kNoGlyph, "Sqrt(", QT_TRANSLATE_NOOP("Keypad", "Square root")},
+    {"btn39", 135, 30, Face::Caption, "Sqr", kNoGlyph, "Sqr(", QT_TRANSLATE_NOOP("Keypad", "Square")},
+    {"btn38", 166, 30, Face::Caption, "Sin", kNoGlyph, "Sin(", QT_TRANSLATE_NOOP("Keypad", "Sine")},
+    {"btn37", 197, 30, Face::Caption, "Cos", kNoGlyph, "Cos(", QT_TRANSLATE_NOOP("Keypad", "Cosine")},
+    {"btn36", 228, 30, Face::Caption, "Max", kNoGlyph, "Max(",
+     QT_TRANSLATE_NOOP("Keypad", "The largest of the arguments")},
+    {"btn35", 258, 30, Face::Caption, "Min", kNoGlyph, "Min(",
+     QT_TRANSLATE_NOOP("Keypad", "The smallest of the arguments")},
+    {"btn29", 289, 30, Face::Caption, "Std", kNoGlyph, "Std(",
+     QT_TRANSLATE_NOOP("Keypad", "Standard deviation of the arguments")},
+    {"btn45", 320, 30, Face::Caption, "Ave", kNoGlyph, "Ave(", QT_TRANSLATE_NOOP("Keypad", "Average of the arguments")},
+    {"btn46", 351, 30, Face::Caption, "Abs", kNoGlyph, "Abs(", QT_TRANSLATE_NOOP("Keypad", "Absolute value")},
 };
 
 struct CommandKey {
@@ -102,15 +136,16 @@ struct CommandKey {
     KeypadGlyph glyph;
     const char* label;  // what the picture shows
     const char* action;
+    QKeyCombination key;  // the keyboard's key for the same command
 };
 
 const CommandKey kCommandKeys[] = {
-    {"btnBack", 12, KeypadGlyph::BackArrow, QT_TRANSLATE_NOOP("Keypad", "Backspace"), "actBack"},
-    {"btnDel", 36, KeypadGlyph::Del, QT_TRANSLATE_NOOP("Keypad", "Delete"), "actDel"},
-    {"btnCE", 60, KeypadGlyph::CE, QT_TRANSLATE_NOOP("Keypad", "Clear"), "actClear"},
-    {"btnCalc", 90, KeypadGlyph::Equals, QT_TRANSLATE_NOOP("Keypad", "Calculate"), "actCalc"},
-    {"btnPaste", 121, KeypadGlyph::Clipboard, QT_TRANSLATE_NOOP("Keypad", "Paste"), "actPaste"},
-    {"btnCopy", 145, KeypadGlyph::TwoPages, QT_TRANSLATE_NOOP("Keypad", "Copy"), "actCopy"},
+    {"btnBack", 12, KeypadGlyph::BackArrow, QT_TRANSLATE_NOOP("Keypad", "Backspace"), "actBack", Qt::Key_Backspace},
+    {"btnDel", 36, KeypadGlyph::Del, QT_TRANSLATE_NOOP("Keypad", "Delete"), "actDel", Qt::Key_Delete},
+    {"btnCE", 60, KeypadGlyph::CE, QT_TRANSLATE_NOOP("Keypad", "Clear"), "actClear", Qt::Key_unknown},
+    {"btnCalc", 90, KeypadGlyph::Equals, QT_TRANSLATE_NOOP("Keypad", "Calculate"), "actCalc", Qt::Key_Return},
+    {"btnPaste", 121, KeypadGlyph::Clipboard, QT_TRANSLATE_NOOP("Keypad", "Paste"), "actPaste", Qt::CTRL | Qt::Key_V},
+    {"btnCopy", 145, KeypadGlyph::TwoPages, QT_TRANSLATE_NOOP("Keypad", "Copy"), "actCopy", Qt::CTRL | Qt::Key_C},
 };
 
 struct Separator {
@@ -187,6 +222,9 @@ void MakeTextKey(QWidget* strip, const TextKey& key, char decimalSeparator,
     }
     button->setAccessibleName(key.face == Face::Picture ? QCoreApplication::translate("Keypad", key.label) : label);
     const QString text = InLocaleForm(key.inserts, decimalSeparator);
+    QString hint = QCoreApplication::translate("Keypad", key.hint);
+    if (hint.contains(QLatin1String("%1"))) hint = hint.arg(label);
+    button->setToolTip(TypingTip(hint, text.trimmed()));
     QObject::connect(button, &QToolButton::clicked, strip, [insert, text] { insert(text); });
 }
 
@@ -201,7 +239,7 @@ void MakeCommandKey(QWidget* window, QWidget* strip, const CommandKey& key)
     if (action == nullptr) return;
     // The button runs the action and shows its hint; it keeps its own
     // picture, which the action does not have.
-    button->setToolTip(action->toolTip());
+    button->setToolTip(CommandTip(action->toolTip(), key.key));
     button->setAccessibleDescription(action->toolTip());
     QObject::connect(button, &QToolButton::clicked, action, &QAction::trigger);
 }

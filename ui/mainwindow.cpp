@@ -52,7 +52,9 @@ const QString kTahoma = QStringLiteral("Tahoma");
 
 constexpr TColor kCaptionColor = 7571574;  // RGB 118, 136, 115
 const QColor kResultColor(0, 0, 255);
-const QColor kReasonColor(128, 128, 128);
+// Dark enough to read at 4.5:1 and more against every band of the window's
+// ground, light enough to stay second to the result.
+const QColor kReasonColor(89, 89, 89);
 
 TExSpeedButton* MakeTitleButton(QWidget* window, const char* name, int left, const QString& accessibleName)
 {

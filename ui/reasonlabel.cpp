@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QToolTip>
 
 namespace tarvex {
 
@@ -27,6 +28,8 @@ TReasonLabel::TReasonLabel(QLabel* result, int right, QWidget* parent)
 
 void TReasonLabel::SetReason(const QString& reason)
 {
+    // A tooltip on show says the reason that goes with it.
+    if (reason != FReason && QToolTip::isVisible() && QToolTip::text() == FReason) QToolTip::hideText();
     FReason = reason;
     setToolTip(reason);
     setAccessibleName(reason.isEmpty() ? QStringLiteral("Reason") : reason);

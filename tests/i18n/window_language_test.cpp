@@ -77,7 +77,7 @@ private slots:
         AddRow("mniEdit1", Text::MenuTitle, "Edit", "Bearbeiten");
         AddRow("mniN11", Text::Caption, "Backspace", "Rückschritt");
         AddRow("mniN21", Text::Caption, "Delete", "Entfernen");
-        AddRow("mniN31", Text::Caption, "Clear", "Löschen");
+        AddRow("mniN31", Text::Caption, "Clear", "Alles löschen");
         AddRow("mniN5", Text::Caption, "Calculate", "Berechnen");
         AddRow("mniN7", Text::Caption, "Paste", "Einfügen");
         AddRow("mniHelp1", Text::MenuTitle, "Help", "Hilfe");
@@ -113,6 +113,32 @@ private slots:
         QCOMPARE(Shown(name, what), German() ? german : english);
     }
 
+    // No caption of the popup names two different commands, the
+    // expression's own editing commands (which come first when the popup is
+    // opened from the keyboard) included; the two Pastes and the two
+    // Deletes are one command each.
+    void menuItemsAreDistinct()
+    {
+        QHash<QString, QString> command;  // caption -> the command it names
+        auto note = [&command](const QList<QAction*>& items) {
+            static const QHash<QString, QString> same = {{QStringLiteral("edit-paste"), QStringLiteral("mniN7")},
+                                                         {QStringLiteral("edit-delete"), QStringLiteral("mniN21")}};
+            for (const QAction* item : items) {
+                if (item->isSeparator() || item->menu() != nullptr) continue;
+                QString text = item->text().remove(QLatin1Char('&'));
+                text = text.left(text.indexOf(QLatin1Char('\t')));
+                const QString name = same.value(item->objectName(), item->objectName());
+                QVERIFY2(command.value(text, name) == name, qPrintable(text + QStringLiteral(" names two commands")));
+                command.insert(text, name);
+            }
+        };
+        std::unique_ptr<QMenu> edits(parts.mmo()->createStandardContextMenu());
+        note(edits->actions());
+        note(parts.Menu("mniEdit1")->actions());
+        note(parts.Menu("mniHelp1")->actions());
+        note(parts.Menu("pmMenu")->actions());
+    }
+
     // A longer caption in another language still ends before the result.
     void resultCaptionFits()
     {
@@ -126,10 +152,15 @@ private slots:
     {
         QString caption;
         QString link;
+        int captionInkTop = -1;
         QTimer::singleShot(0, this, [&] {
             QWidget* about = QApplication::activeModalWidget();
             if (about == nullptr || about->objectName() != u"FmAbout") return;
-            caption = Find<QLabel>(about, "lblCap")->text();
+            const auto* label = Find<QLabel>(about, "lblCap");
+            caption = label->text();
+            // The marks over capitals are inside the label, not cut off.
+            const QFontMetrics metrics(label->font());
+            captionInkTop = label->contentsRect().top() + metrics.ascent() + metrics.boundingRect(caption).top();
             link = Find<QLabel>(about, "lbl1")->text();
             about->close();
         });
@@ -138,6 +169,7 @@ private slots:
         });
         parts.Action("actAbout")->trigger();
         const QString version = QStringLiteral(" Tarvex " TARVEX_VERSION);
+        QVERIFY2(captionInkTop >= 0, qPrintable(QStringLiteral("the caption's ink starts %1 px above the label").arg(-captionInkTop)));
         if (German()) {
             QCOMPARE(caption, QStringLiteral("Über") + version);
             QCOMPARE(link, QStringLiteral("\u00A9 Mirlund. Zur Homepage von Tarvex"));

@@ -250,9 +250,10 @@ void CalculateTest::slowCalculationShowsItIsBusy()
     QCOMPARE(lblRet()->text(), QStringLiteral("Calculating\u2026"));
     QVERIFY(QGuiApplication::overrideCursor());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
-    // Escape gives back the result row as it was, and the pointer.
+    // Escape empties the result row with the expression (no earlier result
+    // stays beside it) and gives back the pointer.
     QTest::keyClick(mmo(), Qt::Key_Escape);
-    QCOMPARE(lblRet()->text(), QStringLiteral("4"));
+    QCOMPARE(lblRet()->text(), QString());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
@@ -292,7 +293,7 @@ void CalculateTest::cancelling()
         QCOMPARE(lblRet()->text(), QStringLiteral("9"));
     } else {
         QVERIFY(!w->Calculating());
-        QCOMPARE(lblRet()->text(), QStringLiteral("4"));
+        QCOMPARE(lblRet()->text(), QString());
     }
     // The dropped calculation never shows up, however long it is given.
     QTest::qWait(300);

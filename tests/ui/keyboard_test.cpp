@@ -27,6 +27,10 @@ private slots:
 
     void escapeClearsTheExpression_data();
     void escapeClearsTheExpression();
+    void nothingStale_data();
+    void nothingStale();
+    void menuTellsTheTruth_data();
+    void menuTellsTheTruth();
     void copyKey_data();
     void copyKey();
     void quitKeyCloses();
@@ -87,7 +91,8 @@ void KeyboardTest::escapeClearsTheExpression_data()
     QTest::newRow("on the result") << "lblRet";
 }
 
-// Like Clear: the expression and the working go, the result stays.
+// The expression, the working and the result go together: nothing of the
+// calculation stays beside an emptied window.
 void KeyboardTest::escapeClearsTheExpression()
 {
     QFETCH(QString, focus);
@@ -97,7 +102,106 @@ void KeyboardTest::escapeClearsTheExpression()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(mmo()->toPlainText().isEmpty());
     QVERIFY(mmoRet()->Text().isEmpty());
-    QCOMPARE(lblRet()->text(), QStringLiteral("42"));
+    QCOMPARE(lblRet()->text(), QString());
+}
+
+void KeyboardTest::nothingStale_data()
+{
+    QTest::addColumn<QString>("typed");      // typed into the memo, then Enter
+    QTest::addColumn<bool>("slow");          // then a slow calculation is started
+    QTest::addColumn<QString>("keys");       // E: Escape, C: the CE key, Z: Ctrl+Z in the memo
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("memo");
+    QTest::newRow("Escape takes an Error and its reason") << "1/0" << false << "E" << "" << "" << "";
+    QTest::newRow("Escape during a long calculation leaves no earlier result")
+        << "1+1" << true << "E" << "" << "" << "";
+    QTest::newRow("Ctrl+Z after Escape brings the expression back") << "6*7" << false << "EZ" << "" << "" << "6*7";
+    QTest::newRow("Ctrl+Z after CE brings it back, the result stayed") << "6*7" << false << "CZ" << "42" << ""
+                                                                         << "6*7";
+    QTest::newRow("CE keeps an Error's reason with its result")
+        << "1/0" << false << "C" << "Error" << "division by zero" << "";
+}
+
+void KeyboardTest::nothingStale()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, slow);
+    QFETCH(QString, keys);
+    QFETCH(QString, result);
+    QFETCH(QString, reason);
+    QFETCH(QString, memo);
+    Type(typed, true);
+    auto* lblReason = Label("lblReason");
+    if (slow) {
+        mmo()->setPlainText(tarvex::test::SlowExpression());
+        w->actCalcExecute();
+        QVERIFY(QTest::qWaitFor([this] { return lblRet()->text() != QLatin1String("2"); }, tarvex::test::kWaitMs));
+        QVERIFY2(w->Calculating(), "the calculation ended before it could be cancelled");
+    }
+    for (const QChar key : keys) {
+        if (key == QLatin1Char('E')) QTest::keyClick(mmo(), Qt::Key_Escape);
+        if (key == QLatin1Char('C')) QTest::mouseClick(Button("btnCE"), Qt::LeftButton);
+        if (key == QLatin1Char('Z')) QTest::keyClick(mmo(), Qt::Key_Z, Qt::ControlModifier);
+    }
+    QVERIFY(!w->Calculating());
+    QCOMPARE(lblRet()->text(), result);
+    QCOMPARE(lblReason->isVisible() ? lblReason->text() : QString(), reason);
+    QCOMPARE(lblReason->toolTip(), reason);
+    QCOMPARE(mmo()->toPlainText(), memo);
+}
+
+void KeyboardTest::menuTellsTheTruth_data()
+{
+    QTest::addColumn<QString>("typed");      // Enter after it when calculate is set
+    QTest::addColumn<bool>("calculate");
+    QTest::addColumn<bool>("select");        // the memo's text selected
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("copyEnabled");
+    QTest::addColumn<QString>("copied");     // after choosing the popup's Copy, if enabled
+    QTest::addColumn<bool>("pasteEnabled");  // the popup's Paste and Edit > Paste alike
+    QTest::newRow("no result, nothing selected, nothing to paste") << "1+" << false << false << "" << false << "" << false;
+    QTest::newRow("a result and nothing selected: Copy copies it") << "6*7" << true << false << "x" << true << "42" << true;
+    QTest::newRow("a selection: Copy copies it") << "6*7" << true << true << "x" << true << "6*7" << true;
+}
+
+void KeyboardTest::menuTellsTheTruth()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, calculate);
+    QFETCH(bool, select);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, copyEnabled);
+    QFETCH(QString, copied);
+    QFETCH(bool, pasteEnabled);
+    Type(typed, calculate);
+    if (select) mmo()->selectAll();
+    if (clipboard.isEmpty()) QGuiApplication::clipboard()->clear();
+    else QGuiApplication::clipboard()->setText(clipboard);
+
+    QTest::keyClick(mmo(), Qt::Key_Menu);
+    QMenu* popup = Menu("pmMenu");
+    QVERIFY(popup->isVisible());
+    auto item = [popup](const char* objectName) {
+        for (QAction* action : popup->actions())
+            if (action->objectName() == QLatin1String(objectName)) return action;
+        return static_cast<QAction*>(nullptr);
+    };
+    QAction* copy = item("edit-copy");
+    QAction* paste = item("edit-paste");
+    QVERIFY(copy && paste);
+    QCOMPARE(copy->isEnabled(), copyEnabled);
+    QCOMPARE(paste->isEnabled(), pasteEnabled);
+    // Edit > Paste says the same as the popup's own Paste.
+    QMenu* edit = Menu("mniEdit1");
+    emit edit->aboutToShow();
+    QCOMPARE(tarvex::test::Find<QAction>(w.get(), "mniN7")->isEnabled(), pasteEnabled);
+    if (copyEnabled) {
+        popup->setActiveAction(copy);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    }
+    popup->hide();
 }
 
 void KeyboardTest::copyKey_data()

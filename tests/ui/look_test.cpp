@@ -80,6 +80,7 @@ private slots:
     void readableWhenTheDesktopTurnsDark();
     void menusReadableUnderADarkDesktop_data();
     void menusReadableUnderADarkDesktop();
+    void reasonReadableOnEveryBand();
     void boldCaptionsAreDrawnBold_data();
     void boldCaptionsAreDrawnBold();
 
@@ -160,6 +161,34 @@ void LookTest::readableUnderADarkDesktop()
     QVERIFY2(contrast >= least, qPrintable(QStringLiteral("%1 on %2: %3")
                                                .arg(text.name(), surface.name())
                                                .arg(contrast, 0, 'f', 2)));
+}
+
+// The reason beside "Error" reads at 4.5:1 against every pixel of the
+// window's ground behind it, the bands of its gradient included.
+void LookTest::reasonReadableOnEveryBand()
+{
+    OpenWindow();
+    QVERIFY(Calculated());
+    mmo()->setPlainText(QStringLiteral("1+2*3+1/0+4"));
+    QTest::keyClick(mmo(), Qt::Key_Return);
+    QVERIFY(Calculated());
+    QLabel* reason = Label("lblReason");
+    QVERIFY(reason->isVisible());
+    const QColor text = reason->palette().color(QPalette::WindowText);
+    const QImage& ground = w->background();
+    const QRect behind = reason->geometry().intersected(ground.rect());
+    QVERIFY(!behind.isEmpty());
+    double least = 21;
+    QColor worst;
+    for (int y = behind.top(); y <= behind.bottom(); ++y)
+        for (int x = behind.left(); x <= behind.right(); ++x) {
+            const double contrast = Contrast(text, ground.pixelColor(x, y));
+            if (contrast < least) {
+                least = contrast;
+                worst = ground.pixelColor(x, y);
+            }
+        }
+    QVERIFY2(least >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3").arg(text.name(), worst.name()).arg(least, 0, 'f', 2)));
 }
 
 void LookTest::readableWhenTheDesktopTurnsDark_data()

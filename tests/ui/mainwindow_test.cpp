@@ -186,8 +186,17 @@ void MainWindowTest::buttonsCanBeFoundByName()
     QCOMPARE(Button("btnBack")->accessibleName(), QStringLiteral("Backspace"));
     QCOMPARE(Button("btnCalc")->accessibleName(), QStringLiteral("Calculate"));
     QCOMPARE(Button("btn41")->accessibleName(), QStringLiteral("Round"));
-    QCOMPARE(Button("btnCopy")->toolTip(), QStringLiteral("Copy result to clipboard"));
+    // Each key's tooltip says what it does and the keyboard's way to the same.
+    QCOMPARE(Button("btnCopy")->toolTip(), QStringLiteral("Copy result to clipboard (Ctrl+C)"));
     QCOMPARE(Button("btnCE")->toolTip(), QStringLiteral("Clear"));
+    QCOMPARE(Button("btn16")->toolTip(), QStringLiteral("Whole-number division. Type \\"));
+    QCOMPARE(Button("btn29")->toolTip(), QStringLiteral("Standard deviation of the arguments. Type Std("));
+    QCOMPARE(Button("btn7")->toolTip(), QStringLiteral("The digit 7. Type 7"));
+    for (QAbstractButton* button : buttons)
+        QVERIFY2(!button->toolTip().isEmpty() || !button->objectName().startsWith(QLatin1String("btn")) ||
+                     button->objectName().startsWith(QLatin1String("btnToggle")) ||
+                     button->objectName() == QLatin1String("btnMin") || button->objectName() == QLatin1String("btnClose"),
+                 qPrintable(button->objectName() + QStringLiteral(" has no tooltip")));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Button("btnDel"));
     QVERIFY(iface);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Delete"));

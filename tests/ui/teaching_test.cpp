@@ -4,6 +4,8 @@
 // "Error" beside the result.
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -121,9 +123,12 @@ QImage TeachingTest::Pane() const
 
 QRect TeachingTest::Cell(int line, int column, int columns) const
 {
-    const QFontMetrics metrics(mmoRet()->font());
-    const int width = metrics.horizontalAdvance(QLatin1Char('0'));
-    return QRect(4 + column * width, line * metrics.lineSpacing(), columns * width, metrics.lineSpacing());
+    // The face's own advance, unrounded: the pixels wholly inside the cells.
+    const qreal width = QFontMetricsF(mmoRet()->font()).horizontalAdvance(QLatin1Char('0'));
+    const int lineSpacing = QFontMetrics(mmoRet()->font()).lineSpacing();
+    const int left = qCeil(4 + column * width);
+    const int right = qFloor(4 + (column + columns) * width);
+    return QRect(left, line * lineSpacing, right - left, lineSpacing);
 }
 
 void TeachingTest::marksOfEachLine_data()
@@ -314,10 +319,12 @@ void TeachingTest::reasonStepsAsideWhileBusy()
     QVERIFY2(w->Calculating(), "the calculation ended before it was shown busy");
     // Beside "Calculating…" the old reason would answer the wrong question.
     QVERIFY(!Reason()->isVisible());
-    // Escape gives back the result row as it was, reason and all.
+    // Escape empties the result row, reason and all: nothing of the earlier
+    // calculation stays beside the emptied expression.
     QTest::keyClick(mmo(), Qt::Key_Escape);
-    QCOMPARE(lblRet()->text(), QStringLiteral("Error"));
-    QVERIFY(Reason()->isVisible());
+    QCOMPARE(lblRet()->text(), QString());
+    QVERIFY(!Reason()->isVisible());
+    QCOMPARE(Reason()->toolTip(), QString());
     QCOMPARE(Reason()->text(), QStringLiteral("division by zero"));
 }
 
