@@ -250,17 +250,12 @@ void HistoryFileTest::hostilePaths()
     if (layout != u"own") QCOMPARE(Lstat(folder).st_mode & 07777, mode_t(0700));
     QVERIFY(!QFileInfo::exists(root + QStringLiteral("/relative")));
     // Nothing else changed: no temporary file stays behind.
-    QMap<QString, QByteArray> others = after;
-    for (const QString& mine : {QStringLiteral("/home/.config"), QStringLiteral("/home/.config/tarvex"),
-                                QStringLiteral("/home/.config/tarvex/history")}) {
-        others.remove(mine);
-    }
-    QMap<QString, QByteArray> othersBefore = before;
-    for (const QString& mine : {QStringLiteral("/home/.config"), QStringLiteral("/home/.config/tarvex"),
-                                QStringLiteral("/home/.config/tarvex/history")}) {
-        othersBefore.remove(mine);
-    }
-    QCOMPARE(others, othersBefore);
+    auto others = [](QMap<QString, QByteArray> entries) {
+        for (const char* mine : {"/home/.config", "/home/.config/tarvex", "/home/.config/tarvex/history"})
+            entries.remove(QLatin1String(mine));
+        return entries;
+    };
+    QCOMPARE(others(after), others(before));
 }
 
 void HistoryFileTest::twoProgramsAtOnce_data()
