@@ -155,11 +155,18 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
     presentation.showControls = out.IsTerminal();
     presentation.holdBytes = environment.holdBytes;
     presentation.logBudget = environment.logBudget;
+    Interruption* const interruption = environment.interruption;
+    if (interruption) presentation.cancel = &interruption->cancel;
+    auto interrupted = [interruption] { return interruption && interruption->signal != 0; };
+    // What was written goes out, and the status tells which signal ended
+    // the program.
+    auto endInterrupted = [&] { return out.Flush() ? interruption->ExitStatus() : ReportWriteError(err, out); };
 
     bool anyError = false;
     // One expression; false when the output failed.
     auto calculate = [&](std::string text, const std::string& where) {
         ExpressionReport report;
+        if (interruption) interruption->Rearm();
         try {
             report = WriteExpression(text, presentation, out);
         } catch (const std::bad_alloc&) {
@@ -181,12 +188,19 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
         return true;
     };
 
+    // A line that was not calculated still has its place in the output.
+    auto refused = [&](std::string_view reason) { return WriteRefused(reason, presentation, out); };
+
     if (!expressions.isEmpty()) {
-        for (const QString& e : expressions)
+        for (const QString& e : expressions) {
+            if (interrupted()) return endInterrupted();
             if (!calculate(e.toUtf8().toStdString(), QCoreApplication::translate("tarvex-cli", "an expression").toStdString())) return ReportWriteError(err, out);
+        }
+        if (interrupted()) return endInterrupted();
     } else {
         LineReader reader(in, environment.lineLimit);
         for (bool more = true; more;) {
+            if (interrupted()) return endInterrupted();
             // Whoever feeds the input line by line sees each answer before
             // the program waits for the next line.
             if (reader.MayWait() && !out.Flush()) return ReportWriteError(err, out);
@@ -203,6 +217,7 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
                                      .arg(environment.lineLimit)
                                      .toStdString() +
                                  "\n");
+                if (!refused("the line is longer than " + std::to_string(environment.lineLimit) + " bytes")) return ReportWriteError(err, out);
                 break;
             case LineReader::Status::NoMemory:
                 anyError = true;
@@ -211,11 +226,14 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
                                      .arg(QString::fromStdString(LineName(reader.LineNumber())))
                                      .toStdString() +
                                  "\n");
+                if (!refused("not enough memory to read the line")) return ReportWriteError(err, out);
                 break;
             case LineReader::Status::End:
                 more = false;
                 break;
             case LineReader::Status::Error:
+                // A signal that came while the program waited for input.
+                if (interrupted()) return endInterrupted();
                 // What was calculated before the failure still goes out.
                 if (!out.Flush()) ReportWriteError(err, out);
                 Message(err, "tarvex-cli: " + QCoreApplication::translate("tarvex-cli", "read error: %1").arg(QString::fromStdString(in.Error())).toStdString() + "\n");

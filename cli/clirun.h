@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "cli/expressionoutput.h"
+#include "cli/interruption.h"
 #include "cli/streams.h"
 
 namespace tarvex::cli {
@@ -31,6 +32,9 @@ struct Environment {
     std::size_t lineLimit = kLineLimit;
     std::size_t holdBytes = Presentation{}.holdBytes;
     std::size_t logBudget = Presentation{}.logBudget;
+    // Set by SIGINT and SIGTERM: the calculation under way ends as an Error,
+    // "interrupted", and the program with 128 and the signal's number.
+    Interruption* interruption = nullptr;
 };
 
 // When the working is highlighted.

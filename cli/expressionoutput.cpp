@@ -82,9 +82,24 @@ Calculation Calculate(const std::string& text, const Presentation& p, CalcOption
     return c;
 }
 
-ExpressionReport Report(const Calculation& c, bool written)
+ExpressionReport Report(const Calculation& c, bool written, bool interrupted = false)
 {
-    return {written, c.outcome.error, ReasonOf(c.outcome)};
+    return {written, c.outcome.error, ReasonOf(c.outcome), interrupted};
+}
+
+// The flag a calculation watches: the one from outside, or `own`.
+std::atomic<bool>& StopFlag(const Presentation& p, std::atomic<bool>& own) { return p.cancel ? *p.cancel : own; }
+
+// A calculation that the flag from outside stopped (not the writer, whose
+// output failed) ends as an Error that says so.
+bool MarkInterrupted(Calculation& c, bool writerStopped)
+{
+    if (!c.outcome.cancelled || writerStopped) return false;
+    c.outcome.result = "Error";
+    c.outcome.error = true;
+    c.outcome.failure.Reason = std::string(kInterruptedReason);
+    c.cutShort = true;
+    return true;
 }
 
 // The working: each line as the window's steps pane shows it.
@@ -119,18 +134,20 @@ ExpressionReport WriteWorking(std::string& text, const Presentation& p, Output& 
 {
     Utf8ToEngineTextInPlace(text);
     HeldOutput held(out, p.holdBytes);
-    std::atomic<bool> stop{false};
+    std::atomic<bool> own{false};
+    std::atomic<bool>& stop = StopFlag(p, own);
     WorkingLines lines(held, p, stop);
     CalcOptions options;
     options.Sink = &lines;
     options.RecordChanges = p.colour;
     options.Cancel = &stop;
-    const Calculation c = Calculate(text, p, options);
+    Calculation c = Calculate(text, p, options);
+    const bool interrupted = MarkInterrupted(c, held.Failed());
     if (c.cutShort) {
         held.TakeBackTo(0);
         lines.Step("Error", nullptr);
     }
-    return Report(c, held.Finish());
+    return Report(c, held.Finish(), interrupted);
 }
 
 ExpressionReport WriteResult(std::string& text, const Presentation& p, Output& out)
@@ -138,11 +155,14 @@ ExpressionReport WriteResult(std::string& text, const Presentation& p, Output& o
     Utf8ToEngineTextInPlace(text);
     CalcOptions options;
     options.Log = false;
-    const Calculation c = Calculate(text, p, options);
+    std::atomic<bool> own{false};
+    options.Cancel = &StopFlag(p, own);
+    Calculation c = Calculate(text, p, options);
+    const bool interrupted = MarkInterrupted(c, false);
     std::string line;
     AppendShown(line, c.outcome.result, 0, p.showControls);
     line += '\n';
-    return Report(c, out.Write(line));
+    return Report(c, out.Write(line), interrupted);
 }
 
 // The "steps" array of the JSON object, kept aside until the result has been
@@ -205,7 +225,9 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     held.Append("\",\"result\":");
     Utf8ToEngineTextInPlace(text);
 
-    std::atomic<bool> stop{held.Failed()};
+    std::atomic<bool> own{false};
+    std::atomic<bool>& stop = StopFlag(p, own);
+    if (held.Failed()) stop = true;
     SpoolOutput spool;
     JsonSteps steps(spool, stop);
     CalcOptions options;
@@ -213,6 +235,7 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     options.RecordChanges = true;
     options.Cancel = &stop;
     Calculation c = Calculate(text, p, options);
+    const bool interrupted = MarkInterrupted(c, held.Failed() || spool.Failed());
     if (spool.Failed() && !c.outcome.error) {
         c.outcome.result = "Error";
         c.outcome.error = true;
@@ -244,10 +267,25 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     else tail += "null";
     tail += "}\n";
     held.Append(tail);
-    return Report(c, held.Finish());
+    return Report(c, held.Finish(), interrupted);
 }
 
 }  // namespace
+
+bool WriteRefused(std::string_view reason, const Presentation& presentation, Output& out)
+{
+    switch (presentation.mode) {
+    case OutputMode::Working: return true;
+    case OutputMode::Result: return out.Write("Error\n");
+    case OutputMode::Json: {
+        std::string object = R"({"expression":null,"result":"Error","steps":["Error"],"error":true,"changes":[null],"reason":)";
+        AppendJsonString(object, reason);
+        object += "}\n";
+        return out.Write(object);
+    }
+    }
+    return true;
+}
 
 ExpressionReport WriteExpression(std::string& expression, const Presentation& presentation, Output& out)
 {

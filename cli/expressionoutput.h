@@ -3,8 +3,10 @@
 // each line of the working written as the engine produces it.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "cli/streams.h"
 #include "engine/calc.h"
@@ -25,17 +27,33 @@ struct Presentation {
     // An expression's output is held back up to this size, then streamed.
     std::size_t holdBytes = 64 * 1024;
     std::size_t logBudget = TCal::kLogBudget;
+    // A flag set from outside (by an interrupting signal) to stop the
+    // calculation; the output is then closed as an Error, "interrupted". The
+    // writer sets it too when its output fails, so it is cleared before
+    // each expression. Without one the writer uses a flag of its own.
+    std::atomic<bool>* cancel = nullptr;
 };
 
 struct ExpressionReport {
     bool written = true;  // false: the output failed (Output::Error says why)
     bool error = false;   // the result is "Error"
     std::string reason;   // why, when it is
+    bool interrupted = false;  // the flag from outside stopped the calculation
 };
+
+// The reason given for a calculation stopped from outside.
+inline constexpr std::string_view kInterruptedReason = "interrupted";
 
 // Calculates `expression` (UTF-8) and writes it to `out` as `presentation`
 // says. The buffer is reused: afterwards it holds the expression as the
 // engine saw it (Latin-1), which costs no second copy of a huge expression.
 ExpressionReport WriteExpression(std::string& expression, const Presentation& presentation, Output& out);
+
+// What stands in the output for a line of input that was not calculated
+// (too long, say), so that the output still has one result or object for
+// each line: "Error" for the result alone, a JSON object whose expression is
+// null (it was not kept) with the reason given; nothing in the working.
+// Returns false when the output failed.
+bool WriteRefused(std::string_view reason, const Presentation& presentation, Output& out);
 
 }  // namespace tarvex::cli

@@ -61,7 +61,10 @@ bool FdOutput::Flush()
 
 std::string FdOutput::Error() const { return Reason(errno_); }
 
-FdInput::FdInput(int fd, bool open) : fd_(fd), errno_(open ? 0 : EBADF) {}
+FdInput::FdInput(int fd, bool open, const Interruption* interruption)
+    : fd_(fd), errno_(open ? 0 : EBADF), interruption_(interruption)
+{
+}
 
 std::ptrdiff_t FdInput::Read(char* buffer, std::size_t size)
 {
@@ -69,7 +72,7 @@ std::ptrdiff_t FdInput::Read(char* buffer, std::size_t size)
     for (;;) {
         const ssize_t n = ::read(fd_, buffer, size);
         if (n >= 0) return n;
-        if (errno != EINTR) {
+        if (errno != EINTR || (interruption_ && interruption_->signal != 0)) {
             errno_ = errno;
             return -1;
         }

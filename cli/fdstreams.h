@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "cli/interruption.h"
 #include "cli/streams.h"
 
 namespace tarvex::cli {
@@ -30,13 +31,16 @@ private:
 
 class FdInput : public Input {
 public:
-    explicit FdInput(int fd, bool open = true);
+    // With `interruption`, a read that a caught signal interrupts fails
+    // (with the reason EINTR) instead of waiting on for input.
+    explicit FdInput(int fd, bool open = true, const Interruption* interruption = nullptr);
     std::ptrdiff_t Read(char* buffer, std::size_t size) override;
     std::string Error() const override;
 
 private:
     int fd_;
     int errno_ = 0;
+    const Interruption* interruption_;
 };
 
 // Checks that standard input, output and error are open, before anything

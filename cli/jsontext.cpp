@@ -10,10 +10,17 @@
 namespace tarvex::cli {
 namespace {
 
+// The bidirectional controls, which reorder the text around them on screen
+// and could make a string look like other JSON.
+bool IsBidiControl(char16_t u)
+{
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
 bool NeedsEscape(char16_t u)
 {
     return u < 0x20 || u == u'"' || u == u'\\' || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 ||
-           u == 0xFEFF;
+           u == 0xFEFF || IsBidiControl(u);
 }
 
 void AppendEscape(std::string& out, char16_t u)

@@ -12,8 +12,9 @@ namespace tarvex::cli {
 // Appends `text` in UTF-8 as the inside of a JSON string literal (without the
 // quotes). Besides what JSON requires, DEL, the C1 controls and the line and
 // paragraph separators are written as \u escapes, so that the output is safe
-// on a terminal and inside JavaScript; so is U+FEFF, which a reader may take
-// for a byte order mark and drop where it opens a string.
+// on a terminal and inside JavaScript; so are U+FEFF, which a reader may take
+// for a byte order mark and drop where it opens a string, and the
+// bidirectional controls, which change the order in which text is shown.
 void AppendJsonEscaped(std::string& out, QStringView text);
 
 // A whole JSON string literal for engine text (Latin-1).

@@ -22,11 +22,15 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
-    tarvex::cli::FdInput in(STDIN_FILENO, descriptors.inOpen);
+    // SIGINT and SIGTERM end a calculation cleanly, its output closed.
+    static tarvex::cli::Interruption interruption;
+    tarvex::cli::CatchInterruptions(interruption);
+    tarvex::cli::FdInput in(STDIN_FILENO, descriptors.inOpen, &interruption);
     tarvex::cli::FdOutput out(STDOUT_FILENO, descriptors.outOpen);
     tarvex::cli::FdOutput err(STDERR_FILENO, descriptors.errOpen);
     tarvex::cli::Environment environment;
     environment.decimalSeparator = tarvex::LocaleDecimalSeparator();
     environment.noColor = !qEnvironmentVariableIsEmpty("NO_COLOR");
+    environment.interruption = &interruption;
     return tarvex::cli::Run(arguments, in, out, err, environment);
 }

@@ -8,14 +8,12 @@
 // the file reads as the expressions do.
 #include "ui/history.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
 #include <optional>
+
+#include "ui/confighome.h"
+#include "ui/historyfile.h"
 
 namespace tarvex {
 
@@ -25,7 +23,6 @@ const QByteArray kHeader = QByteArrayLiteral("Tarvex history 1");
 
 // A file this large is no history of ours; it is not read at all.
 constexpr qint64 kLargestFile = qint64(THistory::kLimit + 1) * THistory::kLongestKept * 4;
-constexpr qint64 kReadPiece = 64 * 1024;
 
 struct Escape {
     QChar plain;
@@ -87,44 +84,15 @@ void Append(QStringList& entries, const QString& expression)
     if (entries.size() > THistory::kLimit) entries.remove(0, entries.size() - THistory::kLimit);
 }
 
-}  // namespace
-
-THistory::THistory(QString path) : FPath(std::move(path)), FEntries(Read(FPath)) {}
-
-QString THistory::DefaultPath()
+// Whether bytes may be replaced by a history: they are one already (a file
+// that begins with the format line), or there is nothing in them to lose.
+bool Replaceable(const QByteArray& bytes)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (folder.isEmpty()) return QString();
-    return folder + QStringLiteral("/tarvex/history");
+    return bytes.isEmpty() || bytes.startsWith(kHeader + '\n') || bytes == kHeader;
 }
 
-bool THistory::Add(const QString& expression)
+QStringList Parse(const QByteArray& bytes)
 {
-    if (!Keepable(expression) || (!FEntries.isEmpty() && FEntries.constLast() == expression)) return false;
-    Append(FEntries, expression);
-    // Another window may have kept expressions since this one read the
-    // file; they stay, with this one after them.
-    QStringList onDisk = Read(FPath);
-    Append(onDisk, expression);
-    Write(FPath, onDisk);
-    return true;
-}
-
-QStringList THistory::Read(const QString& path)
-{
-    if (path.isEmpty()) return {};
-    QFile file(path);
-    if (file.size() > kLargestFile || !file.open(QIODevice::ReadOnly)) return {};
-    // Read in pieces, so that a small file (the usual case) never asks for a
-    // buffer of the largest size; a file grown past it since is refused too.
-    QByteArray bytes;
-    while (bytes.size() <= kLargestFile) {
-        const QByteArray piece = file.read(std::min<qint64>(kReadPiece, kLargestFile + 1 - bytes.size()));
-        if (piece.isEmpty()) break;
-        bytes += piece;
-    }
-    if (file.error() != QFileDevice::NoError || bytes.size() > kLargestFile) return {};
-
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(bytes);
     if (decoder.hasError() || text.contains(QChar(0))) return {};
@@ -144,16 +112,84 @@ QStringList THistory::Read(const QString& path)
     return entries;
 }
 
-bool THistory::Write(const QString& path, const QStringList& entries)
+QStringList Parse(const THistoryFileContents& contents)
 {
-    if (path.isEmpty()) return false;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (contents.state != THistoryFileContents::State::Own || !contents.complete) return {};
+    return Parse(contents.bytes);
+}
+
+QByteArray Format(const QStringList& entries)
+{
     QByteArray bytes = kHeader + '\n';
     for (const QString& expression : entries) bytes += Encode(expression).toUtf8() + '\n';
-    file.write(bytes);
-    return file.commit();
+    return bytes;
+}
+
+}  // namespace
+
+THistory::THistory(QString path) : FPath(std::move(path)), FEntries(Read(FPath)) {}
+
+THistory::~THistory()
+{
+    if (!FPending.isEmpty()) Save({});
+}
+
+QString THistory::DefaultPath()
+{
+    const QString folder = ConfigHome();
+    if (folder.isEmpty()) return QString();
+    return folder + QStringLiteral("/tarvex/history");
+}
+
+bool THistory::Add(const QString& expression, const std::function<void()>& whileLocked)
+{
+    if (!Keepable(expression) || (!FEntries.isEmpty() && FEntries.constLast() == expression)) return false;
+    Append(FEntries, expression);
+    if (FPath.isEmpty() || FInMemoryOnly) return true;
+    Append(FPending, expression);
+    Save(whileLocked);
+    return true;
+}
+
+void THistory::Save(const std::function<void()>& whileLocked)
+{
+    // Another window may have kept expressions since this one read the
+    // file; they stay, with this one's after them.
+    const auto merge = [this](const THistoryFileContents& contents) -> std::optional<QByteArray> {
+        if (contents.state == THistoryFileContents::State::Own && !Replaceable(contents.bytes)) return std::nullopt;
+        QStringList onDisk = Parse(contents);
+        for (const QString& expression : std::as_const(FPending)) Append(onDisk, expression);
+        return Format(onDisk);
+    };
+    switch (THistoryFile::Save(FPath, kLargestFile, merge, whileLocked)) {
+    case THistoryFile::Saved::Yes:
+        FPending.clear();
+        break;
+    case THistoryFile::Saved::Refused:
+        // Not a file to replace: the history lives on in memory only, and
+        // nothing is said, as with any other file that cannot be written.
+        FInMemoryOnly = true;
+        FPending.clear();
+        break;
+    case THistoryFile::Saved::Busy:
+    case THistoryFile::Saved::Failed:
+        // Tried again with the next expression.
+        break;
+    }
+}
+
+QStringList THistory::Read(const QString& path)
+{
+    return Parse(THistoryFile::Read(path, kLargestFile));
+}
+
+bool THistory::Write(const QString& path, const QStringList& entries)
+{
+    const auto replace = [&entries](const THistoryFileContents& contents) -> std::optional<QByteArray> {
+        if (contents.state == THistoryFileContents::State::Own && !Replaceable(contents.bytes)) return std::nullopt;
+        return Format(entries);
+    };
+    return THistoryFile::Save(path, kLargestFile, replace) == THistoryFile::Saved::Yes;
 }
 
 }  // namespace tarvex

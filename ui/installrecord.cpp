@@ -7,11 +7,15 @@
 #include <QList>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -122,6 +126,53 @@ QByteArray Merge(const QByteArray& text, const Lines& lines)
     return out;
 }
 
+// A key as QSettings writes one: letters, digits and a few marks, with "/"
+// between groups and "%" for its escapes; no blank inside.
+bool IsKey(const QByteArray& key)
+{
+    if (key.isEmpty()) return false;
+    return std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '.' || c == '/' || c == '%';
+    });
+}
+
+// Whether text is an install record: INI text with a "[General]" section,
+// every line blank, a comment, a section header or "key=value". Any other
+// file (a list of accounts, a script, a document) is left alone, whatever
+// the path names.
+bool IsRecord(const QByteArray& text)
+{
+    if (text.contains('\0')) return false;
+    bool general = false;
+    for (const QByteArray& line : text.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(';') || trimmed.startsWith('#')) continue;
+        if (IsHeader(trimmed)) {
+            general = general || IsGeneralHeader(trimmed);
+            continue;
+        }
+        const qsizetype equals = trimmed.indexOf('=');
+        if (equals <= 0 || !IsKey(trimmed.left(equals).trimmed())) return false;
+    }
+    return general;
+}
+
+// Takes the record's lock without blocking, trying again for a short while:
+// anyone who can read the record can hold its lock, and the window's start
+// must not wait for them.
+bool Lock(int fd)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(kInstallRecordLockWaitMs);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) return false;
+        if (Clock::now() >= until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // The checks the record must pass before it is read or written.
@@ -161,8 +212,12 @@ private:
 
 QString InstallRecordPath()
 {
-    const QString fromEnvironment = qEnvironmentVariable("TARVEX_INSTALL_RECORD");
-    return fromEnvironment.isEmpty() ? QStringLiteral(TARVEX_INSTALL_RECORD) : fromEnvironment;
+    // secure_getenv: a program started with more rights than its caller
+    // (set-user-ID, capabilities) takes no path from the caller.
+    const char* fromEnvironment = ::secure_getenv("TARVEX_INSTALL_RECORD");
+    const QString path = fromEnvironment ? QFile::decodeName(fromEnvironment) : QString();
+    if (path.isEmpty() || !path.endsWith(QLatin1String("/Tarvex.conf"))) return QStringLiteral(TARVEX_INSTALL_RECORD);
+    return path;
 }
 
 bool WriteInstallRecord(const QString& path, const QString& programPath, const QString& version,
@@ -182,8 +237,9 @@ bool WriteInstallRecord(const QString& path, const QString& programPath, const Q
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !SameFile(st, before) || !Acceptable(st)) return false;
     // Two programs starting at once take turns; the lock is on the record
-    // itself, so no lock file is made.
-    if (::flock(fd.get(), LOCK_EX) != 0) return false;
+    // itself, so no lock file is made. Held by another for too long, the
+    // record is not refreshed this time.
+    if (!Lock(fd.get())) return false;
 
     QByteArray text(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
     qsizetype got = 0;
@@ -195,6 +251,7 @@ bool WriteInstallRecord(const QString& path, const QString& programPath, const Q
         got += n;
     }
     text.truncate(got);
+    if (!IsRecord(text)) return false;
 
     const std::optional<Lines> lines = IniLines({{QStringLiteral("Default"), programPath}, {QStringLiteral("Ver"), version}});
     if (!lines) return false;

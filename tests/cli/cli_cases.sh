@@ -11,6 +11,25 @@ fail() { echo "FAIL [$case_name]: $*"; exit 1; }
 # A case that cannot run here: ctest counts exit status 77 as skipped.
 skip() { echo "SKIPPED [$case_name]: $*"; exit 77; }
 
+# expect STATUS EXPECTED-OUTPUT -- ARGS...   (standard input from $stdin_text when set)
+expect() {
+  local want_status=$1 want_out=$2; shift 3
+  local out status errfile
+  errfile=$(mktemp)
+  if [ -n "${stdin_text+x}" ]; then
+    out=$(printf '%b' "$stdin_text" | "$cli" "$@" 2>"$errfile"); status=$?
+  else
+    out=$("$cli" "$@" 2>"$errfile" </dev/null); status=$?
+  fi
+  local err; err=$(cat "$errfile"); rm -f "$errfile"
+  [ "$status" = "$want_status" ] || fail "exit status $status, expected $want_status for: $* (stderr: $err)"
+  [ "$out" = "$want_out" ] || fail "for: $*
+--- got
+$out
+--- expected
+$want_out"
+}
+
 # The engine says what each step did (op and place) once it records changes;
 # the cases that need that, or the engine's comma locale, wait for it.
 engine_records_changes() { "$cli" --json '1+2*3' 2>/dev/null | grep -q '"op":'; }
@@ -44,6 +63,8 @@ stdin)
   stdin_text='π+1' expect 1 $'  ?+1\n= Error' --
   # Every carriage return before the line feed goes, not only one.
   stdin_text='4\r\r\n5\r\n' expect 0 $'4\n5' -- -r
+  # A lone carriage return ends no line: it is part of the expression.
+  stdin_text='1+1\r2+2\n3\r\n' expect 1 $'Error\n3' -- -r
   ;;
 usage)
   expect 2 '' -- --bogus
@@ -156,7 +177,7 @@ longline)
   # is still calculated.
   out=$( (ulimit -v 200000; { head -c 268435457 /dev/zero | tr '\0' 7; printf '\n2+2\n'; } | "$cli" -r 2>"${TMPDIR:-/tmp}/cli-long.$$"); echo "status $?")
   err=$(cat "${TMPDIR:-/tmp}/cli-long.$$"); rm -f "${TMPDIR:-/tmp}/cli-long.$$"
-  [ "$out" = $'4\nstatus 1' ] || fail "line over the limit: $out (stderr: $err)"
+  [ "$out" = $'Error\n4\nstatus 1' ] || fail "line over the limit: $out (stderr: $err)"
   [ "$err" = 'tarvex-cli: line 1 of standard input: longer than 268435456 bytes, not calculated' ] || fail "over the limit: $err"
   ;;
 terminal)
@@ -185,6 +206,79 @@ terminal)
   fi
   out=$("$cli" --color=always --color=never 1+2*3); [ "$out" = $'  1+2*3\n= 1 + 6\n= 7' ] || fail "--color=never: $out"
   rm -rf "$work"
+  ;;
+interrupt)
+  # SIGINT or SIGTERM in the middle of a long calculation, and while the
+  # program waits for input: every line written is a whole JSON object
+  # (checked by Python's parser, strictly: no NaN, no repeated key), the one
+  # under way says "interrupted", and the status is 128 and the signal.
+  command -v python3 >/dev/null || skip "no python3"
+  python3 - "$cli" <<'PYTHON' || fail "see above"
+import json, signal, subprocess, sys, time
+
+cli = sys.argv[1]
+slow = "1+" * 3000000 + "1"
+
+def strict(line):
+    def pairs(items):
+        keys = [k for k, _ in items]
+        if len(keys) != len(set(keys)):
+            raise ValueError("a key twice")
+        return dict(items)
+    def constant(name):
+        raise ValueError("not JSON: " + name)
+    return json.loads(line, object_pairs_hook=pairs, parse_constant=constant)
+
+def run(sig, lines, keep_open):
+    # Python restores the default handling of both signals for the child.
+    p = subprocess.Popen([cli, "--json"], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    p.stdin.write("".join(l + "\n" for l in lines).encode())
+    p.stdin.flush()
+    if not keep_open:
+        p.stdin.close()
+    # The first object comes out when the program waits for input, or when
+    # the long expression behind it has begun to go out, just before the
+    # engine starts on it: either way the signal then finds the program busy
+    # or waiting, not starting.
+    first = p.stdout.readline()
+    time.sleep(0.5)
+    p.send_signal(sig)
+    started = time.monotonic()
+    out = first + p.stdout.read()
+    status = p.wait(timeout=30)
+    return status, out, time.monotonic() - started
+
+failed = False
+cases = [
+    ("SIGINT mid-calculation", signal.SIGINT, ["2+2", slow, "3+3"], False, 2, "interrupted"),
+    ("SIGTERM mid-calculation", signal.SIGTERM, ["2+2", slow, "3+3"], False, 2, "interrupted"),
+    ("SIGTERM waiting for input", signal.SIGTERM, ["2+2"], True, 1, None),
+]
+for name, sig, lines, keep_open, count, reason in cases:
+    status, out, took = run(sig, lines, keep_open)
+    problems = []
+    if status != 128 + sig:
+        problems.append("status %d" % status)
+    if not out.endswith(b"\n"):
+        problems.append("the output does not end with a line end")
+    objects = []
+    for line in out.split(b"\n")[:-1]:
+        try:
+            objects.append(strict(line.decode("utf-8")))
+        except ValueError as e:
+            problems.append("not a JSON object: %s: %s" % (e, line[-80:]))
+    if len(objects) != count:
+        problems.append("%d objects, expected %d" % (len(objects), count))
+    elif objects[0]["result"] != "4":
+        problems.append("the first line gave %r" % objects[0]["result"])
+    elif reason and (objects[-1]["reason"] != reason or objects[-1]["steps"] != ["Error"] or objects[-1]["expression"] != slow):
+        problems.append("the last object: %r" % {k: str(v)[:60] for k, v in objects[-1].items()})
+    if took > 10:
+        problems.append("it took %.1f s to end" % took)
+    print("%s: %s" % (name, "; ".join(problems) or "ok, status %d, %d bytes" % (status, len(out))))
+    failed = failed or bool(problems)
+sys.exit(1 if failed else 0)
+PYTHON
   ;;
 changes)
   engine_records_changes || skip "the engine records no changes yet"

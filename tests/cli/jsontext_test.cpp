@@ -40,6 +40,7 @@ const JsonCase kTexts[] = {
     {"ByteOrderMarkInside", QStringLiteral(u"1\uFEFF2")},
     {"ByteOrderMarkOpensTheText", QStringLiteral(u"\uFEFF1+1")},
     {"LongText", QString(100000, QChar(u'\u00E9')) + QStringLiteral("\"")},
+    {"BidiControls", QStringLiteral(u"\u202E1+2\u202C \u2066\u2069 \u200E\u200F\u061C")},
 };
 
 class JsonTextTest : public testing::TestWithParam<JsonCase> {};
@@ -71,6 +72,42 @@ TEST_P(JsonTextTest, NoControlCharacterReachesTheOutput)
 
 INSTANTIATE_TEST_SUITE_P(Texts, JsonTextTest, testing::ValuesIn(kTexts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The bidirectional controls reorder what a terminal or an editor shows
+// around them; written as escapes, a string shows as what it holds. Their
+// neighbours go out as they are.
+struct BidiCase {
+    char16_t u;
+    const char* written;
+};
+void PrintTo(const BidiCase& c, std::ostream* os) { *os << std::hex << int(c.u); }
+
+const BidiCase kBidi[] = {
+    {0x061C, "\\u061c"},  // arabic letter mark
+    {0x200E, "\\u200e"},  // left-to-right mark
+    {0x200F, "\\u200f"},  // right-to-left mark
+    {0x202A, "\\u202a"},  // embeddings and overrides, U+202A to U+202E
+    {0x202D, "\\u202d"},
+    {0x202E, "\\u202e"},
+    {0x2066, "\\u2066"},  // isolates, U+2066 to U+2069
+    {0x2069, "\\u2069"},
+    {0x200D, "\u200D"},  // zero width joiner: not a bidi control
+    {0x202F, "\u202F"},  // narrow no-break space
+    {0x2065, "\u2065"},
+    {0x206A, "\u206A"},
+    {0x061B, "\u061B"},
+};
+
+class BidiTest : public testing::TestWithParam<BidiCase> {};
+
+TEST_P(BidiTest, ControlsAreEscapedAndNothingElse)
+{
+    std::string json;
+    tarvex::cli::AppendJsonEscaped(json, QString(QChar(GetParam().u)));
+    EXPECT_EQ(QByteArray::fromStdString(json), QString::fromUtf8(GetParam().written).toUtf8());
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, BidiTest, testing::ValuesIn(kBidi));
 
 TEST(JsonStringTest, EngineTextIsReadAsLatinOne)
 {

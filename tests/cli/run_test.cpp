@@ -9,8 +9,10 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QStringList>
+#include <chrono>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "cli/clirun.h"
 #include "cli/streams.h"
@@ -150,9 +152,127 @@ TEST(LineLimitTest, LongerLineRefusedAndTheNextCalculated)
     s.environment.lineLimit = 20;
     const Ran r = RunCli({QStringLiteral("-r")}, s);
     EXPECT_EQ(r.status, kExitError);
-    EXPECT_EQ(r.out, "2\n6\n");
+    // One result a line of input, the refused line's "Error" included.
+    EXPECT_EQ(r.out, "2\nError\n6\n");
     EXPECT_EQ(r.err, "tarvex-cli: line 2 of standard input: longer than 20 bytes, not calculated\n");
 }
+
+// Each line of input has its object, a refused one too, so that a reader can
+// pair them up by their order.
+TEST(LineLimitTest, RefusedLineHasAnErrorObject)
+{
+    Setting s;
+    s.input = "1+1\n" + std::string(30, '1') + "\n2*3\n";
+    s.environment.lineLimit = 20;
+    const Ran r = RunCli({QStringLiteral("--json")}, s);
+    EXPECT_EQ(r.status, kExitError);
+    const QList<QByteArray> lines = QByteArray::fromStdString(r.out).chopped(1).split('\n');
+    ASSERT_EQ(lines.size(), 3) << r.out;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(lines[1], &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonObject o = doc.object();
+    EXPECT_EQ(o.keys(), (QStringList{"changes", "error", "expression", "reason", "result", "steps"}));
+    EXPECT_TRUE(o.value(u"expression").isNull());
+    EXPECT_EQ(o.value(u"result").toString(), u"Error");
+    EXPECT_EQ(o.value(u"steps").toArray(), QJsonArray{QStringLiteral("Error")});
+    EXPECT_EQ(o.value(u"changes").toArray(), QJsonArray{QJsonValue::Null});
+    EXPECT_TRUE(o.value(u"error").toBool());
+    EXPECT_EQ(o.value(u"reason").toString(), u"the line is longer than 20 bytes");
+    EXPECT_EQ(QJsonDocument::fromJson(lines[2]).object().value(u"result").toString(), u"6");
+}
+
+// ---------------------------------------------------------------------------
+// Interruption: a signal that has come stops the calculation, whose output
+// is closed as an Error, and the program ends with 128 and its number.
+
+// A chain of two million terms: seconds of work for the engine.
+std::string SlowExpression()
+{
+    std::string e;
+    for (int i = 0; i < 2000000; ++i) e += "1+";
+    return e + "1";
+}
+
+struct InterruptCase {
+    const char* name;
+    const char* mode;  // the option, or nothing for the working
+};
+void PrintTo(const InterruptCase& c, std::ostream* os) { *os << c.name; }
+
+const InterruptCase kInterrupts[] = {
+    {"Working", ""},
+    {"Result", "-r"},
+    {"Json", "--json"},
+};
+
+class InterruptTest : public testing::TestWithParam<InterruptCase> {
+protected:
+    QStringList Arguments(const QStringList& expressions) const
+    {
+        QStringList arguments;
+        if (*GetParam().mode) arguments << QLatin1String(GetParam().mode);
+        return arguments + expressions;
+    }
+};
+
+// The signal comes while the engine works on the first expression.
+TEST_P(InterruptTest, TheExpressionUnderWayEndsAsAnError)
+{
+    Interruption interruption;
+    Setting s;
+    s.environment.interruption = &interruption;
+    const std::string slow = SlowExpression();
+    // As the handler does, from elsewhere while the program runs.
+    std::thread signal([&interruption] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        interruption.signal = 15;
+        interruption.cancel = true;
+    });
+    const Ran r = RunCli(Arguments({QString::fromStdString(slow), QStringLiteral("4+4")}), s);
+    signal.join();
+    EXPECT_EQ(r.status, 143);
+    ASSERT_GE(r.out.size(), 6u);
+    const std::string mode = GetParam().mode;
+    if (mode == "-r") {
+        EXPECT_EQ(r.out, "Error\n");
+    }
+    if (mode.empty()) {
+        // The working so far, then "Error"; the next expression never comes.
+        EXPECT_EQ(r.out.substr(r.out.size() - 7), "\nError\n");
+        EXPECT_EQ(r.out.find("4+4"), std::string::npos);
+    }
+    if (mode != "--json") return;
+    EXPECT_EQ(r.out.find('\n'), r.out.size() - 1) << "one line";
+    QJsonParseError error;
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    EXPECT_EQ(o.value(u"expression").toString().size(), qsizetype(slow.size()));
+    EXPECT_EQ(o.value(u"result").toString(), u"Error");
+    EXPECT_EQ(o.value(u"steps").toArray(), QJsonArray{QStringLiteral("Error")});
+    EXPECT_EQ(o.value(u"changes").toArray(), QJsonArray{QJsonValue::Null});
+    EXPECT_EQ(o.value(u"reason").toString(), u"interrupted");
+}
+
+// A signal that came before an expression was read: nothing more is
+// calculated.
+TEST_P(InterruptTest, NothingIsCalculatedAfterTheSignal)
+{
+    for (const bool fromInput : {false, true}) {
+        Interruption interruption;
+        interruption.signal = 2;
+        interruption.cancel = true;
+        Setting s;
+        s.environment.interruption = &interruption;
+        if (fromInput) s.input = "1+2*3\n4+4\n";
+        const Ran r = RunCli(Arguments(fromInput ? QStringList() : QStringList{"1+2*3", "4+4"}), s);
+        EXPECT_EQ(r.status, 130);
+        EXPECT_EQ(r.out, "") << (fromInput ? "from input" : "as arguments");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, InterruptTest, testing::ValuesIn(kInterrupts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Failed expressions on standard error

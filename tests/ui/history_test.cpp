@@ -32,7 +32,8 @@ private slots:
     void fileKeepsEachExpressionAsTyped();
     void damagedFileIsAnEmptyHistory_data();
     void damagedFileIsAnEmptyHistory();
-    void damagedFileIsReplacedByTheNextCalculation();
+    void damagedFileIsReplacedOnlyIfAHistory_data();
+    void damagedFileIsReplacedOnlyIfAHistory();
     void keepsTheLastHundred();
     void whatIsNotKept_data();
     void whatIsNotKept();
@@ -153,15 +154,46 @@ void HistoryTest::damagedFileIsAnEmptyHistory()
     QCOMPARE(THistory(path).entries(), QStringList());
 }
 
-void HistoryTest::damagedFileIsReplacedByTheNextCalculation()
+void HistoryTest::damagedFileIsReplacedOnlyIfAHistory_data()
 {
+    QTest::addColumn<QByteArray>("bytes");  // what the file holds
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("garbage after the format line") << QByteArray("Tarvex history 1\n\x00\x01\xff garbage") << true;
+    QTest::newRow("the format line alone, no line end") << QByteArray("Tarvex history 1") << true;
+    QTest::newRow("an empty file") << QByteArray() << true;
+    // Not a history: someone's file in its place, or a newer format.
+    QTest::newRow("binary") << QByteArray::fromHex("0001ff") + "garbage" << false;
+    QTest::newRow("notes") << QByteArray("my notes\n") << false;
+    QTest::newRow("another format") << QByteArray("Tarvex history 2\n1+2\n") << false;
+    QTest::newRow("the format line, not as a line") << QByteArray("Tarvex history 1+2\n") << false;
+}
+
+// A file that is no history stays as it is, and the window keeps what it
+// calculates in memory instead, without a word.
+void HistoryTest::damagedFileIsReplacedOnlyIfAHistory()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, replaced);
     QVERIFY(QDir().mkpath(QFileInfo(HistoryFile()).absolutePath()));
-    WriteBytes(HistoryFile(), QByteArray::fromHex("0001ff") + "garbage");
+    WriteBytes(HistoryFile(), bytes);
     NewWindow();
     QTest::keyClick(mmo(), Qt::Key_Up);
     QVERIFY(Memo().isEmpty());
     Calculate(QStringLiteral("6*7"));
-    QCOMPARE(THistory::Read(HistoryFile()), QStringList{"6*7"});
+    Calculate(QStringLiteral("+1"));
+    QTest::keyClick(mmo(), Qt::Key_Escape);
+    QTest::keyClick(mmo(), Qt::Key_Up);
+    QCOMPARE(Memo(), QStringLiteral("6*7+1"));
+    QTest::keyClick(mmo(), Qt::Key_Up);
+    QCOMPARE(Memo(), QStringLiteral("6*7"));
+    w.reset();
+    if (replaced) {
+        QCOMPARE(THistory::Read(HistoryFile()), QStringList({"6*7", "6*7+1"}));
+    } else {
+        QFile file(HistoryFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+    }
 }
 
 void HistoryTest::keepsTheLastHundred()

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The install record: refreshed in place when present, never created.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "tarvex_config.h"
@@ -50,8 +55,13 @@ private slots:
     void mergesTheTwoKeys();
     void keepsInodeOwnerAndMode();
     void leavesNoOtherFileBehind();
+    void notARecordIsLeftAlone_data();
+    void notARecordIsLeftAlone();
+    void heldLockIsWaitedForOnlyBriefly_data();
+    void heldLockIsWaitedForOnlyBriefly();
     void changedBeforeTheWrite_data();
     void changedBeforeTheWrite();
+    void pathComesFromTheEnvironmentFirst_data();
     void pathComesFromTheEnvironmentFirst();
 };
 
@@ -60,7 +70,7 @@ void InstallRecordTest::writesOnlyAnAcceptableFile_data()
     QTest::addColumn<QString>("layout");  // what stands at the record's path
     QTest::addColumn<bool>("written");
     QTest::newRow("a record") << "file" << true;
-    QTest::newRow("an empty record") << "empty" << true;
+    QTest::newRow("an empty file, no record") << "empty" << false;
     QTest::newRow("a record of exactly the limit") << "limit" << true;
     QTest::newRow("a record over the limit") << "oversized" << false;
     QTest::newRow("nothing") << "none" << false;
@@ -140,13 +150,11 @@ void InstallRecordTest::mergesTheTwoKeys_data()
     QTest::newRow("missing keys added after the section's keys")
         << QByteArray("[General]\nInstaller=kept\n\n[Paths]\nx=1\n") << p
         << QByteArray("[General]\nInstaller=kept\nDefault=/usr/bin/tarvex\nVer=2.0\n\n[Paths]\nx=1\n");
-    QTest::newRow("no top-level section")
-        << QByteArray("[Paths]\nx=1\n") << p
-        << QByteArray("[General]\nDefault=/usr/bin/tarvex\nVer=2.0\n\n[Paths]\nx=1\n");
-    QTest::newRow("empty record") << QByteArray() << p << QByteArray("[General]\nDefault=/usr/bin/tarvex\nVer=2.0\n");
-    QTest::newRow("keys before any header")
-        << QByteArray("Default=old\n[Paths]\nx=1\n") << p
-        << QByteArray("Default=/usr/bin/tarvex\nVer=2.0\n[Paths]\nx=1\n");
+    QTest::newRow("keys before the section, the section after others")
+        << QByteArray("Default=old\n[Paths]\nx=1\n[General]\nInstaller=kept\n") << p
+        << QByteArray("Default=/usr/bin/tarvex\nVer=2.0\n[Paths]\nx=1\n[General]\nInstaller=kept\n");
+    QTest::newRow("an empty section")
+        << QByteArray("[General]\n") << p << QByteArray("[General]\nDefault=/usr/bin/tarvex\nVer=2.0\n");
     QTest::newRow("windows line ends kept")
         << QByteArray("[General]\r\nDefault=old\r\nVer=1.0\r\n") << p
         << QByteArray("[General]\r\nDefault=/usr/bin/tarvex\r\nVer=2.0\r\n");
@@ -213,6 +221,67 @@ void InstallRecordTest::leavesNoOtherFileBehind()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), before);
 }
 
+void InstallRecordTest::notARecordIsLeftAlone_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("an empty file") << QByteArray();
+    QTest::newRow("no [General] section") << QByteArray("[Paths]\nx=1\n");
+    QTest::newRow("keys, but no section") << QByteArray("Default=old\nVer=1.0\n");
+    QTest::newRow("a list of accounts") << QByteArray("root:x:0:0:root:/root:/bin/bash\nuser:x:1000:1000::/home/user:/bin/sh\n");
+    QTest::newRow("a script with a [General] line") << QByteArray("#!/bin/sh\n[General]\nPATH=/bin\nrm -f x\n");
+    QTest::newRow("a key with a blank inside") << QByteArray("[General]\nmy key=1\n");
+    QTest::newRow("a key of punctuation") << QByteArray("[General]\n$(x)=1\n");
+    QTest::newRow("a NUL byte") << QByteArray("[General]\nVer=1\0\n", 17);
+}
+
+// Whatever the path names, only a record is changed.
+void InstallRecordTest::notARecordIsLeftAlone()
+{
+    QFETCH(QByteArray, text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Tarvex.conf"));
+    QVERIFY(Put(path, text));
+    QVERIFY(!WriteInstallRecord(path, kProgram, kVersion));
+    QCOMPARE(Contents(path), text);
+}
+
+void InstallRecordTest::heldLockIsWaitedForOnlyBriefly_data()
+{
+    QTest::addColumn<int>("heldMs");  // how long another program holds the lock
+    QTest::addColumn<bool>("written");
+    QTest::newRow("released within the wait") << tarvex::kInstallRecordLockWaitMs / 5 << true;
+    QTest::newRow("held far longer") << tarvex::kInstallRecordLockWaitMs * 8 << false;
+}
+
+// Anyone who can read the record can lock it; the window's start waits for
+// that only a moment, then goes on without refreshing the record.
+void InstallRecordTest::heldLockIsWaitedForOnlyBriefly()
+{
+    QFETCH(int, heldMs);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Tarvex.conf"));
+    const QByteArray text = "[General]\nVer=1.0\n";
+    QVERIFY(Put(path, text));
+    // A lock of another open file description, as another program's is.
+    const int holder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(holder >= 0);
+    QCOMPARE(::flock(holder, LOCK_EX), 0);
+    std::thread release([holder, heldMs] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(heldMs));
+        ::close(holder);
+    });
+    QElapsedTimer waited;
+    waited.start();
+    const bool result = WriteInstallRecord(path, kProgram, kVersion);
+    const qint64 elapsed = waited.elapsed();
+    release.join();
+    QCOMPARE(result, written);
+    QVERIFY2(elapsed < tarvex::kInstallRecordLockWaitMs * 4, qPrintable(QString::number(elapsed)));
+    if (!written) QCOMPARE(Contents(path), text);
+    else QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("Ver")).toString(), QStringLiteral("2.0"));
+}
+
 void InstallRecordTest::changedBeforeTheWrite_data()
 {
     QTest::addColumn<QString>("change");
@@ -243,12 +312,24 @@ void InstallRecordTest::changedBeforeTheWrite()
     if (change == u"replace") QCOMPARE(Contents(path), otherText);
 }
 
+void InstallRecordTest::pathComesFromTheEnvironmentFirst_data()
+{
+    QTest::addColumn<QByteArray>("variable");  // TARVEX_INSTALL_RECORD, or unset when null
+    QTest::addColumn<QString>("path");          // the record's path; empty: the configured one
+    QTest::newRow("unset") << QByteArray() << QString();
+    QTest::newRow("empty") << QByteArray("") << QString();
+    QTest::newRow("another record") << QByteArray("/var/lib/example/Tarvex.conf") << "/var/lib/example/Tarvex.conf";
+    QTest::newRow("a file that is no record") << QByteArray("/etc/passwd") << QString();
+    QTest::newRow("a name that only ends like one") << QByteArray("/tmp/NotTarvex.conf") << QString();
+}
+
 void InstallRecordTest::pathComesFromTheEnvironmentFirst()
 {
-    qunsetenv("TARVEX_INSTALL_RECORD");
-    QCOMPARE(InstallRecordPath(), QStringLiteral(TARVEX_INSTALL_RECORD));
-    qputenv("TARVEX_INSTALL_RECORD", "/var/lib/example/Tarvex.conf");
-    QCOMPARE(InstallRecordPath(), QStringLiteral("/var/lib/example/Tarvex.conf"));
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, path);
+    if (variable.isNull()) qunsetenv("TARVEX_INSTALL_RECORD");
+    else qputenv("TARVEX_INSTALL_RECORD", variable);
+    QCOMPARE(InstallRecordPath(), path.isEmpty() ? QStringLiteral(TARVEX_INSTALL_RECORD) : path);
     qunsetenv("TARVEX_INSTALL_RECORD");
 }
 
