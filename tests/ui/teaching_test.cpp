@@ -161,16 +161,18 @@ void TeachingTest::marksOfEachLine()
 
 void TeachingTest::marksPastTheLogBudget()
 {
-    // The closing "left out" line marks nothing, and the last line written
-    // keeps no mark of a step that was never shown.
+    // The "left out" line and the result line after it mark nothing, and
+    // the last step line written keeps no mark of a step never shown.
     const tarvex::CalculationResult result = tarvex::Calculate(QStringLiteral("1+1+1+1+1+1+1+1+1+1"), '.', nullptr, 40);
     const TWorkingLines& working = result.working;
-    QCOMPARE(working.LineCount(), 3);
+    QCOMPARE(working.LineCount(), 4);
     QVERIFY(working.LineText(2).contains(QStringLiteral("left out")));
+    QCOMPARE(working.LineText(3), QStringLiteral("= 10"));
     QCOMPARE(Marked(working, 1, working.Value(1)), QStringLiteral("2"));
     QVERIFY(working.Next(1).Empty());
     QVERIFY(working.Value(2).Empty());
     QVERIFY(working.Next(2).Empty());
+    QVERIFY(working.Value(3).Empty());
 }
 
 void TeachingTest::marksHeldToTheirLines_data()
