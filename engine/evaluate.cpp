@@ -5,8 +5,8 @@
 // arguments are stretches of the same text, reduced by nested calls.
 #include <algorithm>
 #include <optional>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 
 #include "engine/calc.h"
 #include "engine/fpenv.h"
