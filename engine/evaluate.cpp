@@ -271,24 +271,20 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
 
     const int32_t before = FErrors;
     const std::size_t count = args.size();
-    // The routine may consume its list: the texts a reason can quote are
-    // kept aside, only when the call can fail on them.
-    std::vector<std::string> quotable;
-    if (before == 0) {
-        long double v;
-        for (const std::string& a : args) quotable.push_back(ReadNum(a, v) ? std::string() : a);
-    }
     std::string value = (this->*fn.Function)(args);
     if (value == "Error") {
         Explain(before, fn.Name,
                 fn.OneArgument && count != 1 ? fn.Name + " takes one argument"
                                              : fn.Name + " cannot be calculated for these arguments");
         MarkFailed(before, p, q + 1);
-        // A reason that quotes an argument quotes it as typed.
-        for (std::size_t k = 0; k < quotable.size(); ++k) {
-            if (quotable[k].empty()) continue;
-            const std::string quoted = reasons::Quoted(quotable[k]);
-            if (FFailure.Reason.compare(0, quoted.size(), quoted) == 0 && stretches[k].first < stretches[k].second)
+        // A reason that quotes an argument (the first that is no number)
+        // quotes it as typed. A routine consumes its list only when it
+        // succeeds, so the arguments are all there.
+        long double v;
+        for (std::size_t k = 0; before == 0 && k < args.size() && k < stretches.size(); ++k) {
+            if (args[k].empty() || ReadNum(args[k], v)) continue;
+            const std::string quoted = reasons::Quoted(args[k]);
+            if (FFailure.Reason.compare(0, quoted.size(), quoted) == 0)
                 QuoteTyped(before, stretches[k].first, stretches[k].second, 0, quoted.size());
             break;
         }
