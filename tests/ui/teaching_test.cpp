@@ -295,13 +295,14 @@ void TeachingTest::reasonGoesWithTheNextResult()
 
 void TeachingTest::longReasonIsCutShort()
 {
-    // A word is quoted in its reason, so a long one makes a long reason.
+    // Two values glued together are both quoted in the reason (each cut
+    // after 20 characters), which makes a long reason.
     const QString word(60, QLatin1Char('x'));
-    Calculate(word);
+    Calculate(QLatin1Char('(') + word + QLatin1Char(')') + word);
     QLabel* shown = Reason();
     QVERIFY(shown->isVisible());
     QVERIFY(shown->text().endsWith(QChar(0x2026)));
-    QVERIFY(shown->toolTip().startsWith(QLatin1Char('"')));
+    QVERIFY(shown->toolTip().startsWith(QLatin1String("an operator is missing between \"(xxx")));
     QVERIFY(shown->toolTip().size() > shown->text().size());
     QVERIFY(shown->geometry().right() < Button("btnToggle")->geometry().left());
 }
