@@ -26,6 +26,12 @@ bool Install(const QLocale& locale, const QString& name, const QString& folder)
 
 }  // namespace
 
+QString LeftOutLine(std::size_t count)
+{
+    return QCoreApplication::translate("Working", "= ... (%1 more steps left out of this log)")
+        .arg(QString::number(static_cast<qulonglong>(count)));
+}
+
 bool InstallTranslations(const QLocale& locale)
 {
     // English is the source language. The loader would go on down the list

@@ -56,8 +56,10 @@ std::string Quoted(std::string_view expression, bool terminal)
 // characters are shown rather than obeyed.
 std::string ShownReason(std::string_view reason, bool terminal)
 {
+    // AppendShown reads engine text (Latin-1) and writes UTF-8: the reason
+    // goes in as it is, not as UTF-8, which would be encoded twice.
     std::string shown;
-    AppendShown(shown, FromEngineText(reason).toStdString(), 0, terminal);
+    AppendShown(shown, reason, 0, terminal);
     return shown;
 }
 
@@ -113,7 +115,7 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
                                           QCoreApplication::translate("tarvex-cli", "Print only the result of each expression."));
     const QCommandLineOption jsonOption(
         QStringLiteral("json"),
-        QCoreApplication::translate("tarvex-cli", "Print one JSON object a line: expression, steps, result, error, changes, reason."));
+        QCoreApplication::translate("tarvex-cli", "Print one JSON object a line: expression, steps, result, error, changes, reason, span."));
     const QCommandLineOption colourOption(
         QStringLiteral("color"),
         QCoreApplication::translate("tarvex-cli", "Highlight the value each step produced: auto (when standard output is a terminal "

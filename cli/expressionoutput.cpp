@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "bridge/enginetext.h"
+#include "bridge/translations.h"
 #include "cli/heldoutput.h"
 #include "cli/jsontext.h"
 #include "cli/showntext.h"
@@ -119,6 +120,17 @@ public:
             held_.Append(shown_);
             pos = end;
         }
+        held_.Append("\n");
+        if (held_.Failed()) stop_ = true;
+    }
+
+    // The line that counts the steps left out, in the user's language
+    // (Latin-1 engine text, written out as UTF-8 like every line).
+    void LeftOut(std::string_view, std::size_t count) override
+    {
+        shown_.clear();
+        AppendShown(shown_, ToEngineText(LeftOutLine(count)), 0, p_.showControls);
+        held_.Append(shown_);
         held_.Append("\n");
         if (held_.Failed()) stop_ = true;
     }
@@ -265,6 +277,14 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     tail += "],\"reason\":";
     if (c.outcome.error) AppendJsonString(tail, ReasonOf(c.outcome));
     else tail += "null";
+    // Where the failed part stands in the last line of "steps", as byte
+    // offsets into the engine's line (half-open); null when unknown.
+    tail += ",\"span\":";
+    const Failure& f = c.outcome.failure;
+    if (c.outcome.error && !c.cutShort && f.From < f.To)
+        tail += "[" + std::to_string(f.From) + "," + std::to_string(f.To) + "]";
+    else
+        tail += "null";
     tail += "}\n";
     held.Append(tail);
     return Report(c, held.Finish(), interrupted);

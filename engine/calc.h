@@ -85,6 +85,17 @@ struct StepChange {
 struct Failure {
     std::string Reason;  // empty when the calculation did not fail
     std::string Op;
+    // Where the part that failed stands in the LAST line of the step log, as
+    // 0-based byte offsets, half-open; To <= From means unknown. When a step
+    // failed halfway ("1+2*3+1/0+4", last line "= 1 + 6 + 1 / 0 + 4") it
+    // covers that part ("1 / 0"): the operator with its operands, the whole
+    // function call, the bracket pair, or the text that is no value. When the
+    // last line is the lone result line "= Error" (a failure before any step
+    // was logged, or after the log budget ran out) it covers "Error".
+    // Unknown without a log, after a cancel, and for the overflow of std or
+    // ave. The log itself is the same with or without it.
+    std::size_t From = 0;
+    std::size_t To = 0;
 
     bool operator==(const Failure&) const = default;
 };
@@ -97,6 +108,15 @@ public:
     // lone "= result" line, for the closing "left out" line, and whenever
     // changes are not being recorded.
     virtual void Step(std::string_view line, const StepChange* change) = 0;
+    // The closing line of a log cut by its budget, "= ... (N more steps left
+    // out of this log)" in English, and N as a number, so that a front end
+    // can show the line in its own words without reading the text. It is
+    // always followed by the result line. By default it is a step like any.
+    virtual void LeftOut(std::string_view line, std::size_t count)
+    {
+        (void)count;
+        Step(line, nullptr);
+    }
 };
 
 class LiveText;
@@ -135,6 +155,12 @@ public:
     const std::vector<std::optional<StepChange>>& Changes() const { return FChanges; }
     // Why the last calculation failed; an empty reason when it did not.
     const Failure& LastFailure() const { return FFailure; }
+    // Steps of the last calculation that the log budget left out (0 when the
+    // log is whole); when non-zero the log ends with the "left out" line and
+    // then the result line.
+    std::size_t LeftOut() const { return FLeftOut; }
+    // The English "left out" line for `count` steps, as the log holds it.
+    static std::string LeftOutLine(std::size_t count);
 
     // Where the log goes: kept in Steps() (no sink, the default), handed line
     // by line to `sink` (not kept), or nowhere at all (SetLogEnabled(false)).
@@ -257,11 +283,32 @@ private:
     // step, in place; false when the calculation failed. `value` gets the
     // value's text; `owner` is the function whose argument the stretch is.
     bool Evaluate(uint32_t lo, uint32_t hi, std::string* value, std::string_view owner);
-    bool ReduceBracket(uint32_t p, uint32_t hi, Change& change);
-    bool ReduceFunction(int op, uint32_t p, uint32_t hi, Change& change);
+    bool ReduceBracket(uint32_t p, uint32_t lo, uint32_t hi, Change& change);
+    bool ReduceFunction(int op, uint32_t p, uint32_t lo, uint32_t hi, Change& change);
+    // Whether a character makes one value with the value put next to it.
+    bool JoinsValue(char c) const;
+    // Fails when the value that the bracket pair or function call [p, q]
+    // gives would land right against a value in [lo, hi) (see evaluate.cpp).
+    bool Glued(uint32_t p, uint32_t q, uint32_t lo, uint32_t hi);
+    // Fails when a constant's name in the typed text touches a value, which
+    // its digits would join; true when it did.
+    bool GluedConstant(const std::string& expression);
+    // The first failure of a calculation: where it stands ([from, to) of the
+    // normalized text), and a part of its reason, [at, at + length), that
+    // quotes the stretch [quoteFrom, quoteTo) as the engine has rewritten
+    // it, to be replaced by the text as typed once the calculation ends.
+    void MarkFailed(int32_t errorsBefore, uint32_t from, uint32_t to);
+    void QuoteTyped(int32_t errorsBefore, uint32_t quoteFrom, uint32_t quoteTo, std::size_t at, std::size_t length);
+    // Puts the typed text in every quoted part of the reason.
+    void QuoteAsTyped(const std::string& expression);
+    // Fills FFailure.From/To from the failed stretch and the text as it
+    // stands (the last logged line); called while FText lives.
+    void LocateFailure();
     bool ReduceOperator(int op, uint32_t p, uint32_t lo, uint32_t hi, Change& change);
     bool Cancelling();
     std::string OperandReason(const TOp& op, const std::string& l, const std::string& r) const;
+    // Why `op` cannot read `text` as its operand; empty when it can.
+    std::string Rejects(const TOp& op, const std::string& text) const;
 
     // --- step log
     void LogStep(const Change& change);
@@ -296,6 +343,17 @@ private:
     std::size_t FLeftOut = 0;
     std::vector<std::optional<StepChange>> FChanges;
     Failure FFailure;
+    // The first failure's stretch of the normalized text (npos: unknown),
+    // and the parts of its reason that quote the expression.
+    uint32_t FFailFrom = UINT32_MAX;
+    uint32_t FFailTo = UINT32_MAX;
+    struct QuotedPart {
+        uint32_t From, To;
+        std::size_t At, Length;
+    };
+    std::vector<QuotedPart> FQuoted;
+    // The last line the log got was the lone "= Error" line.
+    bool FEndsWithError = false;
     StepSink* FSink = nullptr;
     bool FLogEnabled = true;
     bool FRecordChanges = false;

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "engine/calc.h"
 #include "engine/fpenv.h"
 #include "engine/livetext.h"
 #include "engine/numbers.h"
+#include "engine/reasons.h"
 
 namespace tarvex {
 namespace {
@@ -29,21 +31,18 @@ int MaxBracketDepth(const std::string& s)
     return deepest;
 }
 
-// A text as a failure reason quotes it: in quotes, cut short when long.
-std::string Quoted(std::string_view text)
-{
-    constexpr std::size_t kShown = 24;
-    if (text.size() <= kShown) return '"' + std::string(text) + '"';
-    return '"' + std::string(text.substr(0, kShown)) + "...\"";
-}
-
 std::string NotAValue(std::string_view text)
 {
     if (text.empty()) return "a value is missing";
-    return Quoted(text) + " is not a number or truth value";
+    return reasons::Quoted(text) + " is not a number or truth value";
 }
 
 }  // namespace
+
+std::string TCal::LeftOutLine(std::size_t count)
+{
+    return "= ... (" + std::to_string(count) + " more steps left out of this log)";
+}
 
 std::string TCal::Calculate(const std::string& expression)
 {
@@ -52,6 +51,9 @@ std::string TCal::Calculate(const std::string& expression)
     FSteps.clear();
     FChanges.clear();
     FFailure = {};
+    FFailFrom = FFailTo = UINT32_MAX;
+    FQuoted.clear();
+    FEndsWithError = false;
     FCancelled = false;
     FErrors = 0;
     FDepth = 0;
@@ -72,6 +74,8 @@ std::string TCal::Calculate(const std::string& expression)
     } else if (normalized.size() >= LiveText::npos) {
         // Positions in the expression are 32-bit.
         result = Fail("the expression is too long");
+    } else if (GluedConstant(expression)) {
+        result = "Error";
     } else if (Cancelling()) {
         // Reading a long text in takes a while before the first step.
         result = "Error";
@@ -83,16 +87,42 @@ std::string TCal::Calculate(const std::string& expression)
             ~Release() { text.reset(); }
         } release{FText};
         FText = std::make_unique<LiveText>(std::move(normalized), FOps, FByFirst, ArgumentSeparator());
-        if (!Evaluate(0, FText->Size(), &result, {})) result = "Error";
+        if (!Evaluate(0, FText->Size(), &result, {})) {
+            result = "Error";
+            if (!FCancelled) LocateFailure();
+        }
     }
+    if (FErrors != 0 && !FCancelled && !FQuoted.empty()) QuoteAsTyped(expression);
     FOrigins.Clear();
     FPrevSpaced.clear();
 
-    if (FCancelled) return "Error";
-    if (FLeftOut > 0) EmitLine("= ... (" + std::to_string(FLeftOut) + " more steps left out of this log)", nullptr);
-    else if (FLogBytes == 0) EmitLine("= " + result, nullptr);
+    if (FCancelled) {
+        FFailure.From = FFailure.To = 0;
+        return "Error";
+    }
+    // A log cut by its budget says how much it left out, and still ends with
+    // the result, as a log that was not cut does.
+    if (FLeftOut > 0 && FLogging) {
+        const std::string line = LeftOutLine(FLeftOut);
+        if (FSink) {
+            FSink->LeftOut(line, FLeftOut);
+        } else {
+            FSteps.push_back(line);
+            if (FRecording) FChanges.push_back(std::nullopt);
+        }
+    }
+    if (FLeftOut > 0 || FLogBytes == 0) {
+        if (FErrors != 0) result = "Error";
+        EmitLine("= " + result, nullptr);
+        FEndsWithError = FLogging && result == "Error";
+    }
     if (FErrors != 0) {
         if (FFailure.Reason.empty()) FFailure.Reason = "the expression cannot be calculated";
+        if (FEndsWithError) {
+            // The failed part is not in the log: the line "= Error" is.
+            FFailure.From = 2;
+            FFailure.To = 2 + std::string_view("Error").size();
+        }
         return "Error";
     }
     return result;
@@ -134,8 +164,8 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
         const TOp& top = FOps[static_cast<std::size_t>(op)];
         bool reduced;
         if (top.Kind == TOp::kOperator) reduced = ReduceOperator(op, p, lo, hi, change);
-        else if (top.Function) reduced = ReduceFunction(op, p, hi, change);
-        else reduced = ReduceBracket(p, hi, change);
+        else if (top.Function) reduced = ReduceFunction(op, p, lo, hi, change);
+        else reduced = ReduceBracket(p, lo, hi, change);
         if (!reduced) return false;
         if (change.Start == lo) lo = change.Slot;
         LogStep(change);
@@ -163,7 +193,14 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
     } else if (read == "false") {
         text = "FALSE";
     } else {
-        Fail(NotAValue(read), owner);
+        const int32_t before = FErrors;
+        if (read.find(')') != std::string_view::npos) {
+            Fail(reasons::kStrayClosingBracket, owner);
+        } else {
+            Fail(NotAValue(read), owner);
+            if (!read.empty()) QuoteTyped(before, lo, hi, 0, reasons::Quoted(read).size());
+        }
+        MarkFailed(before, lo, hi);
         return false;
     }
     // A bracket's value becomes one checked slot, so that the brackets
@@ -178,25 +215,28 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
     return true;
 }
 
-bool TCal::ReduceBracket(Pos p, Pos hi, Change& change)
+bool TCal::ReduceBracket(Pos p, Pos lo, Pos hi, Change& change)
 {
     const Pos q = FText->Closing(p + 1, hi);
     if (q == LiveText::npos) {
+        MarkFailed(FErrors, p, hi);
         Fail("a closing bracket is missing", "(");
         return false;
     }
+    if (Glued(p, q, lo, hi)) return false;
     if (!Evaluate(p + 1, q, nullptr, {})) return false;
     FText->Remove(p);
     FText->Remove(q);
     change.Op = "(";
     change.Start = p;
     change.Slot = FText->FirstStanding(p + 1, q);
+    FText->Widen(change.Slot, p, q + 1);
     change.ValueLength = FText->SlotText(change.Slot).size();
     change.ReducedLength = change.ValueLength + 2;
     return true;
 }
 
-bool TCal::ReduceFunction(int op, Pos p, Pos hi, Change& change)
+bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
 {
     const TOp& fn = FOps[static_cast<std::size_t>(op)];
     const Pos bracket = p + static_cast<Pos>(fn.Name.size());
@@ -205,9 +245,11 @@ bool TCal::ReduceFunction(int op, Pos p, Pos hi, Change& change)
     const Pos from = bracket + 1;
     const Pos q = FText->Closing(from, hi);
     if (q == LiveText::npos) {
+        MarkFailed(FErrors, p, hi);
         Fail("a closing bracket is missing", fn.Name);
         return false;
     }
+    if (Glued(p, q, lo, hi)) return false;
     // Everything from the name to the end of the stretch is still as typed.
     // The first argument's tokens are those a scan from its start finds.
     FText->Realign(from, q);
@@ -217,11 +259,13 @@ bool TCal::ReduceFunction(int op, Pos p, Pos hi, Change& change)
 
     Args args;
     args.reserve(separators.size() + 1);
+    std::vector<std::pair<Pos, Pos>> stretches;
     Pos start = from;
     for (std::size_t k = 0; k <= separators.size(); ++k) {
         const Pos end = k < separators.size() ? separators[k] : q;
         std::string value;
         args.push_back(Evaluate(start, end, &value, fn.Name) ? std::move(value) : std::string("Error"));
+        stretches.emplace_back(start, end);
         start = end + 1;
     }
 
@@ -232,6 +276,18 @@ bool TCal::ReduceFunction(int op, Pos p, Pos hi, Change& change)
         Explain(before, fn.Name,
                 fn.OneArgument && count != 1 ? fn.Name + " takes one argument"
                                              : fn.Name + " cannot be calculated for these arguments");
+        MarkFailed(before, p, q + 1);
+        // A reason that quotes an argument (the first that is no number)
+        // quotes it as typed. A routine consumes its list only when it
+        // succeeds, so the arguments are all there.
+        long double v;
+        for (std::size_t k = 0; before == 0 && k < args.size() && k < stretches.size(); ++k) {
+            if (args[k].empty() || ReadNum(args[k], v)) continue;
+            const std::string quoted = reasons::Quoted(args[k]);
+            if (FFailure.Reason.compare(0, quoted.size(), quoted) == 0)
+                QuoteTyped(before, stretches[k].first, stretches[k].second, 0, quoted.size());
+            break;
+        }
         Fail();
         return false;
     }
@@ -261,6 +317,26 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
     std::string value = (this->*o.Operator)(FLeft, FRight);
     if (value == "Error") {
         Explain(before, o.Shown(), OperandReason(o, FLeft, FRight));
+        if (before == 0) {
+            MarkFailed(before, from, to);
+            // The operand the routine rejected, if it rejected one.
+            const bool leftRejected = o.Operator != &TCal::OpNotRight && !Rejects(o, FLeft).empty();
+            const bool rightRejected = !leftRejected && !Rejects(o, FRight).empty();
+            const std::string& rejected = leftRejected ? FLeft : FRight;
+            if ((leftRejected || rightRejected) && !rejected.empty()) {
+                if (rejected.find(')') != std::string::npos) {
+                    // A bracket pair is reduced before any operator: a
+                    // closing bracket left in an operand opened nowhere.
+                    FFailure.Reason = reasons::kStrayClosingBracket;
+                } else {
+                    const std::string quoted = reasons::Quoted(rejected);
+                    if (FFailure.Reason.compare(0, quoted.size(), quoted) == 0) {
+                        if (leftRejected) QuoteTyped(before, from, p, 0, quoted.size());
+                        else QuoteTyped(before, end, to, 0, quoted.size());
+                    }
+                }
+            }
+        }
         Fail();
         return false;
     }
@@ -272,30 +348,32 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
     return true;
 }
 
+std::string TCal::Rejects(const TOp& op, const std::string& text) const
+{
+    long double v;
+    int32_t i;
+    bool b;
+    switch (op.Reads) {
+    case OperandKind::Number:
+        if (ReadNum(text, v)) return {};
+        return text.empty() ? "a number is missing" : reasons::Quoted(text) + " is not a number";
+    case OperandKind::Truth:
+        if (ReadTruth(text, b)) return {};
+        return NotAValue(text);
+    case OperandKind::WholeNumber:
+        if (ReadInteger(text, i)) return {};
+        return text.empty() ? "a whole number is missing" : reasons::Quoted(text) + " is not a whole number";
+    case OperandKind::None:
+        break;
+    }
+    return {};
+}
+
 std::string TCal::OperandReason(const TOp& op, const std::string& l, const std::string& r) const
 {
-    auto reason = [&](const std::string& text) -> std::string {
-        long double v;
-        int32_t i;
-        bool b;
-        switch (op.Reads) {
-        case OperandKind::Number:
-            if (ReadNum(text, v)) return {};
-            return text.empty() ? "a number is missing" : Quoted(text) + " is not a number";
-        case OperandKind::Truth:
-            if (ReadTruth(text, b)) return {};
-            return NotAValue(text);
-        case OperandKind::WholeNumber:
-            if (ReadInteger(text, i)) return {};
-            return text.empty() ? "a whole number is missing" : Quoted(text) + " is not a whole number";
-        case OperandKind::None:
-            break;
-        }
-        return {};
-    };
     // "not" reads its right operand only.
-    std::string why = op.Operator == &TCal::OpNotRight ? std::string() : reason(l);
-    if (why.empty()) why = reason(r);
+    std::string why = op.Operator == &TCal::OpNotRight ? std::string() : Rejects(op, l);
+    if (why.empty()) why = Rejects(op, r);
     return why;
 }
 
@@ -304,6 +382,157 @@ void TCal::Explain(int32_t errorsBefore, std::string_view op, const std::string&
     if (errorsBefore != 0) return;
     if (FFailure.Op.empty()) FFailure.Op = op;
     if (FFailure.Reason.empty()) FFailure.Reason = reason;
+}
+
+// --- values glued together
+//
+// The engine puts a value in place of the text it came from, and its digits
+// join whatever stands next to them: "3(2)" would read 32, "(1)(2)" 12,
+// "Max(1,2)3" 23, "2PI" 23.1415926. No reading of such an input gives those
+// numbers, so the engine refuses it: a bracket pair or a function call whose
+// value would land right against a value is an error, "an operator is
+// missing between ...".
+//
+// The rule is kept narrow on purpose. A neighbour joins the value when it
+// is a character that forms part of a value: a digit, the decimal separator
+// or a full stop, an ASCII letter (the exponent's "e", a hexadecimal digit
+// or "x", the letters of TRUE and FALSE) or "$" (hexadecimal), standing in
+// the text between the bracket or call and the nearest token on that side
+// (so the letters of "and", "or", "not" and the "Subtract" of a minus never
+// count), or a value the engine put there. Everything else keeps its
+// meaning: "-(2)" (a sign), "2*(3)", "(2)", "Max((1),2)" (nothing but a
+// separator or the bracket of the call beside it), "1 000" (blanks inside a
+// typed number join it, as always), "-2^2". A ")" or "(" beside the pair is
+// left to the bracket it belongs to, which is reduced later and sees this
+// value as its neighbour ("(1)(2)" fails when the second pair is reduced,
+// next to the first one's value). Functions are reduced before brackets,
+// and both before any operator, so the value is still beside its neighbour
+// then. Characters that join no value ("#", "?") are left as they are: the
+// text they make is no value and fails as before.
+
+bool TCal::JoinsValue(char c) const
+{
+    return (c >= '0' && c <= '9') || c == FSep || c == '.' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           c == '$';
+}
+
+bool TCal::Glued(Pos p, Pos q, Pos lo, Pos hi)
+{
+    // On the left: the last character between the token before and p.
+    const Pos from = FText->OperandStart(p, lo);
+    const Pos last = FText->LastStanding(from, p);
+    Pos a = LiveText::npos, b = 0, c = 0, d = 0;
+    if (last != LiveText::npos && JoinsValue(FText->LastCharAt(last))) {
+        a = from;
+        b = c = p;
+        d = q + 1;
+    } else {
+        // On the right: the first character after q, unless a token starts there.
+        const Pos next = FText->FirstStanding(q + 1, hi);
+        if (next < hi && !FText->TokenAt(next) && JoinsValue(FText->FirstCharAt(next))) {
+            a = p;
+            b = c = q + 1;
+            d = FText->OperandEnd(q + 1, hi);
+        }
+    }
+    if (a == LiveText::npos) return false;
+    const int32_t before = FErrors;
+    if (before == 0) {
+        const std::string head = "an operator is missing between ";
+        const std::string left = reasons::Quoted(FText->Text(a, b));
+        const std::string right = reasons::Quoted(FText->Text(c, d));
+        Fail(head + left + " and " + right);
+        QuoteTyped(before, a, b, head.size(), left.size());
+        QuoteTyped(before, c, d, head.size() + left.size() + 5, right.size());
+        MarkFailed(before, a, d);
+    } else {
+        Fail();
+    }
+    return true;
+}
+
+bool TCal::GluedConstant(const std::string& expression)
+{
+    // A constant's digits join a number next to it ("2PI", "PI 2", "PIPI"),
+    // blanks between them or not, since blanks go before the text is read.
+    // Its neighbours that join: a digit, the decimal separator or a full
+    // stop on either side, the exponent's "e" after it, and the same name.
+    auto digitLike = [this](char c) { return (c >= '0' && c <= '9') || c == FSep || c == '.'; };
+    for (const auto& var : FVars) {
+        const std::string& name = var->Name;
+        if (name.empty()) continue;
+        std::size_t previousEnd = std::string::npos;
+        for (std::size_t at = expression.find(name); at != std::string::npos;
+             at = expression.find(name, at + name.size())) {
+            const std::size_t end = at + name.size();
+            std::size_t l = at;
+            while (l > 0 && expression[l - 1] == ' ') --l;
+            std::size_t r = end;
+            while (r < expression.size() && expression[r] == ' ') ++r;
+            const bool afterName = previousEnd != std::string::npos && l == previousEnd;
+            const bool leftJoins = afterName || (l > 0 && digitLike(expression[l - 1]));
+            const bool rightJoins = r < expression.size() &&
+                                    (digitLike(expression[r]) || expression[r] == 'e' || expression[r] == 'E');
+            previousEnd = end;
+            if (!leftJoins && !rightJoins) continue;
+            // The neighbouring value as typed: the other name, or the run
+            // of digits, separators, exponent letters and blanks.
+            auto part = [&](std::size_t from, std::size_t to) { return reasons::Quoted(std::string_view(expression).substr(from, to - from)); };
+            auto valueChar = [&](char c) { return digitLike(c) || c == 'e' || c == 'E' || c == ' '; };
+            std::string reason = "an operator is missing between ";
+            if (leftJoins) {
+                std::size_t from = l;
+                if (afterName) from = l - name.size();
+                else
+                    while (from > 0 && valueChar(expression[from - 1])) --from;
+                while (expression[from] == ' ') ++from;
+                reason += part(from, l) + " and " + part(at, end);
+            } else {
+                std::size_t to = r;
+                while (to < expression.size() && valueChar(expression[to])) ++to;
+                while (to > r && expression[to - 1] == ' ') --to;
+                reason += part(at, end) + " and " + part(r, to);
+            }
+            Fail(reason);
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- where the failure stands
+
+void TCal::MarkFailed(int32_t errorsBefore, Pos from, Pos to)
+{
+    if (errorsBefore != 0 || FFailFrom != UINT32_MAX) return;
+    FFailFrom = from;
+    FFailTo = to;
+}
+
+void TCal::QuoteTyped(int32_t errorsBefore, Pos quoteFrom, Pos quoteTo, std::size_t at, std::size_t length)
+{
+    if (errorsBefore != 0 || quoteFrom >= quoteTo) return;
+    // A value the engine put in quotes the text it stands for.
+    if (FText) std::tie(quoteFrom, quoteTo) = FText->Extent(quoteFrom, quoteTo);
+    FQuoted.push_back({quoteFrom, quoteTo, at, length});
+}
+
+void TCal::QuoteAsTyped(const std::string& expression)
+{
+    // Where each character of the normalized text came from: kept when
+    // changes were recorded, else read once more, at the cost of one pass.
+    OriginRuns read;
+    if (!FRecording || FOrigins.Empty()) Normalize(expression, &read);
+    const OriginRuns& origins = FRecording && !FOrigins.Empty() ? FOrigins : read;
+    std::sort(FQuoted.begin(), FQuoted.end(), [](const QuotedPart& x, const QuotedPart& y) { return x.At > y.At; });
+    for (const QuotedPart& q : FQuoted) {
+        if (q.To > origins.Size() || q.At + q.Length > FFailure.Reason.size()) continue;
+        const uint32_t first = origins[q.From].first;
+        const uint32_t last = origins[q.To - 1].second;
+        if (first >= last || last > expression.size()) continue;
+        FFailure.Reason.replace(q.At, q.Length, reasons::Quoted(std::string_view(expression).substr(first, last - first)));
+    }
+    FQuoted.clear();
 }
 
 }  // namespace tarvex

@@ -189,9 +189,17 @@ LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
     // The value stands at the last position of the stretch, so that a
     // search starting at the stretch's end does not cross what it replaced.
     const Pos slot = b - 1;
+    // What the new value stands for: the stretch, and all that the values
+    // it consumes stood for.
+    Pos from = a, to = b;
     // A slot the stretch consumes lends its storage to the new value.
     decltype(FSlots)::node_type spare;
     for (Pos x = FStanding.Next(a, slot); x != PositionSet::npos; x = FStanding.Next(x + 1, slot)) {
+        if (FSlotPositions.Contains(x)) {
+            const Slot& consumed = FSlots.at(x);
+            from = std::min(from, consumed.from);
+            to = std::max(to, consumed.to);
+        }
         if (spare.empty() && FSlotPositions.Contains(x)) {
             spare = FSlots.extract(x);
             FSlotPositions.Erase(x);
@@ -204,6 +212,8 @@ LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
         Slot& existing = FSlots.find(slot)->second;
         existing.text = std::move(value);
         existing.checked = checked;
+        existing.from = std::min(from, existing.from);
+        existing.to = std::max(to, existing.to);
         return slot;
     }
     if (FStanding.Contains(slot)) {
@@ -214,14 +224,36 @@ LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
     }
     FSlotPositions.Insert(slot);
     if (spare.empty()) {
-        FSlots.emplace(slot, Slot{std::move(value), checked});
+        FSlots.emplace(slot, Slot{std::move(value), checked, from, to});
     } else {
         spare.key() = slot;
         spare.mapped().text = std::move(value);
         spare.mapped().checked = checked;
+        spare.mapped().from = from;
+        spare.mapped().to = to;
         FSlots.insert(std::move(spare));
     }
     return slot;
+}
+
+void LiveText::Widen(Pos slot, Pos from, Pos to)
+{
+    auto it = FSlots.find(slot);
+    if (it == FSlots.end()) return;
+    it->second.from = std::min(it->second.from, from);
+    it->second.to = std::max(it->second.to, to);
+}
+
+std::pair<LiveText::Pos, LiveText::Pos> LiveText::Extent(Pos a, Pos b) const
+{
+    if (a >= b) return {a, b};
+    const Pos first = FStanding.Next(a, b);
+    if (first == PositionSet::npos) return {a, b};
+    const Pos last = FStanding.Prev(b - 1, a);
+    Pos from = a, to = b;
+    if (FSlotPositions.Contains(first)) from = std::min(from, FSlots.at(first).from);
+    if (FSlotPositions.Contains(last)) to = std::max(to, FSlots.at(last).to);
+    return {from, to};
 }
 
 std::size_t LiveText::TextLength(Pos a, Pos b) const

@@ -60,6 +60,30 @@ public:
     // Forgets the token at `p`, if any.
     void DropToken(Pos p);
 
+    // Whether a token starts at `x`, a standing position.
+    bool TokenAt(Pos x) const { return !FTokenAt.empty() && FTokenAt[x] != 0xFF; }
+    // The last position in [from, to) still in the text, or npos.
+    Pos LastStanding(Pos from, Pos to) const
+    {
+        if (from >= to) return npos;
+        const Pos x = FStanding.Prev(to - 1, from);
+        return x == PositionSet::npos ? npos : x;
+    }
+    // The first and the last character of what stands at `x` (a slot's
+    // value, or a character as typed).
+    char FirstCharAt(Pos x) const
+    {
+        if (!FSlotPositions.Contains(x)) return FText[x];
+        const std::string& t = FSlots.at(x).text;
+        return t.empty() ? '\0' : t.front();
+    }
+    char LastCharAt(Pos x) const
+    {
+        if (!FSlotPositions.Contains(x)) return FText[x];
+        const std::string& t = FSlots.at(x).text;
+        return t.empty() ? '\0' : t.back();
+    }
+
     // The first position in [p, limit) still in the text, or `limit`.
     Pos FirstStanding(Pos p, Pos limit) const
     {
@@ -94,6 +118,11 @@ public:
     Pos Replace(Pos a, Pos b, std::string value, bool checked);
     // Removes the single character at `p`.
     void Remove(Pos p);
+    // The value in the slot at `slot` also stands for [from, to) (the
+    // brackets removed around it).
+    void Widen(Pos slot, Pos from, Pos to);
+    // [a, b) widened to everything that the values at its ends stand for.
+    std::pair<Pos, Pos> Extent(Pos a, Pos b) const;
 
     // The whole current text; `mark`, a standing position, gets its offset
     // in that text (npos for no mark).
@@ -103,6 +132,9 @@ private:
     struct Slot {
         std::string text;
         bool checked = false;  // passed the value test as it stands
+        // The stretch of positions the value stands for: everything it
+        // replaced, the brackets around it included.
+        Pos from = 0, to = 0;
     };
 
     int MatchAt(Pos i) const;

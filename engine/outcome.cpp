@@ -21,6 +21,7 @@ Outcome CalculateOutcome(const std::string& expression, const CalcOptions& optio
         o.changes = cal.Changes();
         o.failure = cal.LastFailure();
         o.cancelled = cal.Cancelled();
+        o.leftOut = cal.LeftOut();
     } catch (const ArithmeticOverflow&) {
         o.result = "Error";
         o.steps = {"Error"};

@@ -32,6 +32,11 @@ struct Outcome {
     bool error = false;              // the result is "Error"
     bool overflow = false;           // the overflow of std or ave ended the calculation
     bool cancelled = false;          // the cancel flag stopped it
+    // Steps the log budget left out; when non-zero the log's last two lines
+    // are the engine's English "left out" line (TCal::LeftOutLine) and the
+    // result line, and a front end may show the first in its own words
+    // (StepSink::LeftOut hands the count over with a sink).
+    std::size_t leftOut = 0;
 };
 
 Outcome CalculateOutcome(const std::string& expression, const CalcOptions& options);

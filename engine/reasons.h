@@ -19,9 +19,11 @@ inline constexpr std::string_view kLogOfZero = "the logarithm of zero";
 inline constexpr std::string_view kRootOfNegative = "the square root of a negative number";
 inline constexpr std::string_view kNumberMissing = "a number is missing";
 inline constexpr std::string_view kTruthMissing = "a number or truth value is missing";
+inline constexpr std::string_view kStrayClosingBracket = "a closing bracket has no opening one";
 
 // Operand texts longer than this are cut short in a reason, so that a pasted
-// page of text does not become a page of reason.
+// page of text does not become a page of reason. Every reason of the engine
+// quotes by this one rule.
 inline constexpr std::size_t kQuotedChars = 20;
 // Engine texts hold one byte per character (front ends read them as
 // Latin-1), which has no ellipsis character; three full stops stand for it.

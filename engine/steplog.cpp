@@ -146,6 +146,23 @@ void TCal::LogStep(const Change& change)
     EmitLine(std::move(line), record ? &c : nullptr);
 }
 
+void TCal::LocateFailure()
+{
+    // Only when the last line of the log shows the text as it stands: at
+    // least one step logged, none left out.
+    if (!FLogging || FLeftOut > 0 || FLogBytes == 0 || FFailFrom >= FFailTo || !FText) return;
+    if (FFailTo > FText->Size()) return;
+    const std::size_t a = FText->TextLength(0, FFailFrom);
+    const std::size_t b = a + FText->TextLength(FFailFrom, FFailTo);
+    if (b <= a) return;
+    std::size_t unused = 0;
+    const std::string whole = FText->Whole(LiveText::npos, unused);
+    std::vector<SpacedOp> spaced;
+    RenderLine(whole, &spaced);
+    FFailure.From = LineOffset(spaced, a);
+    FFailure.To = LineEnd(spaced, b - 1);
+}
+
 void TCal::EmitLine(std::string line, const StepChange* change)
 {
     if (!FLogging) return;

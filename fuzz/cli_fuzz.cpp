@@ -26,9 +26,10 @@ namespace {
 
 using tarvex::cli::OutputMode;
 
-// One line of --json output: an object with exactly the six keys, of the
+// One line of --json output: an object with exactly the seven keys, of the
 // right types, the error flag agreeing with the result, one change entry for
-// each step, a reason exactly when the result is "Error".
+// each step, a reason exactly when the result is "Error", and a span, if
+// any, only then and inside the last step line.
 QJsonObject ParseJsonLine(const QByteArray& line)
 {
     QJsonParseError error;
@@ -36,7 +37,7 @@ QJsonObject ParseJsonLine(const QByteArray& line)
     FUZZ_CHECK(error.error == QJsonParseError::NoError);
     FUZZ_CHECK(doc.isObject());
     const QJsonObject o = doc.object();
-    FUZZ_CHECK(o.size() == 6);
+    FUZZ_CHECK(o.size() == 7);
     FUZZ_CHECK(o.value(u"expression").isString());
     FUZZ_CHECK(o.value(u"result").isString());
     FUZZ_CHECK(o.value(u"steps").isArray());
@@ -57,6 +58,14 @@ QJsonObject ParseJsonLine(const QByteArray& line)
     const bool failed = o.value(u"result").toString() == u"Error";
     FUZZ_CHECK(o.value(u"error").toBool() == failed);
     FUZZ_CHECK(failed ? o.value(u"reason").isString() : o.value(u"reason").isNull());
+    const QJsonValue span = o.value(u"span");
+    FUZZ_CHECK(span.isNull() || span.isArray());
+    if (span.isArray()) {
+        FUZZ_CHECK(failed && !steps.isEmpty());
+        const QJsonArray fromTo = span.toArray();
+        FUZZ_CHECK(fromTo.size() == 2 && fromTo.at(0).toInteger() < fromTo.at(1).toInteger());
+        FUZZ_CHECK(fromTo.at(1).toInteger() <= steps.last().toString().size());
+    }
     return o;
 }
 

@@ -88,6 +88,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (!actual.overflow) {
         if (!text.empty()) FUZZ_CHECK(cal.LastFailure().Reason.empty() == (actual.result != "Error"));
         if (record) CheckChanges(cal);
+        // The failed part's span lies inside the log's last line.
+        const tarvex::Failure& f = cal.LastFailure();
+        if (f.From < f.To) {
+            FUZZ_CHECK(actual.result == "Error");
+            FUZZ_CHECK(!actual.steps.empty() && f.To <= actual.steps.back().size());
+        }
+        // A log cut by its budget: the left-out line with its count, then
+        // the result line.
+        if (cal.LeftOut() > 0) {
+            FUZZ_CHECK(actual.steps.size() >= 2);
+            FUZZ_CHECK(actual.steps[actual.steps.size() - 2] == TCal::LeftOutLine(cal.LeftOut()));
+            FUZZ_CHECK(actual.steps.back() == "= " + actual.result);
+        }
     }
 
     // Without a log: the same calculation.
@@ -98,5 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     FUZZ_CHECK(unlogged.result == expected.result);
     FUZZ_CHECK(unlogged.errors == expected.errors);
     FUZZ_CHECK(unlogged.steps.empty());
+    // The reason, which quotes the text as typed, is the same without a log.
+    if (!unlogged.overflow) FUZZ_CHECK(quiet.LastFailure().Reason == cal.LastFailure().Reason);
     return 0;
 }

@@ -49,7 +49,7 @@ bool EndsWith(const std::string& s, const std::string& tail)
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The closing line the engine writes once its log budget is spent.
+// The line the engine writes once its log budget is spent, before the result line.
 bool IsLeftOutLine(const std::string& line)
 {
     static const std::string head = "= ... (", tail = " more steps left out of this log)";
@@ -149,7 +149,8 @@ void CheckCalculation(const std::string& text, char sep, bool viaOutcome)
     std::size_t logged = 0;
     for (std::size_t k = 1; k < steps.size(); ++k) {
         FUZZ_CHECK(StartsWith(steps[k], "= "));
-        if (IsLeftOutLine(steps[k])) FUZZ_CHECK(k + 1 == steps.size());
+        // The left-out line comes last but for the result line after it.
+        if (IsLeftOutLine(steps[k])) FUZZ_CHECK(k + 2 == steps.size() && steps[k + 1] == "= " + r);
         else logged += steps[k].size();
     }
     // The step lines stay within the budget; only a closing "= " plus the

@@ -390,6 +390,13 @@
     </message>
 </context>
 <context>
+    <name>Working</name>
+    <message>
+        <source>= ... (%1 more steps left out of this log)</source>
+        <translation>= ... (%1 weitere Schritte in diesem Rechenweg ausgelassen)</translation>
+    </message>
+</context>
+<context>
     <name>tarvex-cli</name>
     <message>
         <source>write error: %1</source>
@@ -406,10 +413,6 @@
     <message>
         <source>Print only the result of each expression.</source>
         <translation>Nur das Ergebnis jedes Ausdrucks ausgeben.</translation>
-    </message>
-    <message>
-        <source>Print one JSON object a line: expression, steps, result, error, changes, reason.</source>
-        <translation>Je Zeile ein JSON-Objekt ausgeben: expression, steps, result, error, changes, reason.</translation>
     </message>
     <message>
         <source>Highlight the value each step produced: auto (when standard output is a terminal and NO_COLOR is not set), always or never.</source>
@@ -462,6 +465,10 @@
     <message>
         <source>read error: %1</source>
         <translation>Lesefehler: %1</translation>
+    </message>
+    <message>
+        <source>Print one JSON object a line: expression, steps, result, error, changes, reason, span.</source>
+        <translation>Je Zeile ein JSON-Objekt ausgeben: expression, steps, result, error, changes, reason, span.</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,25 @@ $want_out"
 # the cases that need that, or the engine's comma locale, wait for it.
 engine_records_changes() { "$cli" --json '1+2*3' 2>/dev/null | grep -q '"op":'; }
 
+# expect STATUS EXPECTED-OUTPUT -- ARGS...   (standard input from $stdin_text when set)
+expect() {
+  local want_status=$1 want_out=$2; shift 3
+  local out status errfile
+  errfile=$(mktemp)
+  if [ -n "${stdin_text+x}" ]; then
+    out=$(printf '%b' "$stdin_text" | "$cli" "$@" 2>"$errfile"); status=$?
+  else
+    out=$("$cli" "$@" 2>"$errfile" </dev/null); status=$?
+  fi
+  local err; err=$(cat "$errfile"); rm -f "$errfile"
+  [ "$status" = "$want_status" ] || fail "exit status $status, expected $want_status for: $* (stderr: $err)"
+  [ "$out" = "$want_out" ] || fail "for: $*
+--- got
+$out
+--- expected
+$want_out"
+}
+
 # check_run STATUS STDERR STDOUT : compares what the last run gave ($status,
 # $err, $out) with what is expected.
 check_run() {
@@ -54,11 +73,14 @@ result)
   expect 1 $'2\nError' -- -r '1+1' '1/0'
   ;;
 json)
-  expect 1 '{"expression":"std(1e155,0)","result":"Error","steps":["Error"],"error":true,"changes":[null],"reason":"a result beyond the number range"}' -- --json 'std(1e155,0)'
+  # Where the failed part stands in the last line of "steps", beside the reason.
+  expect 1 '{"expression":"1+2*3+1/0+4","result":"Error","steps":["  1+2*3+1/0+4","= 1 + 6 + 1 / 0 + 4"],"error":true,"changes":[null,{"op":"*","at":[6,7]}],"reason":"division by zero","span":[10,15]}' -- --json '1+2*3+1/0+4'
+  expect 1 '{"expression":"3(2)","result":"Error","steps":["  3(2)","= Error"],"error":true,"changes":[null,null],"reason":"an operator is missing between \"3\" and \"(2)\"","span":[2,7]}' -- --json '3(2)'
+  expect 1 '{"expression":"std(1e155,0)","result":"Error","steps":["Error"],"error":true,"changes":[null],"reason":"a result beyond the number range","span":null}' -- --json 'std(1e155,0)'
   ;;
 stdin)
   stdin_text='1+1\r\n2*3\n' expect 0 $'2\n6' -- -r
-  stdin_text='7\n\n' expect 0 $'{"expression":"7","result":"7","steps":["  7","= 7"],"error":false,"changes":[null,null],"reason":null}\n{"expression":"","result":"","steps":[],"error":false,"changes":[],"reason":null}' -- --json
+  stdin_text='7\n\n' expect 0 $'{"expression":"7","result":"7","steps":["  7","= 7"],"error":false,"changes":[null,null],"reason":null,"span":null}\n{"expression":"","result":"","steps":[],"error":false,"changes":[],"reason":null,"span":null}' -- --json
   stdin_text='1\nx\xff\n' expect 1 $'1\nError' -- -r
   stdin_text='π+1' expect 1 $'  ?+1\n= Error' --
   # Every carriage return before the line feed goes, not only one.
@@ -120,6 +142,13 @@ language)
   out=$(de '1/0' 'NOT 0' 2>/dev/null)
   [ "$out" = $'  1/0\n= Error\n  NOT 0\n= TRUE' ] || fail "German working: $out"
   de --help | grep -q -- '--result .*Nur das Ergebnis' || fail "German help: $(de --help)"
+  # A working whose middle the log budget cut says so in the user's language,
+  # and still ends with the result.
+  long=$(printf '1'; for ((i = 1; i < 20000; i++)); do printf '+1'; done)
+  out=$(printf '%s\n' "$long" | de | tail -n 2)
+  [ "$out" = $'= ... (19142 weitere Schritte in diesem Rechenweg ausgelassen)\n= 20000' ] || fail "German left-out line: $out"
+  out=$(printf '%s\n' "$long" | LC_ALL=C "$cli" | tail -n 2)
+  [ "$out" = $'= ... (19142 more steps left out of this log)\n= 20000' ] || fail "English left-out line: $out"
   ;;
 reason)
   # The working on standard output as before; why on standard error.
@@ -129,6 +158,16 @@ reason)
   [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "more than one line: $err"
   err=$("$cli" -r '2+2' 2>&1 >/dev/null)
   [ -z "$err" ] || fail "message without a failure: $err"
+  # Values glued together are an error with a plain reason that quotes the
+  # text as typed, in UTF-8 like the expression before it.
+  err=$("$cli" -r '2 PI' 2>&1 >/dev/null)
+  [ "$err" = 'tarvex-cli: 2 PI: an operator is missing between "2" and "PI"' ] || fail "glued: $err"
+  err=$("$cli" -r '$1F+1' 2>&1 >/dev/null)
+  [ "$err" = 'tarvex-cli: $1F+1: "$1F+1" is not a number or truth value' ] || fail "typed text: $err"
+  err=$("$cli" -r 'é+1' 2>&1 >/dev/null)
+  [ "$err" = 'tarvex-cli: é+1: "é+1" is not a number or truth value' ] || fail "Latin-1 in a reason: $err"
+  err=$("$cli" -r '2)+1' 2>&1 >/dev/null)
+  [ "$err" = 'tarvex-cli: 2)+1: a closing bracket has no opening one' ] || fail "stray bracket: $err"
   ;;
 io)
   full='tarvex-cli: write error: No space left on device'
@@ -282,7 +321,7 @@ PYTHON
   ;;
 changes)
   engine_records_changes || skip "the engine records no changes yet"
-  expect 0 '{"expression":"1+2*3","result":"7","steps":["  1+2*3","= 1 + 6","= 7"],"error":false,"changes":[null,{"op":"*","at":[6,7]},{"op":"+","at":[2,3]}],"reason":null}' -- --json '1+2*3'
+  expect 0 '{"expression":"1+2*3","result":"7","steps":["  1+2*3","= 1 + 6","= 7"],"error":false,"changes":[null,{"op":"*","at":[6,7]},{"op":"+","at":[2,3]}],"reason":null,"span":null}' -- --json '1+2*3'
   ;;
 *) fail "unknown case" ;;
 esac

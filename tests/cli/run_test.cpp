@@ -341,12 +341,12 @@ const OverflowCase kOverflows[] = {
     {"StreamedWorkingEndsInError", {QStringLiteral("std(1e155,0)")}, 1, "  std(1e155,0)\nError\n"},
     {"SmallJson", {QStringLiteral("--json"), QStringLiteral("std(1e155,0)")}, 65536,
      "{\"expression\":\"std(1e155,0)\",\"result\":\"Error\",\"steps\":[\"Error\"],\"error\":true,"
-     "\"changes\":[null],\"reason\":\"a result beyond the number range\"}\n"},
+     "\"changes\":[null],\"reason\":\"a result beyond the number range\",\"span\":null}\n"},
     // The steps follow the result, so they are kept aside until the end and
     // the overflow replaces them whole even when the object is streamed.
     {"StreamedJson", {QStringLiteral("--json"), QStringLiteral("std(1e155,0)")}, 1,
      "{\"expression\":\"std(1e155,0)\",\"result\":\"Error\",\"steps\":[\"Error\"],"
-     "\"error\":true,\"changes\":[null],\"reason\":\"a result beyond the number range\"}\n"},
+     "\"error\":true,\"changes\":[null],\"reason\":\"a result beyond the number range\",\"span\":null}\n"},
     {"NextExpressionUntouched", {QStringLiteral("-r"), QStringLiteral("ave(1e308,1e308)"), QStringLiteral("1")},
      65536, "Error\n1\n"},
 };
@@ -398,10 +398,11 @@ TEST_P(JsonObjectTest, QtReadsTheObject)
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     ASSERT_TRUE(doc.isObject());
     const QJsonObject o = doc.object();
-    EXPECT_EQ(o.keys(), (QStringList{"changes", "error", "expression", "reason", "result", "steps"}));
+    EXPECT_EQ(o.keys(), (QStringList{"changes", "error", "expression", "reason", "result", "span", "steps"}));
     // The keys in their documented order, the newer ones last.
     std::size_t last = 0;
-    for (const char* key : {"\"expression\":", "\"result\":", "\"steps\":", "\"error\":", "\"changes\":", "\"reason\":"}) {
+    for (const char* key : {"\"expression\":", "\"result\":", "\"steps\":", "\"error\":", "\"changes\":", "\"reason\":",
+                            "\"span\":"}) {
         const std::size_t at = r.out.find(key);
         EXPECT_GE(at, last) << key;
         last = at;
@@ -442,11 +443,58 @@ TEST(JsonBudgetTest, BudgetLineHasNoChange)
     const Ran r = RunCli({QStringLiteral("--json"), QStringLiteral("1+1+1+1+1+1+1+1+1")}, s);
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
     const QJsonArray steps = o.value(u"steps").toArray();
-    ASSERT_GE(steps.size(), 2);
-    EXPECT_TRUE(steps.last().toString().contains(u"left out")) << r.out;
+    ASSERT_GE(steps.size(), 3);
+    // The engine's line as the log holds it, then the result line.
+    EXPECT_EQ(steps.at(steps.size() - 2).toString(), QStringLiteral("= ... (7 more steps left out of this log)")) << r.out;
+    EXPECT_EQ(steps.last().toString(), QStringLiteral("= 9")) << r.out;
+    EXPECT_TRUE(o.value(u"changes").toArray().at(steps.size() - 2).isNull());
     EXPECT_TRUE(o.value(u"changes").toArray().last().isNull());
     EXPECT_EQ(o.value(u"result").toString(), QStringLiteral("9"));
 }
+
+// The working of a calculation cut by the log budget ends with its result.
+TEST(WorkingBudgetTest, EndsWithTheResultLine)
+{
+    Setting s;
+    s.environment.logBudget = 40;
+    const Ran r = RunCli({QStringLiteral("1+1+1+1+1+1+1+1+1")}, s);
+    EXPECT_EQ(r.out, "  1+1+1+1+1+1+1+1+1\n= 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1\n"
+                     "= ... (7 more steps left out of this log)\n= 9\n");
+}
+
+// The span beside the reason: where the failed part stands in the last line.
+struct SpanCase {
+    const char* name;
+    const char* expression;
+    const char* covered;  // the text of the last line that the span covers; null for "span":null
+};
+
+class JsonSpanTest : public testing::TestWithParam<SpanCase> {};
+
+TEST_P(JsonSpanTest, CoversTheFailedPart)
+{
+    const Ran r = RunCli({QStringLiteral("--json"), QStringLiteral("--"), QString::fromUtf8(GetParam().expression)});
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+    const QJsonValue span = o.value(u"span");
+    if (!GetParam().covered) {
+        EXPECT_TRUE(span.isNull()) << r.out;
+        return;
+    }
+    ASSERT_TRUE(span.isArray()) << r.out;
+    const QString last = o.value(u"steps").toArray().last().toString();
+    const qsizetype from = span.toArray().at(0).toInteger(), to = span.toArray().at(1).toInteger();
+    ASSERT_LE(to, last.size()) << r.out;
+    EXPECT_EQ(last.mid(from, to - from), QString::fromUtf8(GetParam().covered)) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spans, JsonSpanTest,
+    testing::Values(SpanCase{"Success", "1+1", nullptr}, SpanCase{"DivisionByZeroHalfway", "1+2*3+1/0+4", "1 / 0"},
+                    SpanCase{"DivisionByZeroAlone", "1/0", "Error"},
+                    SpanCase{"FunctionAfterAStep", "Sqrt(4)+Sqrt(-1)", "sqrt(-1)"},
+                    SpanCase{"GluedAfterAStep", "(1+1)(2)", "2(2)"}, SpanCase{"StrayBracket", "(1))", "1)"},
+                    SpanCase{"Overflow", "std(1e155,0)", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Colour and control characters
@@ -518,7 +566,7 @@ TEST(EngineChangesTest, JsonChangesMarkTheProducedValues)
     const Ran r = RunCli({QStringLiteral("--json"), QStringLiteral("1+2*3")});
     EXPECT_EQ(r.out,
               "{\"expression\":\"1+2*3\",\"result\":\"7\",\"steps\":[\"  1+2*3\",\"= 1 + 6\",\"= 7\"],\"error\":false,"
-              "\"changes\":[null,{\"op\":\"*\",\"at\":[6,7]},{\"op\":\"+\",\"at\":[2,3]}],\"reason\":null}\n");
+              "\"changes\":[null,{\"op\":\"*\",\"at\":[6,7]},{\"op\":\"+\",\"at\":[2,3]}],\"reason\":null,\"span\":null}\n");
 }
 
 TEST(EngineChangesTest, AlwaysHighlightsInPipe)

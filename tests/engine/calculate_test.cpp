@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A failed argument: later arguments are not evaluated, the function fails.
         LogCase{"FailedArgument", "max(1+1,abc,2*2)", {"  max(1+1,abc,2*2)", "= max(2,abc,2 * 2)"}},
         // Names are spaced wherever they stand, also inside words.
-        LogCase{"OperatorNameInsideAWordIsSpaced", "(1)sandwich", {"  (1)sandwich", "= 1s and wich"}},
+        LogCase{"OperatorNameInsideAWordIsSpaced", "(1)+1sandwich", {"  (1)+1sandwich", "= 1 + 1s and wich"}},
         LogCase{"SpacingIsNotTheTokenScan", "max(1,2)+sinot1)", {"  max(1,2)+sinot1)", "= 2 + si not 1)"}},
         LogCase{"FunctionBracketIsAnyCharacter", "max[1,2)", {"  max[1,2)", "= 2"}},
         LogCase{"ValuesWrittenWithTheCommaSeparator",

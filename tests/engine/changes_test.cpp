@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"PastTheLogBudget",
                    "1+1+1+1+1+1+1+1+1+1",
                    {"  1+1+1+1+1+1+1+1+1+1", "= 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1",
-                    "= ... (8 more steps left out of this log)"},
-                   {std::nullopt, Step("+", 2, 3, 2, 5), std::nullopt},
+                    "= ... (8 more steps left out of this log)", "= 10"},
+                   {std::nullopt, Step("+", 2, 3, 2, 5), std::nullopt, std::nullopt},
                    40}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return info.param.name; });
 

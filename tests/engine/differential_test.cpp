@@ -228,6 +228,28 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TwentyNines", "99999999999999999999"}, Case{"TwentyNinesPlusOne", "99999999999999999999+1"}),
     RowName);
 
+// Values glued together fail in both engines at the same step, and the
+// inputs that look like them keep their value.
+INSTANTIATE_TEST_SUITE_P(
+    Glued, Differential,
+    testing::Values(
+        Case{"NumberBeforeBracket", "3(2)"}, Case{"BracketBeforeNumber", "(2)3"}, Case{"TwoBrackets", "(1)(2)"},
+        Case{"TwoBracketsAfterAStep", "(1+1)(2)"}, Case{"NumberBeforePi", "2PI"}, Case{"BlankBeforePi", "2 PI"},
+        Case{"PiBeforeNumber", "PI2"}, Case{"TwoPis", "PI PI"}, Case{"PiExponent", "PIe2"},
+        Case{"CallBeforeNumber", "Max(1,2)3"}, Case{"NumberBeforeCall", "2Sqrt(4)"}, Case{"TwoCalls", "Sqrt(4)Sqrt(9)"},
+        Case{"BracketBeforeCall", "(3)Max(1,2)"}, Case{"CallBeforeBracket", "Max(1,2)(3)"},
+        Case{"PointBeforeBracket", "2.(3)"}, Case{"BracketBeforePoint", "(2).5"}, Case{"BracketBeforeExponent", "(1)e5"},
+        Case{"HexBeforeBracket", "$(10)\\1"}, Case{"BracketBeforeTruthWord", "(2)TRUE"},
+        Case{"GluedInArgument", "max(1,2(3))"}, Case{"GluedAfterSteps", "1+2*3+4(5)"},
+        Case{"GluedInCommaLocale", "(2),5"}, Case{"StrayCloserThenBracket", "1)(2)"},
+        // Look-alikes that keep their value.
+        Case{"SignBeforeBracket", "-(2)"}, Case{"ProductWithBracket", "2*(3)"}, Case{"BracketAlone", "(2)"},
+        Case{"BracketAsArgument", "Max((1),2)"}, Case{"BlanksInNumber", "1 000"}, Case{"MinusPower", "-2^2"},
+        Case{"NotBeforeBracket", "NOT(1)"}, Case{"NotBeforePi", "NOT PI"}, Case{"AndBetweenBrackets", "(1)and(2)"},
+        Case{"SubtractBeforeBracket", "2-(3)"}, Case{"PiTimesTwo", "2*PI"}, Case{"PiInBracket", "(PI)"},
+        Case{"HexWholeDivision", "$1F\\1"}, Case{"HexZeroXRemainder", "0x1F%100"}, Case{"RoundHalfToEven", "Round(2.5)"}),
+    RowName);
+
 // What today's engine does and the fast engine must keep.
 INSTANTIATE_TEST_SUITE_P(
     Traps, Differential,

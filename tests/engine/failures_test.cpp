@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NameWithoutBracket", "sqrt4", "sqrt", "a closing bracket is missing"},
         FailureCase{"Word", "abc", "", "\"abc\" is not a number or truth value"},
         FailureCase{"LongWordCutShort", std::string(40, 'x'), "",
-                    "\"xxxxxxxxxxxxxxxxxxxxxxxx...\" is not a number or truth value"},
+                    "\"xxxxxxxxxxxxxxxxxxxx...\" is not a number or truth value"},
         FailureCase{"EmptyBrackets", "()", "", "a value is missing"},
         FailureCase{"EmptyArgumentList", "Max()", "max", "a value is missing"},
         FailureCase{"EmptyArgument", "max(1,,2)", "max", "a value is missing"},

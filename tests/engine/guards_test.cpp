@@ -62,6 +62,7 @@ TEST(Guards, PastTheLogBudgetStepsAreCountedNotLogged)
         "  1+1+1+1+1+1+1+1+1+1",
         "= 2 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 1",  // 36 bytes: within the budget
         "= ... (8 more steps left out of this log)",
+        "= 10",  // the result line ends the log all the same
     };
     EXPECT_EQ(cal.Steps(), expected);
 }
@@ -83,11 +84,11 @@ TEST(Guards, ALineFillingTheBudgetExactlyIsLogged)
         cal.SetLogBudget(9);
         EXPECT_EQ(cal.Calculate(c.expression), "3");
         EXPECT_EQ(cal.Steps(), (std::vector<std::string>{"  " + c.expression, c.firstStep,
-                                                          "= ... (1 more steps left out of this log)"}));
+                                                          "= ... (1 more steps left out of this log)", "= 3"}));
         cal.SetLogBudget(6);
         EXPECT_EQ(cal.Calculate(c.expression), "3");
         EXPECT_EQ(cal.Steps(), (std::vector<std::string>{"  " + c.expression,
-                                                          "= ... (2 more steps left out of this log)"}));
+                                                          "= ... (2 more steps left out of this log)", "= 3"}));
     }
 }
 
@@ -104,7 +105,10 @@ TEST(Guards, AnErrorPastTheBudgetIsStillAnError)
     TCal cal;
     cal.SetLogBudget(10);
     EXPECT_EQ(cal.Calculate("1+1+1+1+abc"), "Error");
-    EXPECT_EQ(cal.Steps().back(), "= ... (3 more steps left out of this log)");
+    ASSERT_GE(cal.Steps().size(), 2u);
+    EXPECT_EQ(cal.Steps()[cal.Steps().size() - 2], "= ... (3 more steps left out of this log)");
+    EXPECT_EQ(cal.Steps().back(), "= Error");
+    EXPECT_EQ(cal.LeftOut(), 3u);
 }
 
 }  // namespace

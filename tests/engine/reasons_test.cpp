@@ -44,8 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"WordAsAnExponent", "2^abc", "\"abc\" is not a number"},
         ReasonCase{"MissingRightOperand", "1*", "a number is missing"},
         ReasonCase{"HexadecimalIsNoNumberForAddition", "$10+3", "\"$10\" is not a number"},
-        // The expression is lower-cased before the routines see it.
-        ReasonCase{"TypedTruthWordInArithmetic", "1+TRUE", "\"true\" is a truth value, not a number"},
+        // The expression is lower-cased before the routines see it; the
+        // reason quotes it as typed.
+        ReasonCase{"TypedTruthWordInArithmetic", "1+TRUE", "\"TRUE\" is a truth value, not a number"},
         ReasonCase{"IntegerDivisionOfAFraction", "7.5\\2", "\\ needs whole numbers"},
         ReasonCase{"RemainderByAFraction", "7%2.5", "% needs whole numbers"},
         ReasonCase{"RemainderOfAnExponentForm", "1e3%7", "% needs whole numbers written as plain digits"},
@@ -80,12 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The name "and" inside the word leaves "1s" as the left operand.
         ReasonCase{"OperatorNameInsideAWord", "1sandwich", "\"1s\" is not a number or truth value"},
         // "Error" holds the name "or".
-        ReasonCase{"TypedErrorWord", "1 OR Error", "\"err\" is not a number or truth value"},
-        ReasonCase{"EqualityOfComputedTruthValues", "(1<2)=(2<3)", "\"TRUE\" is a truth value, not a number"},
-        ReasonCase{"ChainedComparison", "1<2<3", "\"TRUE\" is a truth value, not a number"},
+        ReasonCase{"TypedErrorWord", "1 OR Error", "\"Err\" is not a number or truth value"},
+        // A computed operand is quoted as the text it was computed from.
+        ReasonCase{"EqualityOfComputedTruthValues", "(1<2)=(2<3)", "\"(1<2)\" is a truth value, not a number"},
+        ReasonCase{"ChainedComparison", "1<2<3", "\"1<2\" is a truth value, not a number"},
         ReasonCase{"ComparisonOfATypedTruthWord", "1<false", "\"false\" is a truth value, not a number"},
         ReasonCase{"ComparisonWithoutALeftOperand", "<1", "a number is missing"},
-        ReasonCase{"NotBindsAsStronglyAsEquality", "NOT 1=2", "\"FALSE\" is a truth value, not a number"}),
+        ReasonCase{"NotBindsAsStronglyAsEquality", "NOT 1=2", "\"NOT 1\" is a truth value, not a number"}),
     RowName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,13 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"RoundBeyond64Bits", "round(1e19)", "a whole number beyond the range of Round"},
         ReasonCase{"AbsoluteBeyondTheDoubleRange", "abs(1e400)", "Abs takes numbers only up to about 10^308"},
         ReasonCase{"SquareBeyondTheRange", "sqr(1e3000)", "a result beyond the number range"},
-        ReasonCase{"CosineOfATruthValue", "cos(1<2)", "\"TRUE\" is a truth value, not a number"},
+        ReasonCase{"CosineOfATruthValue", "cos(1<2)", "\"1<2\" is a truth value, not a number"},
         ReasonCase{"SumBeyondTheDoubleRange", "sum(1e400)", "a sum beyond about 10^308"},
         ReasonCase{"RunningSumBeyondTheDoubleRange", "sum(1e308,1e308)", "a sum beyond about 10^308"},
         ReasonCase{"MeanOfASumBeyondTheDoubleRange", "ave(1e400)", "a sum beyond about 10^308"},
         ReasonCase{"StandardDeviationOfATruthValue", "std(1,TRUE)", "\"TRUE\" is a truth value, not a number"},
-        ReasonCase{"MaximumOfATruthValue", "max(1,1<2)", "\"TRUE\" is a truth value, not a number"},
-        ReasonCase{"MinimumOfATruthValue", "min(1>2,1)", "\"FALSE\" is a truth value, not a number"}),
+        ReasonCase{"MaximumOfATruthValue", "max(1,1<2)", "\"1<2\" is a truth value, not a number"},
+        ReasonCase{"MinimumOfATruthValue", "min(1>2,1)", "\"1>2\" is a truth value, not a number"}),
     RowName);
 
 // Operand texts are quoted, and long ones are cut short.

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "bridge/translations.h"
+#include "engine/calc.h"
 
 // The source tree and Qt's lupdate.
 extern const char* const kSourceDir;
@@ -181,6 +182,11 @@ private slots:
         QCOMPARE(QCoreApplication::translate("Menu", "Edit"), german ? QStringLiteral("Bearbeiten") : QStringLiteral("Edit"));
         QCOMPARE(QCoreApplication::translate("tarvex-cli", "read error: %1"),
                  german ? QStringLiteral("Lesefehler: %1") : QStringLiteral("read error: %1"));
+        // The line that counts the steps a long working left out, rendered
+        // from the engine's count; in English it is the engine's own line.
+        QCOMPARE(tarvex::LeftOutLine(524253),
+                 german ? QStringLiteral("= ... (524253 weitere Schritte in diesem Rechenweg ausgelassen)")
+                        : QString::fromStdString(tarvex::TCal::LeftOutLine(524253)));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "reference/textcal.h"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <pthread.h>
 #include <stdexcept>
@@ -46,6 +47,14 @@ std::size_t MatchBracket(const std::string& s, std::size_t from)
         else if (s[q] == ')' && --depth == 0) return q;
     }
     return std::string::npos;
+}
+
+// Whether a character makes one value with a value put next to it; the
+// engine's rule (engine/evaluate.cpp), written out again.
+bool JoinsValue(char c, char sep)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) || c == sep || c == '.' ||
+           ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) || c == '$';
 }
 
 void AppendPrefix(const TextCal::Frame* f, std::string& out);
@@ -186,6 +195,7 @@ std::string TextCal::Evaluate(const std::string& input, const Frame& frame)
         if (top.Op.Kind == 2 && top.Op.Name == "(") {
             const std::size_t q = MatchBracket(S, p + 1);
             if (q == std::string::npos) return Fail();
+            if (GluedAt(S, top, q)) return Fail();
             Frame inner{&frame, {std::string_view(S).substr(0, p + 1)}, {std::string_view(S).substr(q)}};
             const std::string value = Evaluate(S.substr(p + 1, q - p - 1), inner);
             if (Errors() != 0) return "Error";
@@ -195,6 +205,7 @@ std::string TextCal::Evaluate(const std::string& input, const Frame& frame)
             // The character right after the name is taken as its bracket.
             const std::size_t q = MatchBracket(S, p + L + 1);
             if (q == std::string::npos) return Fail();
+            if (GluedAt(S, top, q)) return Fail();
             const std::string argText = p + L + 1 <= q ? S.substr(p + L + 1, q - (p + L + 1)) : std::string();
             const char sep = FArgSeparator[0];
             int depth = 0;
@@ -241,6 +252,61 @@ std::string TextCal::Evaluate(const std::string& input, const Frame& frame)
         }
         LogStep(S, frame);
     }
+}
+
+bool TextCal::GluedAt(const std::string& S, const TopOp& top, std::size_t q) const
+{
+    // The text between the token before and the bracket or name ends in a
+    // character that joins a value.
+    if (!top.Left.empty() && JoinsValue(top.Left.back(), FSep)) return true;
+    // The character after the closing bracket joins one, and starts no token.
+    if (q + 1 >= S.size() || !JoinsValue(S[q + 1], FSep)) return false;
+    for (int k : FByFirst[static_cast<unsigned char>(S[q + 1])])
+        if (S.compare(q + 1, FCal->Ops()[static_cast<std::size_t>(k)].Name.size(),
+                      FCal->Ops()[static_cast<std::size_t>(k)].Name) == 0)
+            return false;
+    return true;
+}
+
+bool TextCal::GluedConstant(const std::string& expression) const
+{
+    // With the blanks gone, a constant's name next to a digit, a separator,
+    // a full stop, another name, or (after it) an "e".
+    std::string t;
+    std::vector<bool> nameStart, nameEnd;  // per character of t
+    for (const auto& var : FCal->Vars()) {
+        const std::string& name = var->Name;
+        if (name.empty()) continue;
+        t.clear();
+        nameStart.clear();
+        nameEnd.clear();
+        std::size_t at = 0;
+        while (at < expression.size()) {
+            if (expression.compare(at, name.size(), name) == 0) {
+                for (std::size_t k = 0; k < name.size(); ++k) {
+                    if (name[k] == ' ') continue;
+                    t.push_back(name[k]);
+                    nameStart.push_back(k == 0);
+                    nameEnd.push_back(k + 1 == name.size());
+                }
+                at += name.size();
+            } else {
+                if (expression[at] != ' ') {
+                    t.push_back(expression[at]);
+                    nameStart.push_back(false);
+                    nameEnd.push_back(false);
+                }
+                ++at;
+            }
+        }
+        auto digitLike = [this](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == FSep || c == '.'; };
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (nameStart[i] && i > 0 && (digitLike(t[i - 1]) || nameEnd[i - 1])) return true;
+            if (nameEnd[i] && i + 1 < t.size() && (digitLike(t[i + 1]) || t[i + 1] == 'e' || t[i + 1] == 'E'))
+                return true;
+        }
+    }
+    return false;
 }
 
 std::string TextCal::Dispatch(const TopOp& top)
@@ -383,11 +449,14 @@ std::string TextCal::CalculateHere(const std::string& expression)
     const std::string normalized = Normalize(expression);
     std::string result;
     if (MaxBracketDepth(normalized) > TCal::kMaxDepth) result = Fail();
+    else if (GluedConstant(expression)) result = Fail();
     else result = Evaluate(normalized, Frame{});
 
+    // A log cut short says how much it left out, then gives the result.
     if (FLeftOut > 0) FSteps.push_back("= ... (" + std::to_string(FLeftOut) + " more steps left out of this log)");
-    else if (FLogBytes == 0) FSteps.push_back("= " + result);
-    return Errors() != 0 ? "Error" : result;
+    if (Errors() != 0) result = "Error";
+    if (FLeftOut > 0 || FLogBytes == 0) FSteps.push_back("= " + result);
+    return result;
 }
 
 }  // namespace tarvex::reference

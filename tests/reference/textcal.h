@@ -53,6 +53,11 @@ private:
     std::string Evaluate(const std::string& s, const Frame& frame);
     std::string Fail();
     std::string Dispatch(const TopOp& top);
+    // Whether the value of the bracket pair or call `top`, closed at `q`,
+    // would land right against a value in S.
+    bool GluedAt(const std::string& S, const TopOp& top, std::size_t q) const;
+    // Whether a constant's name in the typed text touches a value.
+    bool GluedConstant(const std::string& expression) const;
     std::string CallFunction(const std::string& name, TCal::Args& args);
     void LogStep(const std::string& s, const Frame& frame);
 

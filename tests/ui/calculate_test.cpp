@@ -318,8 +318,8 @@ void CalculateTest::closingDuringACalculation()
     QTest::qWait(100);  // a late result would now reach a window that is gone
 }
 
-// A working longer than the window keeps stops with the engine's closing
-// line, which says how much was left out.
+// A working longer than the window keeps ends with the engine's line that
+// says how much was left out, then the result line.
 void CalculateTest::longWorkingIsCut()
 {
     // Some 25 MB of working.
@@ -330,7 +330,10 @@ void CalculateTest::longWorkingIsCut()
     // the line breaks.
     QVERIFY(mmoRet()->Working().Bytes() <=
             qsizetype(tarvex::kWindowLogBudget) + lines.first().size() + lines.size() + 200);
-    QVERIFY2(lines.last().contains(QLatin1String("more steps left out")), qPrintable(lines.last().left(80)));
+    QVERIFY(lines.size() >= 3);
+    QVERIFY2(lines.at(lines.size() - 2).contains(QLatin1String("more steps left out")),
+             qPrintable(lines.at(lines.size() - 2).left(80)));
+    QCOMPARE(lines.last(), QStringLiteral("= 5000"));
     QVERIFY(lines.size() < 5000);
 }
 

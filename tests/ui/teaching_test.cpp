@@ -166,16 +166,18 @@ void TeachingTest::marksOfEachLine()
 
 void TeachingTest::marksPastTheLogBudget()
 {
-    // The closing "left out" line marks nothing, and the last line written
-    // keeps no mark of a step that was never shown.
+    // The "left out" line and the result line after it mark nothing, and
+    // the last step line written keeps no mark of a step never shown.
     const tarvex::CalculationResult result = tarvex::Calculate(QStringLiteral("1+1+1+1+1+1+1+1+1+1"), '.', nullptr, 40);
     const TWorkingLines& working = result.working;
-    QCOMPARE(working.LineCount(), 3);
+    QCOMPARE(working.LineCount(), 4);
     QVERIFY(working.LineText(2).contains(QStringLiteral("left out")));
+    QCOMPARE(working.LineText(3), QStringLiteral("= 10"));
     QCOMPARE(Marked(working, 1, working.Value(1)), QStringLiteral("2"));
     QVERIFY(working.Next(1).Empty());
     QVERIFY(working.Value(2).Empty());
     QVERIFY(working.Next(2).Empty());
+    QVERIFY(working.Value(3).Empty());
 }
 
 void TeachingTest::marksHeldToTheirLines_data()
@@ -298,13 +300,14 @@ void TeachingTest::reasonGoesWithTheNextResult()
 
 void TeachingTest::longReasonIsCutShort()
 {
-    // A word is quoted in its reason, so a long one makes a long reason.
+    // Two values glued together are both quoted in the reason (each cut
+    // after 20 characters), which makes a long reason.
     const QString word(60, QLatin1Char('x'));
-    Calculate(word);
+    Calculate(QLatin1Char('(') + word + QLatin1Char(')') + word);
     QLabel* shown = Reason();
     QVERIFY(shown->isVisible());
     QVERIFY(shown->text().endsWith(QChar(0x2026)));
-    QVERIFY(shown->toolTip().startsWith(QLatin1Char('"')));
+    QVERIFY(shown->toolTip().startsWith(QLatin1String("an operator is missing between \"(xxx")));
     QVERIFY(shown->toolTip().size() > shown->text().size());
     QVERIFY(shown->geometry().right() < Button("btnToggle")->geometry().left());
 }
