@@ -3,6 +3,7 @@
 #include "ui/calculation.h"
 
 #include "bridge/enginetext.h"
+#include "bridge/translations.h"
 #include "engine/logtext.h"
 #include "engine/outcome.h"
 
@@ -27,6 +28,9 @@ public:
         }
         FWorking.Append(CapitaliseLogicWords(line), value, replaced);
     }
+    // The line that says how many steps the log budget left out, in the
+    // user's language.
+    void LeftOut(std::string_view, std::size_t count) override { FWorking.Append(ToEngineText(LeftOutLine(count))); }
 
 private:
     TWorkingLines& FWorking;
@@ -51,7 +55,12 @@ CalculationResult Calculate(QString expression, char decimalSeparator, const std
         const Outcome outcome = CalculateOutcome(ToEngineText(expression), options);
         out.cancelled = outcome.cancelled;
         out.result = FromEngineText(outcome.result);
-        if (outcome.error) out.reason = FromEngineText(outcome.failure.Reason);
+        if (outcome.error) {
+            out.reason = FromEngineText(outcome.failure.Reason);
+            // The part that failed, on the working's last line.
+            out.working.MarkFailure({static_cast<qsizetype>(outcome.failure.From),
+                                     static_cast<qsizetype>(outcome.failure.To)});
+        }
         // After the overflow the working is the one word, as the result is.
         if (outcome.overflow) out.working.SetText(WorkingText(outcome, "\n"));
     } catch (...) {

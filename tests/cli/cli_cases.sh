@@ -34,25 +34,6 @@ $want_out"
 # the cases that need that, or the engine's comma locale, wait for it.
 engine_records_changes() { "$cli" --json '1+2*3' 2>/dev/null | grep -q '"op":'; }
 
-# expect STATUS EXPECTED-OUTPUT -- ARGS...   (standard input from $stdin_text when set)
-expect() {
-  local want_status=$1 want_out=$2; shift 3
-  local out status errfile
-  errfile=$(mktemp)
-  if [ -n "${stdin_text+x}" ]; then
-    out=$(printf '%b' "$stdin_text" | "$cli" "$@" 2>"$errfile"); status=$?
-  else
-    out=$("$cli" "$@" 2>"$errfile" </dev/null); status=$?
-  fi
-  local err; err=$(cat "$errfile"); rm -f "$errfile"
-  [ "$status" = "$want_status" ] || fail "exit status $status, expected $want_status for: $* (stderr: $err)"
-  [ "$out" = "$want_out" ] || fail "for: $*
---- got
-$out
---- expected
-$want_out"
-}
-
 # check_run STATUS STDERR STDOUT : compares what the last run gave ($status,
 # $err, $out) with what is expected.
 check_run() {

@@ -30,6 +30,7 @@ namespace {
 
 const QColor kBlue(0, 0, 255);
 const QColor kPale(255, 240, 176);
+const QColor kFailedGround(255, 208, 208);
 
 bool IsBlue(QRgb pixel)
 {
@@ -82,6 +83,8 @@ private slots:
     void marksHeldToTheirLines();
     void valueDrawnBlueAndBold();
     void nextStepOnAPaleGround();
+    void failedPartOnARedGround_data();
+    void failedPartOnARedGround();
     void selectionOverTheValue();
     void reasonBesideTheResult_data();
     void reasonBesideTheResult();
@@ -242,6 +245,37 @@ void TeachingTest::nextStepOnAPaleGround()
     QVERIFY(ground(0, 2) != kPale);  // "1" waits
     QCOMPARE(ground(1, 2), kPale);  // "1 + 6", reduced next
     QVERIFY(ground(2, 2) != kPale);  // the result reduces nothing
+}
+
+void TeachingTest::failedPartOnARedGround_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<int>("line");  // the working's last line
+    QTest::addColumn<int>("from");  // the columns of the part that failed
+    QTest::addColumn<int>("to");
+    // Failing before any step: the last line is "= Error".
+    QTest::newRow("division by zero alone") << "1/0" << 1 << 2 << 7;
+    QTest::newRow("glued values") << "3(2)" << 1 << 2 << 7;
+    // Failing halfway: "= 1 + 6 + 1 / 0 + 4", the division marked.
+    QTest::newRow("division by zero halfway") << "1+2*3+1/0+4" << 1 << 10 << 15;
+}
+
+// The part that made the calculation fail stands on a red-tinted ground in
+// the last line, as the next step's part stands on a pale one.
+void TeachingTest::failedPartOnARedGround()
+{
+    QFETCH(QString, expression);
+    QFETCH(int, line);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    Calculate(expression);
+    QCOMPARE(lblRet()->text(), QStringLiteral("Error"));
+    const QImage pane = Pane();
+    const auto ground = [&](int l, int column) { return QColor(pane.pixel(Cell(l, column).topLeft())); };
+    for (int column = from; column < to; ++column) QCOMPARE(ground(line, column), kFailedGround);
+    QVERIFY(ground(line, from - 1) != kFailedGround);
+    QVERIFY(ground(line, to) != kFailedGround);
+    QVERIFY(ground(0, from) != kFailedGround);
 }
 
 void TeachingTest::selectionOverTheValue()
