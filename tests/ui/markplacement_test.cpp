@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextLayout>
+#include <memory>
 #include <string>
 
 #include "ui/workinglines.h"
@@ -83,6 +84,21 @@ bool IsFailedGround(const QColor& c)
     return c.red() == 255 && c.green() == c.blue() && c.green() < 235 && c.green() > 150;
 }
 
+// A pane in font, on screen, showing working scrolled right by scrolled
+// pixels; null when it could not be shown so.
+std::unique_ptr<TWorkingView> ShowScrolled(const QFont& font, TWorkingLines working, int scrolled)
+{
+    auto view = std::make_unique<TWorkingView>();
+    view->setFont(font);
+    view->resize(1400, 120);
+    view->show();
+    if (!QTest::qWaitForWindowExposed(view.get())) return nullptr;
+    view->SetWorking(std::move(working));
+    view->horizontalScrollBar()->setValue(scrolled);
+    if (view->horizontalScrollBar()->value() != scrolled) return nullptr;
+    return view;
+}
+
 }  // namespace
 
 class MarkPlacementTest : public QObject {
@@ -128,14 +144,9 @@ void MarkPlacementTest::marksStandOnTheirCharacters()
     const qsizetype failedFrom = kAt + 12;
     working.MarkFailure(TColumns{failedFrom, failedFrom + 8});
 
-    TWorkingView view;
-    view.setFont(font);
-    view.resize(1400, 120);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.SetWorking(std::move(working));
-    view.horizontalScrollBar()->setValue(scrolled);
-    QCOMPARE(view.horizontalScrollBar()->value(), scrolled);
+    const std::unique_ptr<TWorkingView> shown = ShowScrolled(font, std::move(working), scrolled);
+    QVERIFY(shown);
+    TWorkingView& view = *shown;
     const int lineHeight = QFontMetrics(font).lineSpacing();
 
     QImage image((view.viewport()->size() * scale), QImage::Format_RGB32);
@@ -189,14 +200,9 @@ void MarkPlacementTest::dragSelectsTheCharactersUnderThePointer()
 
     TWorkingLines working;
     working.Append(kAfter);
-    TWorkingView view;
-    view.setFont(font);
-    view.resize(1400, 120);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.SetWorking(std::move(working));
-    view.horizontalScrollBar()->setValue(scrolled);
-    QCOMPARE(view.horizontalScrollBar()->value(), scrolled);
+    const std::unique_ptr<TWorkingView> shown = ShowScrolled(font, std::move(working), scrolled);
+    QVERIFY(shown);
+    TWorkingView& view = *shown;
 
     const qsizetype from = kAt + 5, to = kAt + 21;
     const int y = QFontMetrics(font).lineSpacing() / 2;
