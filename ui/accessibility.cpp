@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include "ui/accessiblebutton.h"
@@ -23,6 +24,8 @@
 namespace tarvex {
 
 namespace {
+
+using BindingActions = QList<QPointer<QAction>>;
 
 enum class Kind { None, Container, Button, Result, Menu, MenuItem, Working };
 
@@ -128,11 +131,15 @@ bool IsDecorative(const QWidget* widget)
     return widget->property(kDecorative).toBool();
 }
 
-void SetAccessibleButton(QAbstractButton* button, const QStringList& actions, const QList<QKeySequence>& keys)
+void SetAccessibleButton(QAbstractButton* button, const QList<QAction*>& actions, const QList<QKeySequence>& keys)
 {
     QStringList portable;
     for (const QKeySequence& key : keys) portable << key.toString(QKeySequence::PortableText);
-    button->setProperty(kBindingActions, actions);
+    // Held weakly: a button outlives none of the window's actions, but the
+    // window's teardown may ask it for its bindings in any order.
+    BindingActions held;
+    for (QAction* action : actions) held << action;
+    button->setProperty(kBindingActions, QVariant::fromValue(held));
     button->setProperty(kBindingKeys, portable);
     Mark(button, Kind::Button);
 }
@@ -140,10 +147,8 @@ void SetAccessibleButton(QAbstractButton* button, const QStringList& actions, co
 QStringList KeyBindings(const QAbstractButton* button)
 {
     QList<QKeySequence> keys;
-    if (const QWidget* window = button->window()) {
-        for (const QString& name : button->property(kBindingActions).toStringList())
-            if (const auto* action = window->findChild<QAction*>(name)) keys << action->shortcuts();
-    }
+    for (const QPointer<QAction>& action : button->property(kBindingActions).value<BindingActions>())
+        if (action) keys << action->shortcuts();
     for (const QString& key : button->property(kBindingKeys).toStringList())
         keys << QKeySequence(key, QKeySequence::PortableText);
     QStringList bindings;

@@ -33,12 +33,12 @@ void SetDecorative(QWidget* widget);
 bool IsDecorative(const QWidget* widget);
 
 // A button pressed through assistive technology as with the mouse. Its key
-// bindings are the shortcuts of the window's actions and popup items named
-// in actions (read when asked, so shortcuts given later show too: an item
-// that shows a window shortcut beside its caption names the key), followed
-// by keys, the keys that do the same job without a shortcut of their own
-// (those the expression itself takes).
-void SetAccessibleButton(QAbstractButton* button, const QStringList& actions = {},
+// bindings are the shortcuts of actions, the window's actions and popup items
+// that do its job (read when asked, so shortcuts given later show too: an
+// item that shows a window shortcut beside its caption names the key),
+// followed by keys, the keys that do the same job without a shortcut of
+// their own (those the expression itself takes).
+void SetAccessibleButton(QAbstractButton* button, const QList<QAction*>& actions = {},
                          const QList<QKeySequence>& keys = {});
 QStringList KeyBindings(const QAbstractButton* button);
 

@@ -135,7 +135,7 @@ void KeyboardTest::nothingStale()
     auto* lblReason = Label("lblReason");
     if (slow) {
         mmo()->setPlainText(tarvex::test::SlowExpression());
-        w->actCalcExecute();
+        w->action(tarvex::TAct::Calc)->trigger();
         QVERIFY(QTest::qWaitFor([this] { return lblRet()->text() != QLatin1String("2"); }, tarvex::test::kWaitMs));
         QVERIFY2(w->Calculating(), "the calculation ended before it could be cancelled");
     }
