@@ -30,7 +30,7 @@
 #include "skin/speedbutton.h"
 #include "skin/textcolor.h"
 #include "tarvex_config.h"
-#include "ui/accessiblewindow.h"
+#include "ui/accessibility/window.h"
 #include "ui/calculatecommand.h"
 #include "ui/controls.h"
 #include "ui/expressioninput.h"
@@ -242,8 +242,7 @@ void TFmTarvex::AttachKeyboard()
         connect(action(act), &QAction::triggered, FHistory, remember);
 
     QMenu* popup = FActions->popup();
-    InstallShortcuts(
-        this, *FActions, [this] { CancelAndClear(); }, mmo, mmoRet);
+    InstallShortcuts(this, *FActions, [this] { CancelAndClear(); }, mmo, mmoRet);
     new TKeyboardMenu(this, popup, action(TAct::Copy), [this] { return !lblRet->Result().isEmpty(); });
     // Edit > Paste is there when the clipboard holds text, as the memo's
     // own Paste item and the paste keys are.
@@ -252,13 +251,25 @@ void TFmTarvex::AttachKeyboard()
         connect(edit, &QMenu::aboutToShow, paste, [this, paste] { paste->setEnabled(mmo->canPaste()); });
 }
 
-QAction* TFmTarvex::action(TAct act) const { return FActions->action(act); }
+QAction* TFmTarvex::action(TAct act) const
+{
+    return FActions->action(act);
+}
 
-bool TFmTarvex::InHintState() const { return FInput->InHintState(); }
+bool TFmTarvex::InHintState() const
+{
+    return FInput->InHintState();
+}
 
-bool TFmTarvex::Calculating() const { return FCalculate->Running(); }
+bool TFmTarvex::Calculating() const
+{
+    return FCalculate->Running();
+}
 
-void TFmTarvex::CancelCalculation() { FCalculate->Cancel(); }
+void TFmTarvex::CancelCalculation()
+{
+    FCalculate->Cancel();
+}
 
 void TFmTarvex::ShowExample(const char* expression)
 {
@@ -291,7 +302,10 @@ void TFmTarvex::RecordInstall()
     WriteInstallRecord(InstallRecordPath(), QCoreApplication::applicationFilePath(), QStringLiteral(TARVEX_VERSION));
 }
 
-void TFmTarvex::paintEvent(QPaintEvent*) { FormPaint(this, FBackground); }
+void TFmTarvex::paintEvent(QPaintEvent*)
+{
+    FormPaint(this, FBackground);
+}
 
 void TFmTarvex::closeEvent(QCloseEvent* event)
 {

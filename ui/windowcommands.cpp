@@ -28,7 +28,10 @@ void SetStaysOnTop(QWidget* window, bool onTop)
     handle->setFlags(flags);
 }
 
-void OpenHomePage() { QDesktopServices::openUrl(QUrl(QStringLiteral(TARVEX_HOMEPAGE))); }
+void OpenHomePage()
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral(TARVEX_HOMEPAGE)));
+}
 
 void ShowAbout(QWidget* window)
 {

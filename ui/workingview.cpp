@@ -22,7 +22,7 @@
 #include <iterator>
 
 #include "skin/paint.h"
-#include "ui/accessibility.h"
+#include "ui/accessibility/marks.h"
 
 namespace tarvex {
 

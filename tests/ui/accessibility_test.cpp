@@ -22,7 +22,7 @@
 
 #include "bridge/enginetext.h"
 #include "engine/outcome.h"
-#include "ui/accessibility.h"
+#include "ui/accessibility/marks.h"
 #include "ui/mainwindow.h"
 #include "ui/resultlabel.h"
 #include "windowtest.h"

@@ -2,7 +2,7 @@
 // The calculator window's accessibility, as tables: strip names,
 // decorations, command keys and their bindings, and the Tab order. The keys'
 // spoken names and descriptions stand in the keypad's own rows.
-#include "ui/accessiblewindow.h"
+#include "ui/accessibility/window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,7 +14,8 @@
 #include <initializer_list>
 #include <optional>
 
-#include "ui/accessibility.h"
+#include "ui/accessibility/factory.h"
+#include "ui/accessibility/marks.h"
 #include "ui/actionlist.h"
 
 namespace tarvex {
@@ -66,7 +67,7 @@ const CommandButton kCommandButtons[] = {
 // from the expression, which has the focus at start: the result row (the
 // result, then whichever collapse button shows), the steps pane, and round
 // to the title buttons and the command strip above the expression.
-const char* const kTabOrder[] = {"mmo",    "lblRet",  "btnToggle", "btnToggle2", "mmoRet", "btnMin",   "btnClose",
+const char* const kTabOrder[] = {"mmo",     "lblRet", "btnToggle", "btnToggle2", "mmoRet",   "btnMin", "btnClose",
                                  "btnBack", "btnDel", "btnCE",     "btnCalc",    "btnPaste", "btnCopy"};
 
 // Popup items whose captions run words together; the others are read as
