@@ -323,7 +323,7 @@ void MainWindowTest::aboutIsModalAndFreed()
         QWidget* modal = QApplication::activeModalWidget();
         auto* about = qobject_cast<tarvex::TFmAbout*>(modal);
         seen = about ? QStringLiteral("about") : QStringLiteral("other");
-        if (about) QTest::mouseClick(about->btnClose, Qt::LeftButton);
+        if (about) QTest::mouseClick(about->findChild<QWidget*>(QStringLiteral("btnClose")), Qt::LeftButton);
         else if (modal) modal->close();
     });
     Action("mniN9")->trigger();  // Help > About...
