@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // TFmAbout: texts and layout, the link, the close result, its background and
 // moving it with any mouse button.
+#include "qt_suite.h"
 #include "events.h"
 #include "pixels.h"
 #include "skin/about.h"
@@ -174,5 +175,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AboutTest)
+TARVEX_TEST_MAIN(AboutTest)
 #include "about_test.moc"

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "qt_suite.h"
 #include "skin/about.h"
 #include "ui/mainwindow.h"
 #include "windowtest.h"
@@ -383,5 +384,5 @@ void KeyboardTest::mouseKeepsTheMemosOwnMenu()
     shown->close();
 }
 
-QTEST_MAIN(KeyboardTest)
+TARVEX_TEST_MAIN(KeyboardTest)
 #include "keyboard_test.moc"

@@ -19,6 +19,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "qt_suite.h"
 #include "skin/about.h"
 #include "skin/paintpanel.h"
 #include "skin/speedbutton.h"
@@ -423,5 +424,5 @@ void MainWindowTest::programWithoutDisplay()
     QVERIFY2(message.contains(QLatin1String("xvfb-run")), qPrintable(message));
 }
 
-QTEST_MAIN(MainWindowTest)
+TARVEX_TEST_MAIN(MainWindowTest)
 #include "mainwindow_test.moc"

@@ -20,6 +20,7 @@
 #include <QtGui/qpa/qplatformintegration.h>
 #endif
 
+#include "qt_suite.h"
 #include "bridge/enginetext.h"
 #include "engine/outcome.h"
 #include "ui/accessibility/marks.h"
@@ -830,5 +831,5 @@ void AccessibilityTest::workingCaretAndSelection()
     QCOMPARE(text->selectionCount(), 0);
 }
 
-QTEST_MAIN(AccessibilityTest)
+TARVEX_TEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"
