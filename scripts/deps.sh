@@ -13,7 +13,7 @@ TARVEX_PACKAGES=(
   clang libclang-rt-dev
   locales
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  ccache
+  ccache lld
   lintian
   weston qt6-wayland
   at-spi2-core python3-pyatspi dbus xvfb qt6-base-private-dev

@@ -23,11 +23,6 @@ public:
     explicit TFmAbout(QWidget* owner);
     ~TFmAbout() override;
 
-    QLabel* lblCap = nullptr;
-    TExSpeedButton* btnClose = nullptr;
-    QLabel* img1 = nullptr;
-    QLabel* lbl1 = nullptr;
-
     const QImage& background() const { return FBackground; }
     const QList<TSkinedObj*>& skins() const { return FSkins; }
 
@@ -40,6 +35,12 @@ private:
     // Centred over the owner's window, and on its screen.
     void PlaceOverOwner();
 
+    // The parts carry these names as object names, by which tests and UI
+    // automation find them.
+    QLabel* lblCap = nullptr;
+    TExSpeedButton* btnClose = nullptr;
+    QLabel* img1 = nullptr;
+    QLabel* lbl1 = nullptr;
     QImage FBackground;
     QList<TSkinedObj*> FSkins;
     TFormMouseDown* FMouseDown = nullptr;

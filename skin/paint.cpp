@@ -27,11 +27,9 @@ TColor FromQColor(const QColor& color)
 
 int RoundHalfEven(double value)
 {
-    const double below = std::floor(value);
-    const double fraction = value - below;
-    double rounded = below;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0)) rounded = below + 1.0;
-    return static_cast<int>(rounded);
+    // The default rounding mode, which the window's thread never changes,
+    // takes an exact half to the even neighbour.
+    return static_cast<int>(std::nearbyint(value));
 }
 
 void HLine(QPainter& painter, int x1, int x2, int y)

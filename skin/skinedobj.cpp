@@ -24,8 +24,7 @@ namespace tarvex {
 
 namespace {
 
-constexpr TColor kFrame = 14205355;         // memo and edit frame, check box rim
-constexpr TColor kMemoHoverFrame = 12572159;
+constexpr TColor kFrame = kMemoFrame;  // edit frame and check box rim too
 constexpr TColor kDropDownFrame = 12632256;  // silver
 constexpr TColor kDropDownHover = 16312016;
 constexpr TColor kHoverRing = 3257087;       // check box and radio button

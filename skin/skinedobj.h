@@ -9,10 +9,17 @@
 #include <QObject>
 #include <QPointer>
 
+#include "skin/paint.h"
+
 class QPainter;
 class QWidget;
 
 namespace tarvex {
+
+// The one-pixel ring the skin gives a memo, and the blue it turns while the
+// pointer is in; a control that should look like a memo draws the same.
+inline constexpr TColor kMemoFrame = 14205355;
+inline constexpr TColor kMemoHoverFrame = 12572159;
 
 class TSkinedObj : public QObject {
     Q_OBJECT

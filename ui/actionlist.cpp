@@ -5,71 +5,72 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
-
-#include "ui/mainwindow.h"
+#include <QWidget>
 
 namespace tarvex {
 
 namespace {
 
 struct ActionDef {
+    TAct act;
     const char* name;
     const char* caption;
     const char* hint;
-    void (TFmTarvex::*handler)();
     bool checkable = false;
 };
 
 const ActionDef kActions[] = {
-    {"actExample1", QT_TRANSLATE_NOOP("Actions", "Show Example1"), "", &TFmTarvex::actExample1Execute},
-    {"actAbout", QT_TRANSLATE_NOOP("Actions", "About..."), "", &TFmTarvex::actAboutExecute},
-    {"actBack", "", QT_TRANSLATE_NOOP("Actions", "Backspace"), &TFmTarvex::actBackExecute},
-    {"actDel", "", QT_TRANSLATE_NOOP("Actions", "Delete"), &TFmTarvex::actDelExecute},
-    {"actClear", "", QT_TRANSLATE_NOOP("Actions", "Clear"), &TFmTarvex::actClearExecute},
-    {"actCalc", "", QT_TRANSLATE_NOOP("Actions", "Calculate"), &TFmTarvex::actCalcExecute},
-    {"actPaste", "", QT_TRANSLATE_NOOP("Actions", "Paste"), &TFmTarvex::actPasteExecute},
-    {"actExit", QT_TRANSLATE_NOOP("Actions", "&Exit"), "", &TFmTarvex::actExitExecute},
-    {"actGotoWeb", QT_TRANSLATE_NOOP("Actions", "HomePage"), "", &TFmTarvex::actGotoWebExecute},
-    {"actExample2", QT_TRANSLATE_NOOP("Actions", "Show Example2"), "", &TFmTarvex::actExample2Execute},
-    // Triggering a checkable action flips its check first, so the handler
-    // reads the new state.
-    {"actStayTop", QT_TRANSLATE_NOOP("Actions", "StayOnTop"), "", &TFmTarvex::actStayTopExecute, true},
-    {"actCopy", "", QT_TRANSLATE_NOOP("Actions", "Copy result to clipboard"), &TFmTarvex::actCopyExecute},
+    {TAct::Example1, "actExample1", QT_TRANSLATE_NOOP("Actions", "Show Example1"), ""},
+    {TAct::About, "actAbout", QT_TRANSLATE_NOOP("Actions", "About..."), ""},
+    {TAct::Back, "actBack", "", QT_TRANSLATE_NOOP("Actions", "Backspace")},
+    {TAct::Del, "actDel", "", QT_TRANSLATE_NOOP("Actions", "Delete")},
+    {TAct::Clear, "actClear", "", QT_TRANSLATE_NOOP("Actions", "Clear")},
+    {TAct::Calc, "actCalc", "", QT_TRANSLATE_NOOP("Actions", "Calculate")},
+    {TAct::Paste, "actPaste", "", QT_TRANSLATE_NOOP("Actions", "Paste")},
+    {TAct::Exit, "actExit", QT_TRANSLATE_NOOP("Actions", "&Exit"), ""},
+    {TAct::GotoWeb, "actGotoWeb", QT_TRANSLATE_NOOP("Actions", "HomePage"), ""},
+    {TAct::Example2, "actExample2", QT_TRANSLATE_NOOP("Actions", "Show Example2"), ""},
+    // Triggering a checkable action flips its check first, so whatever runs
+    // on it reads the new state.
+    {TAct::StayTop, "actStayTop", QT_TRANSLATE_NOOP("Actions", "StayOnTop"), "", true},
+    {TAct::Copy, "actCopy", "", QT_TRANSLATE_NOOP("Actions", "Copy result to clipboard")},
 };
+static_assert(std::size(kActions) == static_cast<std::size_t>(TAct::Count), "one row per command");
 
 // One row of the popup: an item linked to an action (with its own caption
-// or the action's), a separator (no action), or a sub-menu (submenu set;
-// the rows up to the matching end row belong to it).
+// or the action's), a separator, or a sub-menu (the rows up to the next End
+// row belong to it).
+enum class Row { Item, Separator, Submenu, End };
+
 struct MenuRow {
+    Row row;
     const char* name;
-    const char* action = nullptr;
+    TAct act = TAct::Count;
     const char* caption = nullptr;
-    bool submenu = false;
-    bool end = false;
 };
 
 const MenuRow kMenu[] = {
-    {"mniStayontop1", "actStayTop"},
-    {"mniN12"},
-    {"mniEdit1", nullptr, QT_TRANSLATE_NOOP("Menu", "Edit"), true},
-    {"mniN11", "actBack", QT_TRANSLATE_NOOP("Menu", "Backspace")},
-    {"mniN21", "actDel", QT_TRANSLATE_NOOP("Menu", "Delete")},
-    {"mniN31", "actClear", QT_TRANSLATE_NOOP("Menu", "Clear")},
-    {"mniN4"},
-    {"mniN5", "actCalc", QT_TRANSLATE_NOOP("Menu", "Calculate")},
-    {"mniN6"},
-    {"mniN7", "actPaste", QT_TRANSLATE_NOOP("Menu", "Paste")},
-    {"", nullptr, nullptr, false, true},
-    {"mniN13"},
-    {"mniHelp1", nullptr, QT_TRANSLATE_NOOP("Menu", "Help"), true},
-    {"mniShowExample11", "actExample1"},
-    {"mniShowExample21", "actExample2"},
-    {"mniHomepage1", "actGotoWeb"},
-    {"mniN8"},
-    {"mniN9", "actAbout"},
-    {"", nullptr, nullptr, false, true},
-    {"mniN10"},
-    {"mniExit1", "actExit"},
+    {Row::Item, "mniStayontop1", TAct::StayTop},
+    {Row::Separator, "mniN12"},
+    {Row::Submenu, "mniEdit1", TAct::Count, QT_TRANSLATE_NOOP("Menu", "Edit")},
+    {Row::Item, "mniN11", TAct::Back, QT_TRANSLATE_NOOP("Menu", "Backspace")},
+    {Row::Item, "mniN21", TAct::Del, QT_TRANSLATE_NOOP("Menu", "Delete")},
+    {Row::Item, "mniN31", TAct::Clear, QT_TRANSLATE_NOOP("Menu", "Clear")},
+    {Row::Separator, "mniN4"},
+    {Row::Item, "mniN5", TAct::Calc, QT_TRANSLATE_NOOP("Menu", "Calculate")},
+    {Row::Separator, "mniN6"},
+    {Row::Item, "mniN7", TAct::Paste, QT_TRANSLATE_NOOP("Menu", "Paste")},
+    {Row::End, ""},
+    {Row::Separator, "mniN13"},
+    {Row::Submenu, "mniHelp1", TAct::Count, QT_TRANSLATE_NOOP("Menu", "Help")},
+    {Row::Item, "mniShowExample11", TAct::Example1},
+    {Row::Item, "mniShowExample21", TAct::Example2},
+    {Row::Item, "mniHomepage1", TAct::GotoWeb},
+    {Row::Separator, "mniN8"},
+    {Row::Item, "mniN9", TAct::About},
+    {Row::End, ""},
+    {Row::Separator, "mniN10"},
+    {Row::Item, "mniExit1", TAct::Exit},
 };
 
 // A menu item linked to an action: choosing it runs the action, and a
@@ -88,44 +89,40 @@ QAction* LinkItem(QMenu* menu, const char* caption, QAction* action)
 
 }  // namespace
 
-void CreateActions(TFmTarvex* window)
+TActionList::TActionList(QWidget* window)
 {
     for (const ActionDef& def : kActions) {
         auto* action = new QAction(QCoreApplication::translate("Actions", def.caption), window);
         action->setObjectName(QLatin1String(def.name));
         if (*def.hint) action->setToolTip(QCoreApplication::translate("Actions", def.hint));
         action->setCheckable(def.checkable);
-        QObject::connect(action, &QAction::triggered, window, def.handler);
         window->addAction(action);
+        FActions[Index(def.act)] = action;
     }
+    CreateMenu(window);
 }
 
-QMenu* CreateMenu(TFmTarvex* window)
+void TActionList::CreateMenu(QWidget* window)
 {
-    auto* top = new QMenu(window);
-    top->setObjectName(QStringLiteral("pmMenu"));
-    QMenu* menu = top;
+    FPopup = new QMenu(window);
+    FPopup->setObjectName(QStringLiteral("pmMenu"));
+    QMenu* menu = FPopup;
     for (const MenuRow& row : kMenu) {
-        if (row.end) {
-            menu = top;
-            continue;
-        }
         QAction* item = nullptr;
-        if (row.submenu) {
-            menu = top->addMenu(QCoreApplication::translate("Menu", row.caption));
+        switch (row.row) {
+        case Row::End: menu = FPopup; continue;
+        case Row::Submenu:
+            menu = FPopup->addMenu(QCoreApplication::translate("Menu", row.caption));
             menu->setObjectName(QLatin1String(row.name));
             continue;
-        }
-        if (row.action == nullptr) {
-            item = menu->addSeparator();
-        } else {
-            auto* action = window->findChild<QAction*>(QLatin1String(row.action), Qt::FindDirectChildrenOnly);
-            Q_ASSERT(action);
-            item = LinkItem(menu, row.caption, action);
+        case Row::Separator: item = menu->addSeparator(); break;
+        case Row::Item:
+            item = LinkItem(menu, row.caption, action(row.act));
+            FItems[Index(row.act)] = item;
+            break;
         }
         item->setObjectName(QLatin1String(row.name));
     }
-    return top;
 }
 
 }  // namespace tarvex

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "bridge/enginetext.h"
-#include "ui/accessibility.h"
+#include "ui/accessibility/marks.h"
 #include "ui/calculationrunner.h"
 #include "ui/reasonlabel.h"
 #include "ui/resultlabel.h"

@@ -15,6 +15,7 @@
 #include "skin/fonts.h"
 #include "skin/paint.h"
 #include "skin/paintpanel.h"
+#include "ui/actionlist.h"
 #include "ui/controls.h"
 #include "ui/keypadart.h"
 
@@ -37,6 +38,12 @@ struct TextKey {
     KeypadGlyph glyph;  // picture keys only
     const char* inserts;
     const char* hint;  // what the key is for, in the tooltip; %1 is the caption
+    // What a screen reader says for the key, where its caption is a bare
+    // symbol that readers skip or spell out depending on their punctuation
+    // setting; none where the caption (or the picture's name) reads well.
+    const char* spoken = nullptr;
+    // A key whose caption is short for what it computes says it in full.
+    const char* description = nullptr;
 };
 
 constexpr KeypadGlyph kNoGlyph = KeypadGlyph::Dot;
@@ -89,45 +96,67 @@ const TextKey kOperatorKeys[] = {
      QT_TRANSLATE_NOOP("Keypad", "Subtraction")},
     {"btn18", 60, 23, Face::Picture, QT_TRANSLATE_NOOP("Keypad", "Multiply"), KeypadGlyph::Cross, " * ",
      QT_TRANSLATE_NOOP("Keypad", "Multiplication")},
-    {"btn17", 84, 23, Face::Caption, "/", kNoGlyph, " / ", QT_TRANSLATE_NOOP("Keypad", "Division")},
-    {"btn16", 115, 23, Face::Caption, "\\", kNoGlyph, " \\ ", QT_TRANSLATE_NOOP("Keypad", "Whole-number division")},
-    {"btn15", 139, 23, Face::Caption, "^", kNoGlyph, "^", QT_TRANSLATE_NOOP("Keypad", "Power")},
+    {"btn17", 84, 23, Face::Caption, "/", kNoGlyph, " / ", QT_TRANSLATE_NOOP("Keypad", "Division"),
+     QT_TRANSLATE_NOOP("Accessibility", "Divide")},
+    {"btn16", 115, 23, Face::Caption, "\\", kNoGlyph, " \\ ", QT_TRANSLATE_NOOP("Keypad", "Whole-number division"),
+     QT_TRANSLATE_NOOP("Accessibility", "Integer divide")},
+    {"btn15", 139, 23, Face::Caption, "^", kNoGlyph, "^", QT_TRANSLATE_NOOP("Keypad", "Power"),
+     QT_TRANSLATE_NOOP("Accessibility", "Power")},
     {"btn14", 163, 23, Face::Caption, "%", kNoGlyph, " % ",
-     QT_TRANSLATE_NOOP("Keypad", "Remainder of a whole-number division")},
+     QT_TRANSLATE_NOOP("Keypad", "Remainder of a whole-number division"),
+     QT_TRANSLATE_NOOP("Accessibility", "Modulo")},
     {"btn13", 194, 23, Face::Caption, "OR", kNoGlyph, " OR ",
      QT_TRANSLATE_NOOP("Keypad", "OR: true when either side is true")},
     {"btn24", 218, 26, Face::Caption, "NOT", kNoGlyph, " NOT ",
      QT_TRANSLATE_NOOP("Keypad", "NOT: the opposite truth value")},
     {"btn25", 245, 26, Face::Caption, "AND", kNoGlyph, " AND ",
      QT_TRANSLATE_NOOP("Keypad", "AND: true when both sides are true")},
-    {"btn21", 272, 23, Face::Caption, ">", kNoGlyph, " > ", QT_TRANSLATE_NOOP("Keypad", "Greater than")},
-    {"btn11", 296, 23, Face::CaptionMsSans, "<", kNoGlyph, " < ", QT_TRANSLATE_NOOP("Keypad", "Less than")},
-    {"btn10", 320, 23, Face::CaptionMsSans, "=", kNoGlyph, " = ", QT_TRANSLATE_NOOP("Keypad", "Equal to")},
-    {"btn12", 344, 23, Face::Caption, "<>", kNoGlyph, " <> ", QT_TRANSLATE_NOOP("Keypad", "Not equal to")},
+    {"btn21", 272, 23, Face::Caption, ">", kNoGlyph, " > ", QT_TRANSLATE_NOOP("Keypad", "Greater than"),
+     QT_TRANSLATE_NOOP("Accessibility", "Greater than")},
+    {"btn11", 296, 23, Face::CaptionMsSans, "<", kNoGlyph, " < ", QT_TRANSLATE_NOOP("Keypad", "Less than"),
+     QT_TRANSLATE_NOOP("Accessibility", "Less than")},
+    {"btn10", 320, 23, Face::CaptionMsSans, "=", kNoGlyph, " = ", QT_TRANSLATE_NOOP("Keypad", "Equal to"),
+     QT_TRANSLATE_NOOP("Accessibility", "Equal to")},
+    {"btn12", 344, 23, Face::Caption, "<>", kNoGlyph, " <> ", QT_TRANSLATE_NOOP("Keypad", "Not equal to"),
+     QT_TRANSLATE_NOOP("Accessibility", "Not equal to")},
     {"btn22", 368, 23, Face::CaptionMsSans, ">=", kNoGlyph,
-     " >= ", QT_TRANSLATE_NOOP("Keypad", "Greater than or equal to")},
+     " >= ", QT_TRANSLATE_NOOP("Keypad", "Greater than or equal to"),
+     QT_TRANSLATE_NOOP("Accessibility", "Greater than or equal to")},
     {"btn23", 392, 23, Face::CaptionMsSans, "<=", kNoGlyph,
-     " <= ", QT_TRANSLATE_NOOP("Keypad", "Less than or equal to")},
+     " <= ", QT_TRANSLATE_NOOP("Keypad", "Less than or equal to"),
+     QT_TRANSLATE_NOOP("Accessibility", "Less than or equal to")},
 };
 
 // Function keys open the bracket and leave the arguments to the user.
 const TextKey kFunctionKeys[] = {
-    {"btn26", 12, 23, Face::Caption, "(", kNoGlyph, "(", QT_TRANSLATE_NOOP("Keypad", "Open a bracket")},
-    {"btn27", 36, 23, Face::Caption, ")", kNoGlyph, ")", QT_TRANSLATE_NOOP("Keypad", "Close a bracket")},
+    {"btn26", 12, 23, Face::Caption, "(", kNoGlyph, "(", QT_TRANSLATE_NOOP("Keypad", "Open a bracket"),
+     QT_TRANSLATE_NOOP("Accessibility", "Open bracket")},
+    {"btn27", 36, 23, Face::Caption, ")", kNoGlyph, ")", QT_TRANSLATE_NOOP("Keypad", "Close a bracket"),
+     QT_TRANSLATE_NOOP("Accessibility", "Close bracket")},
     {"btn41", 60, 43, Face::Caption, "Round", kNoGlyph, "Round(",
-     QT_TRANSLATE_NOOP("Keypad", "Round to a whole number, halves to even")},
-    {"btn40", 104, 30, Face::Caption, "Sqrt", kNoGlyph, "Sqrt(", QT_TRANSLATE_NOOP("Keypad", "Square root")},
-    {"btn39", 135, 30, Face::Caption, "Sqr", kNoGlyph, "Sqr(", QT_TRANSLATE_NOOP("Keypad", "Square")},
-    {"btn38", 166, 30, Face::Caption, "Sin", kNoGlyph, "Sin(", QT_TRANSLATE_NOOP("Keypad", "Sine")},
-    {"btn37", 197, 30, Face::Caption, "Cos", kNoGlyph, "Cos(", QT_TRANSLATE_NOOP("Keypad", "Cosine")},
+     QT_TRANSLATE_NOOP("Keypad", "Round to a whole number, halves to even"),
+     nullptr, QT_TRANSLATE_NOOP("Accessibility", "Round to a whole number")},
+    {"btn40", 104, 30, Face::Caption, "Sqrt", kNoGlyph, "Sqrt(", QT_TRANSLATE_NOOP("Keypad", "Square root"),
+     nullptr, QT_TRANSLATE_NOOP("Accessibility", "Square root")},
+    {"btn39", 135, 30, Face::Caption, "Sqr", kNoGlyph, "Sqr(", QT_TRANSLATE_NOOP("Keypad", "Square"),
+     nullptr, QT_TRANSLATE_NOOP("Accessibility", "Square")},
+    {"btn38", 166, 30, Face::Caption, "Sin", kNoGlyph, "Sin(", QT_TRANSLATE_NOOP("Keypad", "Sine"),
+     nullptr, QT_TRANSLATE_NOOP("Accessibility", "Sine")},
+    {"btn37", 197, 30, Face::Caption, "Cos", kNoGlyph, "Cos(", QT_TRANSLATE_NOOP("Keypad", "Cosine"),
+     nullptr, QT_TRANSLATE_NOOP("Accessibility", "Cosine")},
     {"btn36", 228, 30, Face::Caption, "Max", kNoGlyph, "Max(",
-     QT_TRANSLATE_NOOP("Keypad", "The largest of the arguments")},
+     QT_TRANSLATE_NOOP("Keypad", "The largest of the arguments"),
+     nullptr, QT_TRANSLATE_NOOP("Accessibility", "Maximum")},
     {"btn35", 258, 30, Face::Caption, "Min", kNoGlyph, "Min(",
-     QT_TRANSLATE_NOOP("Keypad", "The smallest of the arguments")},
+     QT_TRANSLATE_NOOP("Keypad", "The smallest of the arguments"),
+     nullptr, QT_TRANSLATE_NOOP("Accessibility", "Minimum")},
     {"btn29", 289, 30, Face::Caption, "Std", kNoGlyph, "Std(",
-     QT_TRANSLATE_NOOP("Keypad", "Standard deviation of the arguments")},
-    {"btn45", 320, 30, Face::Caption, "Ave", kNoGlyph, "Ave(", QT_TRANSLATE_NOOP("Keypad", "Average of the arguments")},
-    {"btn46", 351, 30, Face::Caption, "Abs", kNoGlyph, "Abs(", QT_TRANSLATE_NOOP("Keypad", "Absolute value")},
+     QT_TRANSLATE_NOOP("Keypad", "Standard deviation of the arguments"),
+     nullptr, QT_TRANSLATE_NOOP("Accessibility", "Standard deviation")},
+    {"btn45", 320, 30, Face::Caption, "Ave", kNoGlyph, "Ave(", QT_TRANSLATE_NOOP("Keypad", "Average of the arguments"),
+     nullptr, QT_TRANSLATE_NOOP("Accessibility", "Average")},
+    {"btn46", 351, 30, Face::Caption, "Abs", kNoGlyph, "Abs(", QT_TRANSLATE_NOOP("Keypad", "Absolute value"),
+     nullptr, QT_TRANSLATE_NOOP("Accessibility", "Absolute value")},
 };
 
 struct CommandKey {
@@ -135,17 +164,17 @@ struct CommandKey {
     int left;
     KeypadGlyph glyph;
     const char* label;  // what the picture shows
-    const char* action;
+    TAct action;
     QKeyCombination key;  // the keyboard's key for the same command
 };
 
 const CommandKey kCommandKeys[] = {
-    {"btnBack", 12, KeypadGlyph::BackArrow, QT_TRANSLATE_NOOP("Keypad", "Backspace"), "actBack", Qt::Key_Backspace},
-    {"btnDel", 36, KeypadGlyph::Del, QT_TRANSLATE_NOOP("Keypad", "Delete"), "actDel", Qt::Key_Delete},
-    {"btnCE", 60, KeypadGlyph::CE, QT_TRANSLATE_NOOP("Keypad", "Clear"), "actClear", Qt::Key_unknown},
-    {"btnCalc", 90, KeypadGlyph::Equals, QT_TRANSLATE_NOOP("Keypad", "Calculate"), "actCalc", Qt::Key_Return},
-    {"btnPaste", 121, KeypadGlyph::Clipboard, QT_TRANSLATE_NOOP("Keypad", "Paste"), "actPaste", Qt::CTRL | Qt::Key_V},
-    {"btnCopy", 145, KeypadGlyph::TwoPages, QT_TRANSLATE_NOOP("Keypad", "Copy"), "actCopy", Qt::CTRL | Qt::Key_C},
+    {"btnBack", 12, KeypadGlyph::BackArrow, QT_TRANSLATE_NOOP("Keypad", "Backspace"), TAct::Back, Qt::Key_Backspace},
+    {"btnDel", 36, KeypadGlyph::Del, QT_TRANSLATE_NOOP("Keypad", "Delete"), TAct::Del, Qt::Key_Delete},
+    {"btnCE", 60, KeypadGlyph::CE, QT_TRANSLATE_NOOP("Keypad", "Clear"), TAct::Clear, Qt::Key_unknown},
+    {"btnCalc", 90, KeypadGlyph::Equals, QT_TRANSLATE_NOOP("Keypad", "Calculate"), TAct::Calc, Qt::Key_Return},
+    {"btnPaste", 121, KeypadGlyph::Clipboard, QT_TRANSLATE_NOOP("Keypad", "Paste"), TAct::Paste, Qt::CTRL | Qt::Key_V},
+    {"btnCopy", 145, KeypadGlyph::TwoPages, QT_TRANSLATE_NOOP("Keypad", "Copy"), TAct::Copy, Qt::CTRL | Qt::Key_C},
 };
 
 struct Separator {
@@ -220,7 +249,12 @@ void MakeTextKey(QWidget* strip, const TextKey& key, char decimalSeparator,
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         if (key.face == Face::CaptionMsSans) button->setFont(SkinFont(QStringLiteral("MS Sans Serif"), 11));
     }
-    button->setAccessibleName(key.face == Face::Picture ? QCoreApplication::translate("Keypad", key.label) : label);
+    if (key.spoken != nullptr)
+        button->setAccessibleName(QCoreApplication::translate("Accessibility", key.spoken));
+    else
+        button->setAccessibleName(key.face == Face::Picture ? QCoreApplication::translate("Keypad", key.label) : label);
+    if (key.description != nullptr)
+        button->setAccessibleDescription(QCoreApplication::translate("Accessibility", key.description));
     const QString text = InLocaleForm(key.inserts, decimalSeparator);
     QString hint = QCoreApplication::translate("Keypad", key.hint);
     if (hint.contains(QLatin1String("%1"))) hint = hint.arg(label);
@@ -228,15 +262,13 @@ void MakeTextKey(QWidget* strip, const TextKey& key, char decimalSeparator,
     QObject::connect(button, &QToolButton::clicked, strip, [insert, text] { insert(text); });
 }
 
-void MakeCommandKey(QWidget* window, QWidget* strip, const CommandKey& key)
+void MakeCommandKey(const TActionList& actions, QWidget* strip, const CommandKey& key)
 {
     QToolButton* button = MakeSpeedButton(strip, key.name, QRect(key.left, 1, 23, 23));
     button->setIcon(KeypadGlyphPixmap(key.glyph));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAccessibleName(QCoreApplication::translate("Keypad", key.label));
-    auto* action = window->findChild<QAction*>(QLatin1String(key.action), Qt::FindDirectChildrenOnly);
-    Q_ASSERT(action);
-    if (action == nullptr) return;
+    QAction* action = actions.action(key.action);
     // The button runs the action and shows its hint; it keeps its own
     // picture, which the action does not have.
     button->setToolTip(CommandTip(action->toolTip(), key.key));
@@ -246,7 +278,7 @@ void MakeCommandKey(QWidget* window, QWidget* strip, const CommandKey& key)
 
 }  // namespace
 
-void BuildKeypad(QWidget* window, char decimalSeparator, const std::function<void(const QString&)>& insert)
+void BuildKeypad(QWidget* window, const TActionList& actions, char decimalSeparator, const std::function<void(const QString&)>& insert)
 {
     const QPixmap picture = QPixmap::fromImage(KeypadStripImage());
     char caption[2] = {};
@@ -256,7 +288,7 @@ void BuildKeypad(QWidget* window, char decimalSeparator, const std::function<voi
             const bool decimal = std::string_view(key.name) == "btnDot";
             MakeTextKey(panel, decimal ? DecimalKey(key, decimalSeparator, caption) : key, decimalSeparator, insert);
         }
-        for (const CommandKey& key : strip.commands) MakeCommandKey(window, panel, key);
+        for (const CommandKey& key : strip.commands) MakeCommandKey(actions, panel, key);
         for (const Separator& separator : strip.separators) MakeSeparator(panel, separator.name, separator.left);
     }
 }

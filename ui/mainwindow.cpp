@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The calculator window: its controls and their layout, start-up and
-// shut-down.
+// The calculator window: its controls and their layout, which object runs
+// each command, start-up and shut-down.
 #include "ui/mainwindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <utility>
 
 #include "bridge/enginetext.h"
 #include "skin/background.h"
@@ -28,17 +30,22 @@
 #include "skin/speedbutton.h"
 #include "skin/textcolor.h"
 #include "tarvex_config.h"
-#include "ui/accessiblewindow.h"
-#include "ui/actionlist.h"
+#include "ui/accessibility/window.h"
 #include "ui/calculatecommand.h"
 #include "ui/controls.h"
 #include "ui/expressioninput.h"
 #include "ui/expressionmemo.h"
+#include "ui/history.h"
+#include "ui/historyrecall.h"
 #include "ui/installrecord.h"
 #include "ui/keypad.h"
+#include "ui/keyboardmenu.h"
 #include "ui/keypadart.h"
 #include "ui/reasonlabel.h"
 #include "ui/resultlabel.h"
+#include "ui/shortcuts.h"
+#include "ui/windowcommands.h"
+#include "ui/workingtoggle.h"
 #include "ui/workingview.h"
 
 namespace tarvex {
@@ -55,6 +62,10 @@ const QColor kResultColor(0, 0, 255);
 // Dark enough to read at 4.5:1 and more against every band of the window's
 // ground, light enough to stay second to the result.
 const QColor kReasonColor(89, 89, 89);
+
+const char* const kExample1 = "(1+2)*2 AND (1-Round(1.2)+Sqrt(4)) OR Sqr(1+2*3) + 2^5 % 10 - Sin(1) + "
+                              "Max(3,Cos(2),Min(2*3,Ave(1,2,3)))+Abs(-2)";
+const char* const kExample2 = "Min(1,2,3,4,5,6) + Min(7,8) + Max(2,3,5) + Ave(1,2,3)";
 
 TExSpeedButton* MakeTitleButton(QWidget* window, const char* name, int left, const QString& accessibleName)
 {
@@ -77,9 +88,7 @@ TFmTarvex::TFmTarvex(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     // First, so that every control and menu made below reads on the skin.
     PinSkinPalette(this);
 
-    CreateActions(this);
-    actStayTop = findChild<QAction*>(QStringLiteral("actStayTop"), Qt::FindDirectChildrenOnly);
-    pmMenu = CreateMenu(this);
+    FActions = std::make_unique<TActionList>(this);
     CreateControls();
 
     setWindowTitle(QStringLiteral("Tarvex"));
@@ -102,11 +111,12 @@ TFmTarvex::TFmTarvex(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Framele
     // Made after the skin hooks so that the memo's key presses reach the
     // input handling before anything else.
     FInput = new TExpressionInput(mmo);
-    connect(FInput, &TExpressionInput::enterPressed, this, &TFmTarvex::actCalcExecute);
-    FCalculate = new TCalculateCommand(mmo, lblRet, findChild<TReasonLabel*>(QStringLiteral("lblReason")), mmoRet, this);
+    FCalculate =
+        new TCalculateCommand(mmo, lblRet, findChild<TReasonLabel*>(QStringLiteral("lblReason")), mmoRet, this);
     connect(FCalculate, &TCalculateCommand::shown, this, &TFmTarvex::calculated);
+    ConnectCommands();
     AttachKeyboard();
-    MakeWindowAccessible(this);
+    MakeWindowAccessible(this, *FActions);
 
     // Centred, but never with the title row off the screen, which a screen
     // smaller than the window (as at a large scale) would otherwise give.
@@ -126,7 +136,7 @@ TFmTarvex::~TFmTarvex()
 void TFmTarvex::CreateControls()
 {
     CreateTitleRow();
-    BuildKeypad(this, LocaleDecimalSeparator(), [this](const QString& text) { InsertText(text); });
+    BuildKeypad(this, *FActions, LocaleDecimalSeparator(), [this](const QString& text) { FInput->InsertText(text); });
 
     mmo = new TExpressionMemo(this);
     PlaceMemo(mmo, "mmo", QRect(2, 133, 415, 119));
@@ -136,13 +146,14 @@ void TFmTarvex::CreateControls()
     mmoRet = new TWorkingView(this);
     PlaceMemo(mmoRet, "mmoRet", QRect(2, 279, 415, 278));
     mmoRet->setAccessibleName(tr("Working"));
+    new TWorkingToggle(btnToggle, btnToggle2, mmoRet, [this](int height) { SetClientHeight(height); });
 
     // In this window a press on a control is that control's business; only
     // presses on the window's own surface (and on the few controls attached
     // below) drag the window or open the popup.
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         child->setAttribute(Qt::WA_NoMousePropagation);
-    FMouseDown = new TFormMouseDown(this, pmMenu);
+    FMouseDown = new TFormMouseDown(this, FActions->popup());
     FMouseDown->attach(this);
     for (const char* name : {"lblCap", "lbl1", "img1", "img4", "img3"})
         FMouseDown->attach(findChild<QWidget*>(QLatin1String(name)));
@@ -179,13 +190,11 @@ void TFmTarvex::CreateResultRow()
     collapse.addPixmap(KeypadGlyphPixmap(KeypadGlyph::ChevronsDown), QIcon::Disabled);
     btnToggle->setIcon(collapse);
     btnToggle->setAccessibleName(tr("Hide working"));
-    connect(btnToggle, &QToolButton::clicked, this, &TFmTarvex::btnToggleClick);
 
     btnToggle2 = MakeSpeedButton(this, "btnToggle2", QRect(394, 253, 23, 23));
     btnToggle2->setIcon(KeypadGlyphPixmap(KeypadGlyph::ChevronsDown));
     btnToggle2->setAccessibleName(tr("Show working"));
     btnToggle2->hide();
-    connect(btnToggle2, &QToolButton::clicked, this, &TFmTarvex::btnToggle2Click);
 
     // A long result stops short of the collapse button.
     lblRet->SetRoom(btnToggle->x() - 2 - lblRet->x());
@@ -198,10 +207,99 @@ void TFmTarvex::CreateResultRow()
     SetTextColor(lblReason, kReasonColor);
 }
 
+void TFmTarvex::ConnectCommands()
+{
+    const auto on = [this](TAct act, auto&& work) {
+        connect(action(act), &QAction::triggered, this, std::forward<decltype(work)>(work));
+    };
+    on(TAct::Calc, [this] { FCalculate->Run(); });
+    connect(FInput, &TExpressionInput::enterPressed, FCalculate, &TCalculateCommand::Run);
+    on(TAct::Example1, [this] { ShowExample(kExample1); });
+    on(TAct::Example2, [this] { ShowExample(kExample2); });
+    on(TAct::Back, [this] { FInput->SendEditKey(Qt::Key_Backspace); });
+    on(TAct::Del, [this] { FInput->SendEditKey(Qt::Key_Delete); });
+    on(TAct::Clear, [this] { Clear(); });
+    on(TAct::Paste, [this] { mmo->paste(); });
+    // The clipboard reports no failure; the copy simply does not happen.
+    on(TAct::Copy, [this] {
+        if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(lblRet->Result());
+    });
+    on(TAct::StayTop, [this](bool checked) { SetStaysOnTop(this, checked); });
+    on(TAct::GotoWeb, &OpenHomePage);
+    on(TAct::About, [this] { ShowAbout(this); });
+    on(TAct::Exit, [this] { close(); });
+}
+
+void TFmTarvex::AttachKeyboard()
+{
+    FHistory = new THistoryRecall(mmo, THistory::DefaultPath());
+    // Every way of calculating keeps the expression: the Calculate button and
+    // menu item, Enter, and the examples, whose work has put their
+    // expression into the memo by the time these run.
+    auto remember = [this] { FHistory->Remember(mmo->toPlainText()); };
+    connect(FInput, &TExpressionInput::enterPressed, FHistory, remember);
+    for (TAct act : {TAct::Calc, TAct::Example1, TAct::Example2})
+        connect(action(act), &QAction::triggered, FHistory, remember);
+
+    QMenu* popup = FActions->popup();
+    InstallShortcuts(this, *FActions, [this] { CancelAndClear(); }, mmo, mmoRet);
+    new TKeyboardMenu(this, popup, action(TAct::Copy), [this] { return !lblRet->Result().isEmpty(); });
+    // Edit > Paste is there when the clipboard holds text, as the memo's
+    // own Paste item and the paste keys are.
+    QAction* paste = FActions->item(TAct::Paste);
+    if (auto* edit = qobject_cast<QMenu*>(paste->parent()))
+        connect(edit, &QMenu::aboutToShow, paste, [this, paste] { paste->setEnabled(mmo->canPaste()); });
+}
+
+QAction* TFmTarvex::action(TAct act) const
+{
+    return FActions->action(act);
+}
+
+bool TFmTarvex::InHintState() const
+{
+    return FInput->InHintState();
+}
+
+bool TFmTarvex::Calculating() const
+{
+    return FCalculate->Running();
+}
+
+void TFmTarvex::CancelCalculation()
+{
+    FCalculate->Cancel();
+}
+
+void TFmTarvex::ShowExample(const char* expression)
+{
+    // Shown as the user would type it, so that it runs under any separator.
+    FInput->SetExpression(InLocaleForm(expression, LocaleDecimalSeparator()));
+    FCalculate->Run();
+}
+
+void TFmTarvex::Clear()
+{
+    FInput->Clear();
+    mmoRet->Clear();
+}
+
+void TFmTarvex::CancelAndClear()
+{
+    FCalculate->Forget();
+    Clear();
+}
+
+void TFmTarvex::SetClientHeight(int height)
+{
+    setFixedSize(width(), height);
+    BuildBackground(FBackground, size(), FrameRings::OuterAndInner);
+    update();
+}
+
 void TFmTarvex::RecordInstall()
 {
-    WriteInstallRecord(InstallRecordPath(), QCoreApplication::applicationFilePath(),
-                       QStringLiteral(TARVEX_VERSION));
+    WriteInstallRecord(InstallRecordPath(), QCoreApplication::applicationFilePath(), QStringLiteral(TARVEX_VERSION));
 }
 
 void TFmTarvex::paintEvent(QPaintEvent*)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// TFmTarvex: the calculator window. Each control carries its name as its
+// TFmTarvex: the calculator window: its controls, and which object does the
+// work of each command. Each control and action carries its name as its
 // object name, so that tests and UI automation find it with findChild.
 #pragma once
 
@@ -7,10 +8,11 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <memory>
+
+#include "ui/actionlist.h"
 
 class QAction;
-class QLabel;
-class QMenu;
 class QPlainTextEdit;
 class QToolButton;
 
@@ -31,40 +33,20 @@ public:
     explicit TFmTarvex(QWidget* parent = nullptr);
     ~TFmTarvex() override;
 
-    // Types text into the expression at its caret, as a keypad key does.
-    void InsertText(const QString& text);
-    // One press and, 50 ms later, one release of key (Backspace or Delete)
-    // for the control that has the keyboard focus.
-    void SendEditKey(Qt::Key key);
     // True while the expression shows its red hint.
     bool InHintState() const;
     // True from Calculate until its result is on show, or until it is
     // cancelled.
     bool Calculating() const;
+    // Stops a calculation that is running; nothing happens when none is.
+    void CancelCalculation();
+
+    // The action of a command, as the keypad, the popup and the keys run it.
+    QAction* action(TAct act) const;
 
     // The window's background picture, remade whenever its size changes.
     const QImage& background() const { return FBackground; }
     const QList<TSkinedObj*>& skins() const { return FSkins; }
-
-public slots:
-    void actCalcExecute();
-    void actExample1Execute();
-    void actExample2Execute();
-    void actCopyExecute();
-    void actBackExecute();
-    void actDelExecute();
-    void actClearExecute();
-    void actPasteExecute();
-    void actStayTopExecute();
-    void actGotoWebExecute();
-    void actAboutExecute();
-    void actExitExecute();
-    void btnToggleClick();
-    void btnToggle2Click();
-    // Escape: stops a calculation that is running and clears the expression.
-    void CancelAndClear();
-    // Stops a calculation that is running; nothing happens when none is.
-    void CancelCalculation();
 
 signals:
     // A calculation's result and working are on show.
@@ -79,18 +61,23 @@ private:
     void CreateTitleRow();
     void CreateResultRow();
     void RecordInstall();
+    void ConnectCommands();
     void AttachKeyboard();
     void SetClientHeight(int height);
     void ShowExample(const char* expression);
+    // Empties the expression and the steps pane; the result label keeps the
+    // last result, and the hint colour stays.
+    void Clear();
+    // Escape: stops a calculation that is running and clears the expression.
+    void CancelAndClear();
 
+    std::unique_ptr<TActionList> FActions;
     // The controls the commands work on.
     QPlainTextEdit* mmo = nullptr;
     TWorkingView* mmoRet = nullptr;
     TResultLabel* lblRet = nullptr;
     QToolButton* btnToggle = nullptr;
     QToolButton* btnToggle2 = nullptr;
-    QAction* actStayTop = nullptr;
-    QMenu* pmMenu = nullptr;
 
     QImage FBackground;
     QList<TSkinedObj*> FSkins;

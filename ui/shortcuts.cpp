@@ -4,13 +4,12 @@
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <functional>
 #include <utility>
 
-#include "ui/mainwindow.h"
+#include "ui/actionlist.h"
 #include "ui/workingview.h"
 
 namespace tarvex {
@@ -21,19 +20,22 @@ struct ShortcutRow {
     // The key everywhere, and the platform's own keys for the same command.
     QKeyCombination plain;
     QKeySequence::StandardKey standard;
-    // The popup item that shows the key beside its caption, if any.
-    const char* item;
-    // What the key does; none for a key that the memo handles itself.
-    void (TFmTarvex::*command)();
+    // The command whose popup item shows the key beside its caption.
+    TAct item;
+    // What the key does: the item's command, the window's Escape, or
+    // nothing here for a key that the memo handles itself.
+    enum class Runs { Item, Escape, Memo } runs;
 };
 
 const ShortcutRow kShortcuts[] = {
-    {Qt::Key_Escape, QKeySequence::Cancel, "mniN31", &TFmTarvex::CancelAndClear},
-    {Qt::Key_F1, QKeySequence::HelpContents, "mniN9", &TFmTarvex::actAboutExecute},
-    {Qt::CTRL | Qt::Key_Q, QKeySequence::Quit, "mniExit1", &TFmTarvex::actExitExecute},
+    // Escape also stops a calculation and empties the result row, which
+    // Clear leaves alone.
+    {Qt::Key_Escape, QKeySequence::Cancel, TAct::Clear, ShortcutRow::Runs::Escape},
+    {Qt::Key_F1, QKeySequence::HelpContents, TAct::About, ShortcutRow::Runs::Item},
+    {Qt::CTRL | Qt::Key_Q, QKeySequence::Quit, TAct::Exit, ShortcutRow::Runs::Item},
     // Enter calculates, and the paste keys paste, in the memo itself.
-    {Qt::Key_Return, QKeySequence::UnknownKey, "mniN5", nullptr},
-    {Qt::CTRL | Qt::Key_V, QKeySequence::Paste, "mniN7", nullptr},
+    {Qt::Key_Return, QKeySequence::UnknownKey, TAct::Calc, ShortcutRow::Runs::Memo},
+    {Qt::CTRL | Qt::Key_V, QKeySequence::Paste, TAct::Paste, ShortcutRow::Runs::Memo},
 };
 
 // The plain key first, as the menu shows the first.
@@ -50,8 +52,8 @@ QList<QKeySequence> KeysOf(const ShortcutRow& row)
 // copied, as the Copy command does.
 class TCopyResultKey : public QObject {
 public:
-    TCopyResultKey(TFmTarvex* window, QWidget* control, std::function<bool()> hasSelection)
-        : QObject(control), FWindow(window), FControl(control), FHasSelection(std::move(hasSelection))
+    TCopyResultKey(QAction* copy, QWidget* control, std::function<bool()> hasSelection)
+        : QObject(control), FCopy(copy), FControl(control), FHasSelection(std::move(hasSelection))
     {
         control->installEventFilter(this);
     }
@@ -61,37 +63,40 @@ protected:
     {
         if (watched != FControl || event->type() != QEvent::KeyPress) return false;
         if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) || FHasSelection()) return false;
-        FWindow->actCopyExecute();
+        FCopy->trigger();
         return true;
     }
 
 private:
-    TFmTarvex* FWindow;
+    QAction* FCopy;
     QWidget* FControl;
     std::function<bool()> FHasSelection;
 };
 
 }  // namespace
 
-void InstallShortcuts(TFmTarvex* window, QPlainTextEdit* memo, TWorkingView* working, QMenu* popup)
+void InstallShortcuts(QWidget* window, const TActionList& actions, const std::function<void()>& cancelAndClear,
+                      QPlainTextEdit* memo, TWorkingView* working)
 {
     for (const ShortcutRow& row : kShortcuts) {
         const QList<QKeySequence> keys = KeysOf(row);
-        if (row.command != nullptr) {
+        if (row.runs != ShortcutRow::Runs::Memo) {
             auto* shortcut = new QShortcut(window);
             shortcut->setKeys(keys);
             shortcut->setContext(Qt::WindowShortcut);
-            QObject::connect(shortcut, &QShortcut::activated, window, row.command);
+            if (row.runs == ShortcutRow::Runs::Item)
+                QObject::connect(shortcut, &QShortcut::activated, actions.action(row.item), &QAction::trigger);
+            else QObject::connect(shortcut, &QShortcut::activated, window, cancelAndClear);
         }
         // The item only shows the key: an item of a popup is never in the
         // window's own context, so it does not compete with the shortcut.
-        if (auto* item = popup->findChild<QAction*>(QLatin1String(row.item))) {
-            item->setShortcuts(keys);
-            item->setShortcutContext(Qt::WidgetShortcut);
-        }
+        QAction* item = actions.item(row.item);
+        item->setShortcuts(keys);
+        item->setShortcutContext(Qt::WidgetShortcut);
     }
-    new TCopyResultKey(window, memo, [memo] { return memo->textCursor().hasSelection(); });
-    new TCopyResultKey(window, working, [working] { return working->HasSelection(); });
+    QAction* copy = actions.action(TAct::Copy);
+    new TCopyResultKey(copy, memo, [memo] { return memo->textCursor().hasSelection(); });
+    new TCopyResultKey(copy, working, [working] { return working->HasSelection(); });
 }
 
 }  // namespace tarvex

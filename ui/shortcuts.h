@@ -2,18 +2,21 @@
 // The window's keyboard shortcuts, and the popup menu items that show them.
 #pragma once
 
-class QMenu;
+#include <functional>
+
 class QPlainTextEdit;
+class QWidget;
 
 namespace tarvex {
 
-class TFmTarvex;
+class TActionList;
 class TWorkingView;
 
-// Escape cancels and clears, F1 opens the about box, Ctrl+Q quits, and
-// Ctrl+C in memo or working with nothing selected copies the result. popup
-// shows these keys, and the memo's own Enter and paste keys, beside their
-// items.
-void InstallShortcuts(TFmTarvex* window, QPlainTextEdit* memo, TWorkingView* working, QMenu* popup);
+// Escape runs cancelAndClear, F1 opens the about box, Ctrl+Q quits, and
+// Ctrl+C in memo or working with nothing selected copies the result. The
+// popup of actions shows these keys, and the memo's own Enter and paste
+// keys, beside their items.
+void InstallShortcuts(QWidget* window, const TActionList& actions, const std::function<void()>& cancelAndClear,
+                      QPlainTextEdit* memo, TWorkingView* working);
 
 }  // namespace tarvex

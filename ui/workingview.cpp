@@ -22,16 +22,13 @@
 #include <iterator>
 
 #include "skin/paint.h"
-#include "ui/accessibility.h"
+#include "skin/skinedobj.h"
+#include "ui/accessibility/marks.h"
 
 namespace tarvex {
 
 namespace {
 
-// The one-pixel ring the skin gives the window's memos, so the pane looks
-// like the expression above it; the ring turns blue while the pointer is in.
-constexpr TColor kRing = 14205355;
-constexpr TColor kRingHover = 12572159;
 // Text starts this far from the ring, as in a memo.
 constexpr int kMargin = 4;
 // The value each step produced, in the result's own blue, and the part of
@@ -205,7 +202,8 @@ bool TWorkingView::event(QEvent* event)
 void TWorkingView::PaintRing()
 {
     QPainter painter(this);
-    painter.setPen(ToQColor(FMouseIn ? kRingHover : kRing));
+    // The memos' ring, so the pane looks like the expression above it.
+    painter.setPen(ToQColor(FMouseIn ? kMemoHoverFrame : kMemoFrame));
     RectOutline(painter, GdiRect{0, 0, width(), height()});
 }
 

@@ -5,6 +5,7 @@
 // the calculation took and the longest time the user-interface thread went
 // without handling an event (the gap between two ticks of a 5 ms timer);
 // then how quickly a long calculation is cancelled. Asserts nothing.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -123,7 +124,7 @@ int main(int argc, char* argv[])
     std::fflush(stdout);
     for (const auto& input : inputs) {
         if (!wanted.isEmpty() && !wanted.contains(QLatin1String(input.name))) continue;
-        window.actClearExecute();
+        window.action(tarvex::TAct::Clear)->trigger();
         RunUntil([] { return true; });
         QGuiApplication::clipboard()->setText(input.text);
         memo->setFocus();
@@ -131,7 +132,7 @@ int main(int argc, char* argv[])
         QElapsedTimer timer;
         gaps.Reset();
         timer.start();
-        window.actPasteExecute();
+        window.action(tarvex::TAct::Paste)->trigger();
         RunUntil([] { return true; });
         const qint64 paste = timer.elapsed();
         const qint64 pasteGap = gaps.Longest();
@@ -155,9 +156,9 @@ int main(int argc, char* argv[])
     // 300 ms later. Control comes back at once; the engine itself stops at
     // its next step.
     if (wanted.isEmpty() || wanted.contains(QLatin1String("cancel"))) {
-        window.actClearExecute();
+        window.action(tarvex::TAct::Clear)->trigger();
         QGuiApplication::clipboard()->setText(Repeated("1+", size / 2) + QLatin1Char('1'));
-        window.actPasteExecute();
+        window.action(tarvex::TAct::Paste)->trigger();
         RunUntil([] { return true; });
         QTest::keyClick(memo, Qt::Key_Return);
         QTest::qWait(300);

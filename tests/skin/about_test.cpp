@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // TFmAbout: texts and layout, the link, the close result, its background and
 // moving it with any mouse button.
+#include "qt_suite.h"
 #include "events.h"
 #include "pixels.h"
 #include "skin/about.h"
@@ -34,6 +35,21 @@ public slots:
 
 namespace {
 
+// The about box's parts, found as UI automation finds them: by name.
+QLabel* Label(const TFmAbout& about, const char* name)
+{
+    auto* label = about.findChild<QLabel*>(QLatin1String(name));
+    Q_ASSERT(label);
+    return label;
+}
+
+TExSpeedButton* CloseButton(const TFmAbout& about)
+{
+    auto* button = about.findChild<TExSpeedButton*>(QStringLiteral("btnClose"));
+    Q_ASSERT(button);
+    return button;
+}
+
 }  // namespace
 
 class AboutTest : public QObject {
@@ -46,30 +62,30 @@ private slots:
     {
         QWidget owner;
         TFmAbout about(&owner);
-        QCOMPARE(about.lblCap->text(), QStringLiteral("About Tarvex 2.0"));
+        QCOMPARE(Label(about, "lblCap")->text(), QStringLiteral("About Tarvex 2.0"));
         QCOMPARE(about.windowTitle(), QStringLiteral("Tarvex"));
         QCOMPARE(about.size(), QSize(370, 139));
         QVERIFY(about.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(about.lblCap->pos(), QPoint(14, 6));
-        QCOMPARE(about.btnClose->geometry(), QRect(345, 8, 12, 12));
-        QVERIFY(about.btnClose->Trans());
-        QCOMPARE(about.img1->geometry(), QRect(4, 38, 55, 55));
-        QCOMPARE(about.lbl1->geometry(), QRect(72, 116, 214, 14));
-        QVERIFY(!about.lbl1->text().isEmpty());
-        QCOMPARE(about.lbl1->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(about.lbl1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-        QCOMPARE(about.lblCap->palette().color(QPalette::WindowText), QColor(102, 118, 99));
-        QCOMPARE(about.lbl1->font().pixelSize(), 12);
+        QCOMPARE(Label(about, "lblCap")->pos(), QPoint(14, 6));
+        QCOMPARE(CloseButton(about)->geometry(), QRect(345, 8, 12, 12));
+        QVERIFY(CloseButton(about)->Trans());
+        QCOMPARE(Label(about, "img1")->geometry(), QRect(4, 38, 55, 55));
+        QCOMPARE(Label(about, "lbl1")->geometry(), QRect(72, 116, 214, 14));
+        QVERIFY(!Label(about, "lbl1")->text().isEmpty());
+        QCOMPARE(Label(about, "lbl1")->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(Label(about, "lbl1")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(Label(about, "lblCap")->palette().color(QPalette::WindowText), QColor(102, 118, 99));
+        QCOMPARE(Label(about, "lbl1")->font().pixelSize(), 12);
     }
 
     void linkUnderlinesUnderPointer()
     {
         TFmAbout about(nullptr);
-        QVERIFY(!about.lbl1->font().underline());
-        Enter(about.lbl1);
-        QVERIFY(about.lbl1->font().underline());
-        Leave(about.lbl1);
-        QVERIFY(!about.lbl1->font().underline());
+        QVERIFY(!Label(about, "lbl1")->font().underline());
+        Enter(Label(about, "lbl1"));
+        QVERIFY(Label(about, "lbl1")->font().underline());
+        Leave(Label(about, "lbl1"));
+        QVERIFY(!Label(about, "lbl1")->font().underline());
     }
 
     void linkOpensHomePageAndBoxStays()
@@ -80,7 +96,7 @@ private slots:
         TFmAbout about(nullptr);
         about.show();
         const QPoint start = about.pos();
-        QTest::mouseClick(about.lbl1, Qt::LeftButton, {}, QPoint(10, 7));
+        QTest::mouseClick(Label(about, "lbl1"), Qt::LeftButton, {}, QPoint(10, 7));
         QDesktopServices::unsetUrlHandler(home.scheme());
         QCOMPARE(catcher.opened, QList<QUrl>{home});
         QVERIFY(about.isVisible());
@@ -93,7 +109,7 @@ private slots:
         QSignalSpy finished(&about, &QDialog::finished);
         about.open();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        QTest::mouseClick(about.btnClose, Qt::LeftButton, {}, QPoint(6, 6));
+        QTest::mouseClick(CloseButton(about), Qt::LeftButton, {}, QPoint(6, 6));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
         QVERIFY(!about.isVisible());
@@ -106,7 +122,7 @@ private slots:
         TFmAbout about(&owner);
         // Clicked from inside the modal loop, as soon as it runs.
         QMetaObject::invokeMethod(
-            &about, [&about] { QTest::mouseClick(about.btnClose, Qt::LeftButton, {}, QPoint(6, 6)); },
+            &about, [&about] { QTest::mouseClick(CloseButton(about), Qt::LeftButton, {}, QPoint(6, 6)); },
             Qt::QueuedConnection);
         QCOMPARE(about.exec(), int(QDialog::Rejected));
     }
@@ -141,8 +157,8 @@ private slots:
         TFmAbout about(nullptr);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        QWidget* target = where == QStringLiteral("lblCap") ? static_cast<QWidget*>(about.lblCap)
-                          : where == QStringLiteral("img1") ? static_cast<QWidget*>(about.img1)
+        QWidget* target = where == QStringLiteral("lblCap") ? static_cast<QWidget*>(Label(about, "lblCap"))
+                          : where == QStringLiteral("img1") ? static_cast<QWidget*>(Label(about, "img1"))
                                                             : static_cast<QWidget*>(&about);
         const QPoint local = target == &about ? QPoint(200, 60) : QPoint(3, 3);
         const QPoint start = about.pos();
@@ -155,9 +171,9 @@ private slots:
         TFmAbout about(nullptr);
         QList<QWidget*> hooked;
         for (TSkinedObj* skin : about.skins()) hooked << skin->control();
-        QCOMPARE(hooked, (QList<QWidget*>{about.lblCap, about.btnClose, about.img1, about.lbl1}));
+        QCOMPARE(hooked, (QList<QWidget*>{Label(about, "lblCap"), CloseButton(about), Label(about, "img1"), Label(about, "lbl1")}));
     }
 };
 
-QTEST_MAIN(AboutTest)
+TARVEX_TEST_MAIN(AboutTest)
 #include "about_test.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // BuildBackground: the three bands with their shared and clipped rows, the
 // frame rings, and the bitmap kept in place across rebuilds.
+#include "qt_suite.h"
 #include "pixels.h"
 #include "skin/background.h"
 
@@ -164,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BackgroundTest)
+TARVEX_TEST_MAIN(BackgroundTest)
 #include "background_test.moc"

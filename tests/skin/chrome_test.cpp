@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Window chrome: moving by the surface, the popup on the other buttons, the
 // title-bar glyphs and their commands.
+#include "qt_suite.h"
 #include "events.h"
 #include "pixels.h"
 #include "skin/chrome.h"
@@ -250,5 +251,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ChromeTest)
+TARVEX_TEST_MAIN(ChromeTest)
 #include "chrome_test.moc"

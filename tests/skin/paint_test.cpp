@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The drawing rules every skinned painter shares: rounding, end points,
 // outlines and gradients.
+#include "qt_suite.h"
 #include "pixels.h"
 #include "skin/paint.h"
 
@@ -131,5 +132,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PaintTest)
+TARVEX_TEST_MAIN(PaintTest)
 #include "paint_test.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // TExPaintPanel: a plain coloured panel, and the owner's drawing once per
 // paint between the panel's own painting and its children.
+#include "qt_suite.h"
 #include "pixels.h"
 #include "skin/paintpanel.h"
 
@@ -65,5 +66,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PaintPanelTest)
+TARVEX_TEST_MAIN(PaintPanelTest)
 #include "paintpanel_test.moc"

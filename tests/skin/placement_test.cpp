@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Placing skinned windows: centred over a rectangle, and kept on the screen
 // with the title row and the close button in reach.
+#include "qt_suite.h"
 #include "skin/placement.h"
 
 #include <QtTest>
@@ -68,5 +69,5 @@ void PlacementTest::keptOnScreen()
     QCOMPARE(KeptOnScreen(window, available), at);
 }
 
-QTEST_MAIN(PlacementTest)
+TARVEX_TEST_MAIN(PlacementTest)
 #include "placement_test.moc"

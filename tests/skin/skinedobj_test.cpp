@@ -2,6 +2,7 @@
 // TSkinedObj and AttachSkins on a test window holding one control of every
 // painted kind: the overlays to the pixel, the hover colours, and controls
 // that keep working while hooked and come back unchanged when unhooked.
+#include "qt_suite.h"
 #include "events.h"
 #include "pixels.h"
 #include "skin/background.h"
@@ -319,5 +320,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SkinedObjTest)
+TARVEX_TEST_MAIN(SkinedObjTest)
 #include "skinedobj_test.moc"

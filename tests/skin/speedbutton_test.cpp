@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // TExSpeedButton: its looks to the pixel, the caption rectangles, the drawing
 // events, the latched StatusDown and the repaint rules of its setters.
+#include "qt_suite.h"
 #include "events.h"
 #include "pixels.h"
 #include "skin/fonts.h"
@@ -355,5 +356,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SpeedButtonTest)
+TARVEX_TEST_MAIN(SpeedButtonTest)
 #include "speedbutton_test.moc"

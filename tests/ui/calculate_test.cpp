@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "qt_suite.h"
 #include "ui/calculation.h"
 #include "ui/mainwindow.h"
 #include "windowtest.h"
@@ -360,5 +361,5 @@ void CalculateTest::copyPutsTheResultOnTheClipboard()
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
-QTEST_MAIN(CalculateTest)
+TARVEX_TEST_MAIN(CalculateTest)
 #include "calculate_test.moc"

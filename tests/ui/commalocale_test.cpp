@@ -4,6 +4,7 @@
 // and both still calculate.
 #include <QTest>
 
+#include "qt_suite.h"
 #include "bridge/enginetext.h"
 #include "ui/mainwindow.h"
 #include "windowtest.h"
@@ -98,5 +99,5 @@ void CommaLocaleTest::examplesAreShownAndCalculatedInTheLocaleForm()
     QVERIFY(mmoRet()->Text().startsWith(QStringLiteral("  ") + expression + QLatin1Char('\n')));
 }
 
-QTEST_MAIN(CommaLocaleTest)
+TARVEX_TEST_MAIN(CommaLocaleTest)
 #include "commalocale_test.moc"

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "qt_suite.h"
 #include "ui/expressioninput.h"
 #include "ui/expressionmemo.h"
 #include "ui/mainwindow.h"
@@ -444,5 +445,5 @@ void InputTest::enterCalculatesWithoutALineBreak()
     QVERIFY(mmo()->hasFocus());
 }
 
-QTEST_MAIN(InputTest)
+TARVEX_TEST_MAIN(InputTest)
 #include "input_test.moc"

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "qt_suite.h"
 #include "skin/about.h"
 #include "ui/mainwindow.h"
 #include "windowtest.h"
@@ -135,7 +136,7 @@ void KeyboardTest::nothingStale()
     auto* lblReason = Label("lblReason");
     if (slow) {
         mmo()->setPlainText(tarvex::test::SlowExpression());
-        w->actCalcExecute();
+        w->action(tarvex::TAct::Calc)->trigger();
         QVERIFY(QTest::qWaitFor([this] { return lblRet()->text() != QLatin1String("2"); }, tarvex::test::kWaitMs));
         QVERIFY2(w->Calculating(), "the calculation ended before it could be cancelled");
     }
@@ -383,5 +384,5 @@ void KeyboardTest::mouseKeepsTheMemosOwnMenu()
     shown->close();
 }
 
-QTEST_MAIN(KeyboardTest)
+TARVEX_TEST_MAIN(KeyboardTest)
 #include "keyboard_test.moc"

@@ -13,6 +13,7 @@
 #include <memory>
 #include <utility>
 
+#include "qt_suite.h"
 #include "skin/about.h"
 #include "ui/mainwindow.h"
 #include "ui/resultlabel.h"
@@ -289,5 +290,5 @@ void LookTest::boldCaptionsAreDrawnBold()
     QVERIFY2(bold >= plain * 5 / 4, qPrintable(QStringLiteral("bold %1, regular %2").arg(bold).arg(plain)));
 }
 
-QTEST_MAIN(LookTest)
+TARVEX_TEST_MAIN(LookTest)
 #include "look_test.moc"

@@ -19,6 +19,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "qt_suite.h"
 #include "skin/about.h"
 #include "skin/paintpanel.h"
 #include "skin/speedbutton.h"
@@ -323,7 +324,7 @@ void MainWindowTest::aboutIsModalAndFreed()
         QWidget* modal = QApplication::activeModalWidget();
         auto* about = qobject_cast<tarvex::TFmAbout*>(modal);
         seen = about ? QStringLiteral("about") : QStringLiteral("other");
-        if (about) QTest::mouseClick(about->btnClose, Qt::LeftButton);
+        if (about) QTest::mouseClick(about->findChild<QWidget*>(QStringLiteral("btnClose")), Qt::LeftButton);
         else if (modal) modal->close();
     });
     Action("mniN9")->trigger();  // Help > About...
@@ -423,5 +424,5 @@ void MainWindowTest::programWithoutDisplay()
     QVERIFY2(message.contains(QLatin1String("xvfb-run")), qPrintable(message));
 }
 
-QTEST_MAIN(MainWindowTest)
+TARVEX_TEST_MAIN(MainWindowTest)
 #include "mainwindow_test.moc"

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "qt_suite.h"
 #include "ui/workinglines.h"
 #include "ui/workingview.h"
 
@@ -218,5 +219,5 @@ void MarkPlacementTest::dragSelectsTheCharactersUnderThePointer()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Max(10,Min(6,2))"));
 }
 
-QTEST_MAIN(MarkPlacementTest)
+TARVEX_TEST_MAIN(MarkPlacementTest)
 #include "markplacement_test.moc"

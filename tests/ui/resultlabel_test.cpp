@@ -6,6 +6,7 @@
 #include <QTest>
 #include <memory>
 
+#include "qt_suite.h"
 #include "ui/mainwindow.h"
 #include "ui/resultlabel.h"
 #include "windowtest.h"
@@ -189,5 +190,5 @@ void ResultLabelTest::calculatedResultIsShownThroughTheLabel()
     QCOMPARE(Result()->text(), QStringLiteral("42"));
 }
 
-QTEST_MAIN(ResultLabelTest)
+TARVEX_TEST_MAIN(ResultLabelTest)
 #include "resultlabel_test.moc"

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "qt_suite.h"
 #include "ui/mainwindow.h"
 #include "windowtest.h"
 
@@ -62,13 +63,18 @@ void ScaledScreenTest::titleRowStaysOnTheScreen()
                                                           .arg(onScreen.y())));
 }
 
-int main(int argc, char* argv[])
+namespace {
+
+int Run(int argc, char* argv[])
 {
     // Logical DPI twice the base: Qt scales by two, as on a desktop at 200 %.
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + kScreenConfig);
     QApplication app(argc, argv);
     ScaledScreenTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+
+}  // namespace
+
+TARVEX_TEST_RUN(Run)
 #include "scaledscreen_test.moc"

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <memory>
 
+#include "qt_suite.h"
 #include "ui/calculation.h"
 #include "ui/mainwindow.h"
 #include "ui/reasonlabel.h"
@@ -388,5 +389,5 @@ void TeachingTest::longChainShowsAndScrolls()
     QVERIFY(BluePixels(pane, pane.rect()) > 0);
 }
 
-QTEST_MAIN(TeachingTest)
+TARVEX_TEST_MAIN(TeachingTest)
 #include "teaching_test.moc"

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <string>
 
+#include "qt_suite.h"
 #include "skin/fonts.h"
 #include "ui/workinglines.h"
 #include "ui/workingview.h"
@@ -204,5 +205,5 @@ void WorkingViewTest::hugeWorkingScrollsToItsEnd()
     QVERIFY(FView->TopLine() > 199000);
 }
 
-QTEST_MAIN(WorkingViewTest)
+TARVEX_TEST_MAIN(WorkingViewTest)
 #include "workingview_test.moc"

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // TAccessibleButton: pressing a button through assistive technology, and
 // the keys that do what it does.
-#include "ui/accessiblebutton.h"
+#include "ui/accessibility/button.h"
 
 #include <QAbstractButton>
 
-#include "ui/accessibility.h"
+#include "ui/accessibility/marks.h"
 
 namespace tarvex {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // TAccessibleContainer: the children a container shows to assistive
 // technology.
-#include "ui/accessiblecontainer.h"
+#include "ui/accessibility/container.h"
 
 #include <QMenu>
 #include <QWidget>
 
-#include "ui/accessibility.h"
+#include "ui/accessibility/marks.h"
 
 namespace tarvex {
 

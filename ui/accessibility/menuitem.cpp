@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // TAccessibleMenuItem: a popup menu item's name, role, state and actions.
-#include "ui/accessiblemenuitem.h"
+#include "ui/accessibility/menuitem.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QWindow>
 
-#include "ui/accessibility.h"
+#include "ui/accessibility/marks.h"
 
 namespace tarvex {
 

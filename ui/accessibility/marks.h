@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// How the window's controls present themselves to assistive technology
-// (screen readers, UI automation) beyond what Qt gives them by default:
+// How the window's controls are marked to present themselves to assistive
+// technology (screen readers, UI automation) beyond what Qt gives them:
 // roles for containers, decorations kept out of the tree, buttons that name
 // the keys doing the same job, and a result label that speaks its value and
 // announces each new one.
@@ -16,13 +16,19 @@ class QAction;
 class QKeySequence;
 class QLabel;
 class QMenu;
+class QObject;
 class QWidget;
 
 namespace tarvex {
 
-// Lets the interfaces below take over the controls marked with the
-// functions that follow. Safe to call more than once.
-void InstallAccessibility();
+// What a control or menu item was marked as, for the factory that makes
+// its interface (ui/accessibility/factory.h).
+enum class AccessibleKind { None, Container, Button, Result, Menu, MenuItem, Working };
+AccessibleKind KindOf(const QObject* object);
+// The factory made object's interface: a later mark keeps it rather than
+// dropping it as one Qt made before the mark.
+void NoteInterfaceMade(QObject* object);
+QAccessible::Role ContainerRole(const QWidget* container);
 
 // widget only holds other controls; it has role, and its decorative
 // children stay out of the tree.
@@ -33,12 +39,12 @@ void SetDecorative(QWidget* widget);
 bool IsDecorative(const QWidget* widget);
 
 // A button pressed through assistive technology as with the mouse. Its key
-// bindings are the shortcuts of the window's actions and popup items named
-// in actions (read when asked, so shortcuts given later show too: an item
-// that shows a window shortcut beside its caption names the key), followed
-// by keys, the keys that do the same job without a shortcut of their own
-// (those the expression itself takes).
-void SetAccessibleButton(QAbstractButton* button, const QStringList& actions = {},
+// bindings are the shortcuts of actions, the window's actions and popup items
+// that do its job (read when asked, so shortcuts given later show too: an
+// item that shows a window shortcut beside its caption names the key),
+// followed by keys, the keys that do the same job without a shortcut of
+// their own (those the expression itself takes).
+void SetAccessibleButton(QAbstractButton* button, const QList<QAction*>& actions = {},
                          const QList<QKeySequence>& keys = {});
 QStringList KeyBindings(const QAbstractButton* button);
 

@@ -8,7 +8,9 @@ class QWidget;
 
 namespace tarvex {
 
+class TActionList;
+
 // Called once the window's controls, actions and menu exist.
-void MakeWindowAccessible(QWidget* window);
+void MakeWindowAccessible(QWidget* window, const TActionList& actions);
 
 }  // namespace tarvex

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The accessibility factory and what the window's controls tell it. Each
-// control carries its part as dynamic properties, so the interfaces always
-// read the control's current state.
-#include "ui/accessibility.h"
+// What the window's controls tell the accessibility factory. Each control
+// carries its part as dynamic properties, so the interfaces always read the
+// control's current state.
+#include "ui/accessibility/marks.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -10,23 +10,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
-
-#include "ui/accessiblebutton.h"
-#include "ui/accessiblecontainer.h"
-#include "ui/accessiblemenu.h"
-#include "ui/accessiblemenuitem.h"
-#include "ui/accessibleresult.h"
-#include "ui/accessibleworking.h"
-#include "ui/workingview.h"
 
 namespace tarvex {
 
 namespace {
 
-enum class Kind { None, Container, Button, Result, Menu, MenuItem, Working };
+using BindingActions = QList<QPointer<QAction>>;
 
 constexpr const char* kKind = "tarvexAccessibleKind";
+constexpr const char* kMadeHere = "tarvexAccessibleMadeHere";
 constexpr const char* kRole = "tarvexAccessibleRole";
 constexpr const char* kDecorative = "tarvexDecorative";
 constexpr const char* kSpokenName = "tarvexSpokenName";
@@ -42,60 +36,17 @@ constexpr qsizetype kLongestSpoken = 1000;
 // The selection last announced, as its start and end.
 constexpr const char* kSelection = "tarvexAnnouncedSelection";
 
-Kind KindOf(const QObject* object)
-{
-    return static_cast<Kind>(object->property(kKind).toInt());
-}
-
-QAccessibleInterface* Factory(const QString&, QObject* object)
-{
-    // Every item of a menu set up here is presented here, also one added
-    // to the menu later; an item set up on its own takes its first menu.
-    if (auto* action = qobject_cast<QAction*>(object)) {
-        for (QObject* owner : action->associatedObjects()) {
-            auto* menu = qobject_cast<QMenu*>(owner);
-            if (menu != nullptr && (KindOf(menu) == Kind::Menu || KindOf(action) == Kind::MenuItem))
-                return new TAccessibleMenuItem(action, menu);
-        }
-        return nullptr;
-    }
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr) return nullptr;
-    switch (KindOf(widget)) {
-    case Kind::Container:
-        return new TAccessibleContainer(widget, static_cast<QAccessible::Role>(widget->property(kRole).toInt()));
-    case Kind::Button:
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) return new TAccessibleButton(button);
-        break;
-    case Kind::Result:
-        if (auto* label = qobject_cast<QLabel*>(widget)) return new TAccessibleResult(label);
-        break;
-    case Kind::Menu:
-        if (auto* menu = qobject_cast<QMenu*>(widget)) return new TAccessibleMenu(menu);
-        break;
-    case Kind::Working:
-        if (auto* working = qobject_cast<TWorkingView*>(widget)) return new TAccessibleWorking(working);
-        break;
-    case Kind::MenuItem:
-    case Kind::None:
-        break;
-    }
-    return nullptr;
-}
-
 // Qt makes and keeps a control's interface as soon as anything asks for it
 // (setting an accessible name does), so one made before the control was
 // marked is dropped and made again by the factory.
 void Refresh(QObject* object)
 {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    const bool ours = dynamic_cast<TAccessibleContainer*>(iface) || dynamic_cast<TAccessibleButton*>(iface) ||
-                      dynamic_cast<TAccessibleResult*>(iface) || dynamic_cast<TAccessibleMenuItem*>(iface) ||
-                      dynamic_cast<TAccessibleMenu*>(iface) || dynamic_cast<TAccessibleWorking*>(iface);
-    if (iface != nullptr && !ours) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    if (iface != nullptr && !object->property(kMadeHere).toBool())
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
-void Mark(QObject* object, Kind kind)
+void Mark(QObject* object, AccessibleKind kind)
 {
     object->setProperty(kKind, int(kind));
     Refresh(object);
@@ -103,19 +54,25 @@ void Mark(QObject* object, Kind kind)
 
 }  // namespace
 
-void InstallAccessibility()
+AccessibleKind KindOf(const QObject* object)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    return static_cast<AccessibleKind>(object->property(kKind).toInt());
+}
+
+void NoteInterfaceMade(QObject* object)
+{
+    object->setProperty(kMadeHere, true);
+}
+
+QAccessible::Role ContainerRole(const QWidget* container)
+{
+    return static_cast<QAccessible::Role>(container->property(kRole).toInt());
 }
 
 void SetAccessibleContainer(QWidget* widget, QAccessible::Role role)
 {
     widget->setProperty(kRole, int(role));
-    Mark(widget, Kind::Container);
+    Mark(widget, AccessibleKind::Container);
 }
 
 void SetDecorative(QWidget* widget)
@@ -128,22 +85,24 @@ bool IsDecorative(const QWidget* widget)
     return widget->property(kDecorative).toBool();
 }
 
-void SetAccessibleButton(QAbstractButton* button, const QStringList& actions, const QList<QKeySequence>& keys)
+void SetAccessibleButton(QAbstractButton* button, const QList<QAction*>& actions, const QList<QKeySequence>& keys)
 {
     QStringList portable;
     for (const QKeySequence& key : keys) portable << key.toString(QKeySequence::PortableText);
-    button->setProperty(kBindingActions, actions);
+    // Held weakly: a button outlives none of the window's actions, but the
+    // window's teardown may ask it for its bindings in any order.
+    BindingActions held;
+    for (QAction* action : actions) held << action;
+    button->setProperty(kBindingActions, QVariant::fromValue(held));
     button->setProperty(kBindingKeys, portable);
-    Mark(button, Kind::Button);
+    Mark(button, AccessibleKind::Button);
 }
 
 QStringList KeyBindings(const QAbstractButton* button)
 {
     QList<QKeySequence> keys;
-    if (const QWidget* window = button->window()) {
-        for (const QString& name : button->property(kBindingActions).toStringList())
-            if (const auto* action = window->findChild<QAction*>(name)) keys << action->shortcuts();
-    }
+    for (const QPointer<QAction>& action : button->property(kBindingActions).value<BindingActions>())
+        if (action) keys << action->shortcuts();
     for (const QString& key : button->property(kBindingKeys).toStringList())
         keys << QKeySequence(key, QKeySequence::PortableText);
     QStringList bindings;
@@ -156,14 +115,14 @@ QStringList KeyBindings(const QAbstractButton* button)
 
 void SetAccessibleMenu(QMenu* menu)
 {
-    Mark(menu, Kind::Menu);
+    Mark(menu, AccessibleKind::Menu);
     for (QAction* action : menu->actions()) Refresh(action);
 }
 
 void SetAccessibleMenuItem(QAction* item, const QString& name)
 {
     item->setProperty(kSpokenName, name);
-    Mark(item, Kind::MenuItem);
+    Mark(item, AccessibleKind::MenuItem);
 }
 
 QString SpokenMenuItem(const QAction* item)
@@ -182,7 +141,7 @@ void SetAccessibleResult(QLabel* result, QLabel* caption)
     // The caption names no key of its own, so its buddy only ties the two
     // together: Qt reports it as "label for" and "labelled by".
     caption->setBuddy(result);
-    Mark(result, Kind::Result);
+    Mark(result, AccessibleKind::Result);
 }
 
 QString ResultValue(const QLabel* result)
@@ -227,7 +186,7 @@ void AnnounceResult(QLabel* result, const QString& value, const QString& reason)
 
 void SetAccessibleWorking(QWidget* working)
 {
-    Mark(working, Kind::Working);
+    Mark(working, AccessibleKind::Working);
 }
 
 void AnnounceCaret(QObject* text, qsizetype caret, qsizetype selectionStart, qsizetype selectionEnd)

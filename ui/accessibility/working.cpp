@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // TAccessibleWorking: the steps pane's text for assistive technology.
-#include "ui/accessibleworking.h"
+#include "ui/accessibility/working.h"
 
 #include <QScrollBar>
 #include <QTextBoundaryFinder>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // TAccessibleResult: the result label's name and text for assistive
 // technology.
-#include "ui/accessibleresult.h"
+#include "ui/accessibility/result.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
 #include <algorithm>
 
-#include "ui/accessibility.h"
+#include "ui/accessibility/marks.h"
 
 namespace tarvex {
 

@@ -20,9 +20,10 @@
 #include <QtGui/qpa/qplatformintegration.h>
 #endif
 
+#include "qt_suite.h"
 #include "bridge/enginetext.h"
 #include "engine/outcome.h"
-#include "ui/accessibility.h"
+#include "ui/accessibility/marks.h"
 #include "ui/mainwindow.h"
 #include "ui/resultlabel.h"
 #include "windowtest.h"
@@ -830,5 +831,5 @@ void AccessibilityTest::workingCaretAndSelection()
     QCOMPARE(text->selectionCount(), 0);
 }
 
-QTEST_MAIN(AccessibilityTest)
+TARVEX_TEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

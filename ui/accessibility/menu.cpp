@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // TAccessibleMenu: a popup menu's items and its place among the menus.
-#include "ui/accessiblemenu.h"
+#include "ui/accessibility/menu.h"
 
 #include <QAction>
 #include <QMenu>
