@@ -2,14 +2,19 @@
 // The calculator object: its operator table and named constants.
 #include "engine/calc.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/livetext.h"
 #include "engine/numbers.h"
 
 namespace tarvex {
 
-TCal::TCal(char decimalSeparator) : FSep(decimalSeparator)
+TCal::TCal(char decimalSeparator)
+    : FTable(OpTable::Get()), FOps(FTable.Ops), FByFirst(FTable.ByFirst), FStartsOperator(FTable.StartsOperator),
+      FSep(decimalSeparator)
 {
-    InitOps();
+    AddVar("PI", 3.1415926);
 }
 
 TCal::~TCal()
@@ -17,53 +22,62 @@ TCal::~TCal()
     while (!FVars.empty()) FVars.erase(FVars.begin());
 }
 
-void TCal::InitOps()
+const OpTable& OpTable::Get()
 {
-    AddVar("PI", 3.1415926);
-    constexpr int32_t op = TOp::kOperator, fn = TOp::kBracketed;
-    constexpr OperandKind number = OperandKind::Number, truth = OperandKind::Truth,
-                          whole = OperandKind::WholeNumber, none = OperandKind::None;
-    // Order matters: at each position the first matching name wins, so
-    // "sqrt" precedes "sqr", and "<>", "<=", ">=" precede "<" and ">".
-    FOpCount = 28;
-    FOps = {
-        {"Subtract", 200, op, &TCal::OpSubtract, nullptr, number},
-        {"round", 11000, fn, nullptr, &TCal::FnRound, none, true},
-        {"sqrt", 11000, fn, nullptr, &TCal::FnSqrt, none, true},
-        {"sqr", 11000, fn, nullptr, &TCal::FnSqr, none, true},
-        {"and", 100, op, &TCal::OpAnd, nullptr, truth},
-        {"not", 120, op, &TCal::OpNotRight, nullptr, truth},
-        {"sin", 11000, fn, nullptr, &TCal::FnSin, none, true},
-        {"cos", 11000, fn, nullptr, &TCal::FnCos, none, true},
-        {"max", 11000, fn, nullptr, &TCal::FnMax},
-        {"min", 11000, fn, nullptr, &TCal::FnMin},
-        {"sum", 11000, fn, nullptr, &TCal::FnSum},
-        {"std", 11000, fn, nullptr, &TCal::FnStd},
-        {"ave", 11000, fn, nullptr, &TCal::FnAve},
-        {"abs", 11000, fn, nullptr, &TCal::FnAbs, none, true},
-        {"or", 90, op, &TCal::OpOr, nullptr, truth},
-        {"<>", 120, op, &TCal::OpNotEqual, nullptr, number},
-        {"<=", 130, op, &TCal::OpLessEqual, nullptr, number},
-        {">=", 130, op, &TCal::OpGreaterEqual, nullptr, number},
-        {"=", 120, op, &TCal::OpEqual, nullptr, number},
-        {"<", 130, op, &TCal::OpLess, nullptr, number},
-        {">", 130, op, &TCal::OpGreater, nullptr, number},
-        {"+", 200, op, &TCal::OpAdd, nullptr, number},
-        {"*", 300, op, &TCal::OpMultiply, nullptr, number},
-        {"/", 300, op, &TCal::OpDivide, nullptr, number},
-        // The bracket pair has no routine: the engine reduces its contents.
-        {"(", 10000, fn},
-        {"^", 5000, op, &TCal::OpPower, nullptr, number},
-        {"\\", 300, op, &TCal::OpIntDivide, nullptr, whole},
-        {"%", 300, op, &TCal::OpModulo, nullptr, whole},
-    };
-    for (auto& list : FByFirst) list.clear();
-    FStartsOperator.fill(false);
-    for (int k = 0; k < FOpCount; ++k) {
-        const TOp& entry = FOps[static_cast<std::size_t>(k)];
-        FByFirst[static_cast<unsigned char>(entry.Name[0])].push_back(k);
-        if (entry.Kind == TOp::kOperator) FStartsOperator[static_cast<unsigned char>(entry.Name[0])] = true;
-    }
+    static const OpTable table = [] {
+        OpTable t;
+        constexpr int32_t op = TOp::kOperator, fn = TOp::kBracketed;
+        constexpr OperandKind number = OperandKind::Number, truth = OperandKind::Truth,
+                              whole = OperandKind::WholeNumber, none = OperandKind::None;
+        // Order matters: at each position the first matching name wins, so
+        // "sqrt" precedes "sqr", and "<>", "<=", ">=" precede "<" and ">".
+        t.Ops = {
+            {"Subtract", 200, op, &TCal::OpSubtract, nullptr, number},
+            {"round", 11000, fn, nullptr, &TCal::FnRound, none, true},
+            {"sqrt", 11000, fn, nullptr, &TCal::FnSqrt, none, true},
+            {"sqr", 11000, fn, nullptr, &TCal::FnSqr, none, true},
+            {"and", 100, op, &TCal::OpAnd, nullptr, truth},
+            {"not", 120, op, &TCal::OpNotRight, nullptr, truth},
+            {"sin", 11000, fn, nullptr, &TCal::FnSin, none, true},
+            {"cos", 11000, fn, nullptr, &TCal::FnCos, none, true},
+            {"max", 11000, fn, nullptr, &TCal::FnMax},
+            {"min", 11000, fn, nullptr, &TCal::FnMin},
+            {"sum", 11000, fn, nullptr, &TCal::FnSum},
+            {"std", 11000, fn, nullptr, &TCal::FnStd},
+            {"ave", 11000, fn, nullptr, &TCal::FnAve},
+            {"abs", 11000, fn, nullptr, &TCal::FnAbs, none, true},
+            {"or", 90, op, &TCal::OpOr, nullptr, truth},
+            {"<>", 120, op, &TCal::OpNotEqual, nullptr, number},
+            {"<=", 130, op, &TCal::OpLessEqual, nullptr, number},
+            {">=", 130, op, &TCal::OpGreaterEqual, nullptr, number},
+            {"=", 120, op, &TCal::OpEqual, nullptr, number},
+            {"<", 130, op, &TCal::OpLess, nullptr, number},
+            {">", 130, op, &TCal::OpGreater, nullptr, number},
+            {"+", 200, op, &TCal::OpAdd, nullptr, number},
+            {"*", 300, op, &TCal::OpMultiply, nullptr, number},
+            {"/", 300, op, &TCal::OpDivide, nullptr, number},
+            // The bracket pair has no routine: the engine reduces its contents.
+            {"(", 10000, fn},
+            {"^", 5000, op, &TCal::OpPower, nullptr, number},
+            {"\\", 300, op, &TCal::OpIntDivide, nullptr, whole},
+            {"%", 300, op, &TCal::OpModulo, nullptr, whole},
+        };
+        for (std::size_t k = 0; k < t.Ops.size(); ++k) {
+            const TOp& entry = t.Ops[k];
+            t.ByFirst[static_cast<unsigned char>(entry.Name[0])].push_back(static_cast<int>(k));
+            if (entry.Kind == TOp::kOperator) t.StartsOperator[static_cast<unsigned char>(entry.Name[0])] = true;
+        }
+        std::vector<double> priorities;
+        for (const TOp& entry : t.Ops) priorities.push_back(entry.Priority);
+        std::sort(priorities.begin(), priorities.end(), std::greater<>());
+        priorities.erase(std::unique(priorities.begin(), priorities.end()), priorities.end());
+        for (const TOp& entry : t.Ops)
+            t.RankOf.push_back(static_cast<uint8_t>(std::find(priorities.begin(), priorities.end(), entry.Priority) -
+                                                    priorities.begin()));
+        t.Ranks = priorities.size();
+        return t;
+    }();
+    return table;
 }
 
 bool TCal::AddVar(const std::string& name, double value)

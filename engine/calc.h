@@ -49,6 +49,23 @@ struct TOp {
     std::string_view Shown() const { return Name == "Subtract" ? std::string_view("-") : std::string_view(Name); }
 };
 
+// The operator table and the indexes derived from it: the same for every
+// calculator, so built once for the whole program.
+struct OpTable {
+    std::vector<TOp> Ops;
+    // Indices of the entries by the first character of their name, in
+    // table order, so a scan tries only the entries that can match.
+    std::array<std::vector<int>, 256> ByFirst;
+    // Characters that start the name of an operator (kind 1), for the log.
+    std::array<bool, 256> StartsOperator{};
+    // Per entry, the rank of its priority among the distinct priorities of
+    // the table: 0 for the greatest.
+    std::vector<uint8_t> RankOf;
+    std::size_t Ranks = 0;
+
+    static const OpTable& Get();
+};
+
 // One named constant.
 struct TVar {
     std::string Name;
@@ -185,7 +202,7 @@ public:
 
     // --- table and constants
     const std::vector<TOp>& Ops() const { return FOps; }
-    int32_t OpCount() const { return FOpCount; }
+    int32_t OpCount() const { return static_cast<int32_t>(FOps.size()); }
     const std::vector<std::unique_ptr<TVar>>& Vars() const { return FVars; }
     bool AddVar(const std::string& name, double value);
     int32_t IndexOfVar(const std::string& name) const;
@@ -236,6 +253,7 @@ public:
     std::string FnStd(Args& a);
 
 private:
+    friend struct OpTable;  // the table names the private routine of "not"
     enum class Comparison { Less, LessEqual, Greater, GreaterEqual, Equal, NotEqual };
     enum class SingleFunction { Sin, Cos, Round, Sqr, Sqrt, Abs };
     // What one step did, for its log line.
@@ -252,7 +270,6 @@ private:
         uint32_t At, Length, Out, Shown;
     };
 
-    void InitOps();
     // Counts a failure and gives "Error". The first failure of a calculation
     // sets the reason LastFailure() reports and the operator or function
     // involved.
@@ -322,16 +339,13 @@ private:
     // The operator whose name starts at whole[i], if any.
     const TOp* OperatorAt(std::string_view whole, std::size_t i) const;
 
-    int32_t FOpCount = 0;
-    std::vector<TOp> FOps;
+    const OpTable& FTable;
+    const std::vector<TOp>& FOps;
     std::vector<std::unique_ptr<TVar>> FVars;
     std::vector<std::string> FSteps;
     int32_t FErrors = 0;
-    // Indices of the table entries by the first character of their name,
-    // in table order, so a scan tries only the entries that can match.
-    std::array<std::vector<int>, 256> FByFirst;
-    // Characters that start the name of an operator (kind 1), for the log.
-    std::array<bool, 256> FStartsOperator{};
+    const std::array<std::vector<int>, 256>& FByFirst;
+    const std::array<bool, 256>& FStartsOperator;
     char FSep;
 
     std::unique_ptr<LiveText> FText;  // the expression under reduction

@@ -86,7 +86,7 @@ std::string TCal::Calculate(const std::string& expression)
             std::unique_ptr<LiveText>& text;
             ~Release() { text.reset(); }
         } release{FText};
-        FText = std::make_unique<LiveText>(std::move(normalized), FOps, FByFirst, ArgumentSeparator());
+        FText = std::make_unique<LiveText>(std::move(normalized), FTable, ArgumentSeparator());
         if (!Evaluate(0, FText->Size(), &result, {})) {
             result = "Error";
             if (!FCancelled) LocateFailure();

@@ -15,23 +15,16 @@ constexpr uint8_t kNone = 0xFF;
 
 }  // namespace
 
-LiveText::LiveText(std::string text, const std::vector<TOp>& ops, const FirstCharIndex& byFirst, char argSeparator)
-    : FText(std::move(text)), FOps(ops), FByFirst(byFirst), FArgSeparator(argSeparator)
+LiveText::LiveText(std::string text, const OpTable& table, char argSeparator)
+    : FText(std::move(text)), FOps(table.Ops), FByFirst(table.ByFirst), FRankOf(table.RankOf),
+      FArgSeparator(argSeparator)
 {
     const Pos n = Size();
 
-    // Ranks: distinct priorities, greatest first.
-    std::vector<double> priorities;
-    for (const TOp& op : FOps) priorities.push_back(op.Priority);
-    std::sort(priorities.begin(), priorities.end(), std::greater<>());
-    priorities.erase(std::unique(priorities.begin(), priorities.end()), priorities.end());
-    for (const TOp& op : FOps)
-        FRankOf.push_back(static_cast<uint8_t>(std::find(priorities.begin(), priorities.end(), op.Priority) -
-                                               priorities.begin()));
     // The per-position token table and each priority's set are made when
     // the first token (of that priority) turns up: a text that is one long
     // number needs none of them.
-    FByRank.resize(priorities.size());
+    FByRank.resize(table.Ranks);
 
     FTokens = PositionSet(n);
     FStanding = PositionSet(n, true);

@@ -32,7 +32,7 @@ public:
     // `text` is the normalized expression, shorter than npos, scanned once
     // for tokens with the table in table order; `argSeparator` separates
     // function arguments.
-    LiveText(std::string text, const std::vector<TOp>& ops, const FirstCharIndex& byFirst, char argSeparator);
+    LiveText(std::string text, const OpTable& table, char argSeparator);
 
     Pos Size() const { return static_cast<Pos>(FText.size()); }
     const TOp& Op(int index) const { return FOps[static_cast<std::size_t>(index)]; }
@@ -145,9 +145,9 @@ private:
     std::string FText;
     const std::vector<TOp>& FOps;
     const FirstCharIndex& FByFirst;
+    const std::vector<uint8_t>& FRankOf;  // per table entry: 0 for the greatest priority
     char FArgSeparator;
 
-    std::vector<uint8_t> FRankOf;     // per table entry: 0 for the greatest priority
     std::vector<uint8_t> FTokenAt;    // per position: table index of the token starting there, or 0xFF
     std::vector<PositionSet> FByRank; // token positions, one set per priority
     uint32_t FRanksHeld = 0;          // bit r set while FByRank[r] holds a token
