@@ -74,7 +74,6 @@ const OpTable& OpTable::Get()
         for (const TOp& entry : t.Ops)
             t.RankOf.push_back(static_cast<uint8_t>(std::find(priorities.begin(), priorities.end(), entry.Priority) -
                                                     priorities.begin()));
-        t.Ranks = priorities.size();
         return t;
     }();
     return table;

@@ -59,9 +59,8 @@ struct OpTable {
     // Characters that start the name of an operator (kind 1), for the log.
     std::array<bool, 256> StartsOperator{};
     // Per entry, the rank of its priority among the distinct priorities of
-    // the table: 0 for the greatest.
+    // the table: 0 for the greatest (at most 31, one bit each in a word).
     std::vector<uint8_t> RankOf;
-    std::size_t Ranks = 0;
 
     static const OpTable& Get();
 };

@@ -24,7 +24,6 @@ LiveText::LiveText(std::string text, const OpTable& table, char argSeparator)
     // The per-position token table and each priority's set are made when
     // the first token (of that priority) turns up: a text that is one long
     // number needs none of them.
-    FByRank.resize(table.Ranks);
 
     FTokens = PositionSet(n);
     FStanding = PositionSet(n, true);
@@ -63,10 +62,10 @@ void LiveText::AddToken(Pos p, int op)
     FTokenAt[p] = static_cast<uint8_t>(op);
     const uint8_t rank = FRankOf[static_cast<std::size_t>(op)];
     if ((FRanksMade & (1u << rank)) == 0) {
-        FByRank[rank] = PositionSet(Size());
+        FByRank[rank].emplace(Size());
         FRanksMade |= 1u << rank;
     }
-    FByRank[rank].Insert(p);
+    FByRank[rank]->Insert(p);
     FRanksHeld |= 1u << rank;
     FTokens.Insert(p);
 }
@@ -77,8 +76,8 @@ void LiveText::DropToken(Pos p)
     const uint8_t op = FTokenAt[p];
     if (op == kNone) return;
     const uint8_t rank = FRankOf[op];
-    FByRank[rank].Erase(p);
-    if (FByRank[rank].Empty()) FRanksHeld &= ~(1u << rank);
+    FByRank[rank]->Erase(p);
+    if (FByRank[rank]->Empty()) FRanksHeld &= ~(1u << rank);
     FTokens.Erase(p);
     FTokenAt[p] = kNone;
 }
@@ -87,7 +86,7 @@ int LiveText::TopToken(Pos lo, Pos hi, Pos& at) const
 {
     // Ranks in order of priority, skipping those that hold no token at all.
     for (uint32_t held = FRanksHeld; held != 0; held &= held - 1) {
-        const Pos p = FByRank[static_cast<std::size_t>(std::countr_zero(held))].Next(lo, hi);
+        const Pos p = FByRank[static_cast<std::size_t>(std::countr_zero(held))]->Next(lo, hi);
         if (p != PositionSet::npos) {
             at = p;
             return FTokenAt[p];

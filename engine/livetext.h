@@ -28,6 +28,8 @@ public:
     static constexpr Pos npos = UINT32_MAX;
     static constexpr int kNoToken = -1;
     using FirstCharIndex = std::array<std::vector<int>, 256>;
+    // Distinct priorities a table may have.
+    static constexpr std::size_t kMaxRanks = 32;
 
     // `text` is the normalized expression, shorter than npos, scanned once
     // for tokens with the table in table order; `argSeparator` separates
@@ -149,7 +151,8 @@ private:
     char FArgSeparator;
 
     std::vector<uint8_t> FTokenAt;    // per position: table index of the token starting there, or 0xFF
-    std::vector<PositionSet> FByRank; // token positions, one set per priority
+    // Token positions, one set per priority, each made when needed.
+    std::array<std::optional<PositionSet>, kMaxRanks> FByRank;
     uint32_t FRanksHeld = 0;          // bit r set while FByRank[r] holds a token
     uint32_t FRanksMade = 0;          // bit r set once FByRank[r] has been sized
     PositionSet FTokens;              // every token position
