@@ -13,12 +13,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/brackettree.h"
 #include "engine/calc.h"
 #include "engine/positionset.h"
+#include "engine/slotstore.h"
 
 namespace tarvex {
 
@@ -76,13 +76,13 @@ public:
     char FirstCharAt(Pos x) const
     {
         if (!FSlotPositions.Contains(x)) return FText[x];
-        const std::string& t = FSlots.at(x).text;
+        const std::string_view t = FSlots.Text(FSlots.At(x));
         return t.empty() ? '\0' : t.front();
     }
     char LastCharAt(Pos x) const
     {
         if (!FSlotPositions.Contains(x)) return FText[x];
-        const std::string& t = FSlots.at(x).text;
+        const std::string_view t = FSlots.Text(FSlots.At(x));
         return t.empty() ? '\0' : t.back();
     }
 
@@ -113,7 +113,7 @@ public:
     // passed as a value of its own.
     bool IsCheckedValue(Pos lo, Pos hi) const;
     // The text of the slot at `p`.
-    const std::string& SlotText(Pos p) const { return FSlots.at(p).text; }
+    std::string_view SlotText(Pos p) const { return FSlots.Text(FSlots.At(p)); }
 
     // Replaces [a, b), a non-empty stretch, by `value`; gives the position
     // where the value now stands.
@@ -131,14 +131,6 @@ public:
     std::string Whole(Pos mark, std::size_t& markOffset) const;
 
 private:
-    struct Slot {
-        std::string text;
-        bool checked = false;  // passed the value test as it stands
-        // The stretch of positions the value stands for: everything it
-        // replaced, the brackets around it included.
-        Pos from = 0, to = 0;
-    };
-
     int MatchAt(Pos i) const;
     bool ScanStopsAt(Pos x) const;
     void AddToken(Pos p, int op);
@@ -158,7 +150,9 @@ private:
     PositionSet FTokens;              // every token position
     PositionSet FStanding;            // positions still in the text: characters and slots
     PositionBits FSlotPositions;
-    std::unordered_map<Pos, Slot> FSlots;
+    // The values put in, each with the stretch of positions it stands for
+    // (everything it replaced, the brackets around it included).
+    SlotStore FSlots;
     BracketTree FBrackets;
     // Argument separators ordered by (original bracket depth, position).
     std::vector<std::pair<int32_t, Pos>> FSeparators;
