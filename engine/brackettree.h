@@ -37,7 +37,7 @@ private:
 
     std::vector<Pos> FPositions;       // where each bracket stands, ascending
     std::vector<int32_t> FDepthBefore; // original running sum before each bracket, plus the total
-    std::size_t FLeaves = 0;           // leaves of the tree, a power of two
+    std::size_t FLeaves = 0;           // leaves of the tree: one per bracket
     std::vector<int32_t> FSum;         // sum of the weights under each node
     std::vector<int32_t> FLow;         // lowest running sum within each node (0 if never below)
 };
