@@ -62,7 +62,7 @@ void LiveText::AddToken(Pos p, int op)
     FTokenAt[p] = static_cast<uint8_t>(op);
     const uint8_t rank = FRankOf[static_cast<std::size_t>(op)];
     if ((FRanksMade & (1u << rank)) == 0) {
-        FByRank[rank].emplace(Size());
+        FByRank[rank] = std::make_unique<PositionSet>(Size());
         FRanksMade |= 1u << rank;
     }
     FByRank[rank]->Insert(p);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -144,7 +145,7 @@ private:
 
     std::vector<uint8_t> FTokenAt;    // per position: table index of the token starting there, or 0xFF
     // Token positions, one set per priority, each made when needed.
-    std::array<std::optional<PositionSet>, kMaxRanks> FByRank;
+    std::array<std::unique_ptr<PositionSet>, kMaxRanks> FByRank;
     uint32_t FRanksHeld = 0;          // bit r set while FByRank[r] holds a token
     uint32_t FRanksMade = 0;          // bit r set once FByRank[r] has been sized
     PositionSet FTokens;              // every token position
