@@ -17,35 +17,32 @@ TCal::TCal(char decimalSeparator)
     AddVar("PI", 3.1415926);
 }
 
-TCal::~TCal()
-{
-    while (!FVars.empty()) FVars.erase(FVars.begin());
-}
+TCal::~TCal() = default;
 
 const OpTable& OpTable::Get()
 {
     static const OpTable table = [] {
         OpTable t;
-        constexpr int32_t op = TOp::kOperator, fn = TOp::kBracketed;
+        constexpr OpKind op = OpKind::Operator, fn = OpKind::Bracketed;
         constexpr OperandKind number = OperandKind::Number, truth = OperandKind::Truth,
-                              whole = OperandKind::WholeNumber, none = OperandKind::None;
+                              whole = OperandKind::WholeNumber;
         // Order matters: at each position the first matching name wins, so
         // "sqrt" precedes "sqr", and "<>", "<=", ">=" precede "<" and ">".
         t.Ops = {
             {"Subtract", 200, op, &TCal::OpSubtract, nullptr, number},
-            {"round", 11000, fn, nullptr, &TCal::FnRound, none, true},
-            {"sqrt", 11000, fn, nullptr, &TCal::FnSqrt, none, true},
-            {"sqr", 11000, fn, nullptr, &TCal::FnSqr, none, true},
+            {"round", 11000, fn, nullptr, &TCal::FnRound},
+            {"sqrt", 11000, fn, nullptr, &TCal::FnSqrt},
+            {"sqr", 11000, fn, nullptr, &TCal::FnSqr},
             {"and", 100, op, &TCal::OpAnd, nullptr, truth},
             {"not", 120, op, &TCal::OpNotRight, nullptr, truth},
-            {"sin", 11000, fn, nullptr, &TCal::FnSin, none, true},
-            {"cos", 11000, fn, nullptr, &TCal::FnCos, none, true},
+            {"sin", 11000, fn, nullptr, &TCal::FnSin},
+            {"cos", 11000, fn, nullptr, &TCal::FnCos},
             {"max", 11000, fn, nullptr, &TCal::FnMax},
             {"min", 11000, fn, nullptr, &TCal::FnMin},
             {"sum", 11000, fn, nullptr, &TCal::FnSum},
             {"std", 11000, fn, nullptr, &TCal::FnStd},
             {"ave", 11000, fn, nullptr, &TCal::FnAve},
-            {"abs", 11000, fn, nullptr, &TCal::FnAbs, none, true},
+            {"abs", 11000, fn, nullptr, &TCal::FnAbs},
             {"or", 90, op, &TCal::OpOr, nullptr, truth},
             {"<>", 120, op, &TCal::OpNotEqual, nullptr, number},
             {"<=", 130, op, &TCal::OpLessEqual, nullptr, number},
@@ -65,7 +62,7 @@ const OpTable& OpTable::Get()
         for (std::size_t k = 0; k < t.Ops.size(); ++k) {
             const TOp& entry = t.Ops[k];
             t.ByFirst[static_cast<unsigned char>(entry.Name[0])].push_back(static_cast<int>(k));
-            if (entry.Kind == TOp::kOperator) t.StartsOperator[static_cast<unsigned char>(entry.Name[0])] = true;
+            if (entry.Kind == OpKind::Operator) t.StartsOperator[static_cast<unsigned char>(entry.Name[0])] = true;
         }
         std::vector<double> priorities;
         for (const TOp& entry : t.Ops) priorities.push_back(entry.Priority);
@@ -82,14 +79,14 @@ const OpTable& OpTable::Get()
 bool TCal::AddVar(const std::string& name, double value)
 {
     if (IndexOfVar(name) != -1) return true;
-    FVars.push_back(std::make_unique<TVar>(TVar{name, value}));
+    FVars.push_back(TVar{name, value});
     return false;
 }
 
 int32_t TCal::IndexOfVar(const std::string& name) const
 {
     for (std::size_t i = 0; i < FVars.size(); ++i)
-        if (FVars[i]->Name == name) return static_cast<int32_t>(i);
+        if (FVars[i].Name == name) return static_cast<int32_t>(i);
     return -1;
 }
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/brackettree.h"
-#include "engine/calc.h"
+#include "engine/op.h"
 #include "engine/positionset.h"
 #include "engine/slotstore.h"
 

@@ -233,12 +233,6 @@ std::string FormatNumber(long double value, char sep)
 
 std::string FormatInteger(int64_t value) { return std::to_string(value); }
 
-std::string CopyText(std::string_view s, int64_t start, int64_t count)
-{
-    if (count <= 0 || start < 1 || start > static_cast<int64_t>(s.size())) return {};
-    return std::string(s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
-}
-
 std::string ReplaceAll(std::string_view text, std::string_view pattern, std::string_view replacement)
 {
     if (pattern.empty()) return std::string(text);

@@ -202,12 +202,8 @@ TEST(FormatInteger, WritesEvery64BitValue)
     EXPECT_EQ(FormatInteger(0), "0");
 }
 
-TEST(TextRoutines, CopyTextAndReplaceAll)
+TEST(TextRoutines, ReplaceAll)
 {
-    EXPECT_EQ(CopyText("abc", 2, 5), "bc");
-    EXPECT_EQ(CopyText("abc", 2, -1), "");
-    EXPECT_EQ(CopyText("abc", 4, 1), "");
-    EXPECT_EQ(CopyText("abc", 1, 2), "ab");
     EXPECT_EQ(ReplaceAll("aaa", "aa", "b"), "ba");
     EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
     EXPECT_EQ(ReplaceAll("aXbXc", "X", "XX"), "aXXbXXc");  // the replacement is never searched again
