@@ -21,6 +21,15 @@ BracketTree::BracketTree(std::string_view text)
     }
     FPositions.shrink_to_fit();
     FDepthBefore.shrink_to_fit();
+    // For each block of kBlock positions of the text, the first bracket at
+    // or after its start, and one entry more for the end.
+    const std::size_t blocks = text.size() / kBlock + 2;
+    FFirstInBlock.resize(blocks);
+    std::size_t j = 0;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        while (j < FPositions.size() && FPositions[j] < b * kBlock) ++j;
+        FFirstInBlock[b] = static_cast<uint32_t>(j);
+    }
     // One leaf per bracket, its weight the step of the running sum there.
     FLeaves = FPositions.size();
     FSum.assign(2 * FLeaves, 0);
@@ -38,7 +47,12 @@ BracketTree::BracketTree(std::string_view text)
 
 std::size_t BracketTree::IndexAtOrAfter(Pos p) const
 {
-    return static_cast<std::size_t>(std::lower_bound(FPositions.begin(), FPositions.end(), p) - FPositions.begin());
+    // Only the brackets of p's block can be the first at or after p.
+    const std::size_t block = p / kBlock;
+    if (block + 1 >= FFirstInBlock.size()) return FPositions.size();
+    const auto first = FPositions.begin() + FFirstInBlock[block];
+    const auto last = FPositions.begin() + FFirstInBlock[block + 1];
+    return static_cast<std::size_t>(std::lower_bound(first, last, p) - FPositions.begin());
 }
 
 std::size_t BracketTree::FirstReach(std::size_t leaf) const
