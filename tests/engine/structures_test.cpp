@@ -153,7 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BracketCase{"NoBrackets", "1+2"}, BracketCase{"Empty", ""},
                     BracketCase{"Nested", "((1+(2))*(3))"}, BracketCase{"ClosersFirst", "))(()("},
                     BracketCase{"Unclosed", "max(1,(2,3)"}, BracketCase{"Mixed", "(a)(b))((c)d)e)(("},
-                    BracketCase{"Long", std::string(300, '(') + "x" + std::string(299, ')') + "+(1))"}),
+                    BracketCase{"Long", std::string(300, '(') + "x" + std::string(299, ')') + "+(1))"},
+                    // A count of brackets that is no power of two, odd or not.
+                    BracketCase{"ThreeBrackets", "(()"}, BracketCase{"SevenBrackets", "(()(())"},
+                    // Brackets far apart, in blocks of the text with none.
+                    BracketCase{"FarApart", "(" + std::string(100, 'x') + "(" + std::string(70, 'x') + ")" +
+                                                std::string(130, 'x') + "))"}),
     [](const testing::TestParamInfo<BracketCase>& info) { return info.param.name; });
 
 // Origins appended one by one read back the same, by index and by cursor,
