@@ -53,6 +53,7 @@ SlotStore::Slot& SlotStore::Move(Pos from, Pos to)
 
 void SlotStore::Erase(Pos p)
 {
+    if (FTable.empty()) return;
     const std::size_t mask = FTable.size() - 1;
     std::size_t hole = Cell(p);
     const uint32_t index = FTable[hole];
