@@ -23,10 +23,38 @@ std::string NotWhole(std::string_view text, char op, char sep)
     return name + " needs whole numbers written as plain digits";
 }
 
+// A 32-bit whole number written as plain decimal digits (leading blanks and
+// a sign allowed): the texts that both the number reader and the 32-bit integer
+// reader accept, with the integer reader's value.
+bool ReadPlainInteger(std::string_view s, int64_t& value)
+{
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    while (i < n && s[i] == ' ') ++i;
+    bool negative = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    const std::size_t first = i;
+    int64_t acc = 0;
+    for (; i < n && s[i] >= '0' && s[i] <= '9'; ++i) {
+        acc = acc * 10 + (s[i] - '0');
+        if (acc > 2147483648LL) return false;
+    }
+    // Blanks after the digits make a number, but no 32-bit integer.
+    if (i == first || i != n) return false;
+    if (negative) acc = -acc;
+    if (acc > 2147483647LL) return false;
+    value = acc;
+    return true;
+}
+
 }  // namespace
 
 std::string TCal::ArithFirst(const std::string& l, const std::string& r, char op)
 {
+    // The common case first: two plain 32-bit integers, read once each.
+    int64_t i, j;
+    if (ReadPlainInteger(l, i) && ReadPlainInteger(r, j))
+        return FormatInteger(op == '+' ? i + j : op == '-' ? i - j : i * j);
     long double a, b;
     if (!ReadNum(l, a)) return Fail(reasons::NotANumber(l));
     if (!ReadNum(r, b)) return Fail(reasons::NotANumber(r));

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The tree behind BracketTree: node 1 is the root, the children of node v
-// are 2v and 2v+1, and leaf j is node FLeaves + j.
+// The tree behind BracketTree: leaf j is node FLeaves + j, and the children
+// of node v are 2v and 2v+1. With a number of leaves that is no power of
+// two, a node may join leaves that are not neighbours, but the nodes that
+// cover the leaves from any one to the last, taken from the bottom up, are
+// each a run of neighbours, in order: all that a search needs.
 #include "engine/brackettree.h"
 
 #include <algorithm>
@@ -9,24 +12,34 @@ namespace tarvex {
 
 BracketTree::BracketTree(std::string_view text)
 {
-    std::vector<int32_t> weights;
     FDepthBefore.push_back(0);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c != '(' && c != ')') continue;
         FPositions.push_back(static_cast<Pos>(i));
-        weights.push_back(c == '(' ? 1 : -1);
-        FDepthBefore.push_back(FDepthBefore.back() + weights.back());
+        FDepthBefore.push_back(FDepthBefore.back() + (c == '(' ? 1 : -1));
     }
-    FLeaves = 1;
-    while (FLeaves < weights.size()) FLeaves *= 2;
+    FPositions.shrink_to_fit();
+    FDepthBefore.shrink_to_fit();
+    // For each block of kBlock positions of the text, the first bracket at
+    // or after its start, and one entry more for the end.
+    const std::size_t blocks = text.size() / kBlock + 2;
+    FFirstInBlock.resize(blocks);
+    std::size_t j = 0;
+    for (std::size_t b = 0; b < blocks; ++b) {
+        while (j < FPositions.size() && FPositions[j] < b * kBlock) ++j;
+        FFirstInBlock[b] = static_cast<uint32_t>(j);
+    }
+    // One leaf per bracket, its weight the step of the running sum there.
+    FLeaves = FPositions.size();
     FSum.assign(2 * FLeaves, 0);
     FLow.assign(2 * FLeaves, 0);
-    for (std::size_t j = 0; j < weights.size(); ++j) {
-        FSum[FLeaves + j] = weights[j];
-        FLow[FLeaves + j] = std::min(0, weights[j]);
+    for (std::size_t j = 0; j < FLeaves; ++j) {
+        const int32_t weight = FDepthBefore[j + 1] - FDepthBefore[j];
+        FSum[FLeaves + j] = weight;
+        FLow[FLeaves + j] = std::min(0, weight);
     }
-    for (std::size_t v = FLeaves - 1; v >= 1; --v) {
+    for (std::size_t v = FLeaves - 1; v >= 1 && v < FLeaves; --v) {
         FSum[v] = FSum[2 * v] + FSum[2 * v + 1];
         FLow[v] = std::min(FLow[2 * v], FSum[2 * v] + FLow[2 * v + 1]);
     }
@@ -34,7 +47,12 @@ BracketTree::BracketTree(std::string_view text)
 
 std::size_t BracketTree::IndexAtOrAfter(Pos p) const
 {
-    return static_cast<std::size_t>(std::lower_bound(FPositions.begin(), FPositions.end(), p) - FPositions.begin());
+    // Only the brackets of p's block can be the first at or after p.
+    const std::size_t block = p / kBlock;
+    if (block + 1 >= FFirstInBlock.size()) return FPositions.size();
+    const auto first = FPositions.begin() + FFirstInBlock[block];
+    const auto last = FPositions.begin() + FFirstInBlock[block + 1];
+    return static_cast<std::size_t>(std::lower_bound(first, last, p) - FPositions.begin());
 }
 
 std::size_t BracketTree::FirstReach(std::size_t leaf) const
@@ -43,18 +61,23 @@ std::size_t BracketTree::FirstReach(std::size_t leaf) const
     // The nodes that together cover the leaves from `leaf` to the end, taken
     // left to right; the first whose lowest running sum reaches -1 holds
     // the answer.
+    // Those taken at the left end come in order; those taken at the right
+    // end come last and in reverse, so they wait on a stack.
     int32_t sum = 0;
-    std::size_t l = leaf + FLeaves, r = 2 * FLeaves;
     std::size_t found = 0;
-    while (l < r && found == 0) {
+    std::size_t right[64];
+    std::size_t rightCount = 0;
+    for (std::size_t l = leaf + FLeaves, r = 2 * FLeaves; l < r && found == 0; l >>= 1, r >>= 1) {
         if (l & 1u) {
             if (sum + FLow[l] <= -1) found = l;
             else sum += FSum[l++];
         }
-        if (found == 0) {
-            l >>= 1;
-            r >>= 1;
-        }
+        if (r & 1u) right[rightCount++] = --r;
+    }
+    while (found == 0 && rightCount > 0) {
+        const std::size_t v = right[--rightCount];
+        if (sum + FLow[v] <= -1) found = v;
+        else sum += FSum[v];
     }
     if (found == 0) return FLeaves;
     std::size_t v = found;

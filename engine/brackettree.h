@@ -35,9 +35,12 @@ private:
     // sum from `leaf` reaches -1; FLeaves when there is none.
     std::size_t FirstReach(std::size_t leaf) const;
 
+    static constexpr std::size_t kBlock = 64;
+
     std::vector<Pos> FPositions;       // where each bracket stands, ascending
+    std::vector<uint32_t> FFirstInBlock; // index of the first bracket at or after each block of kBlock positions
     std::vector<int32_t> FDepthBefore; // original running sum before each bracket, plus the total
-    std::size_t FLeaves = 0;           // leaves of the tree, a power of two
+    std::size_t FLeaves = 0;           // leaves of the tree: one per bracket
     std::vector<int32_t> FSum;         // sum of the weights under each node
     std::vector<int32_t> FLow;         // lowest running sum within each node (0 if never below)
 };

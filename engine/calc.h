@@ -15,39 +15,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/op.h"
 #include "engine/originruns.h"
 
 namespace tarvex {
-
-class TCal;
-
-// The routine of an operator: its left and right operand texts to a value.
-using OperatorRoutine = std::string (TCal::*)(const std::string& left, const std::string& right);
-// The routine of a function: the evaluated argument list to a value. It may
-// consume the list.
-using FunctionRoutine = std::string (TCal::*)(std::vector<std::string>& args);
-
-// What an operator reads its operands as; a failure names the operand that
-// is not one.
-enum class OperandKind : uint8_t { None, Number, Truth, WholeNumber };
-
-// One entry of the operator table: the token, how strongly it binds, and
-// the routine that computes it.
-struct TOp {
-    static constexpr int32_t kOperator = 1;   // called with the operand texts around it
-    static constexpr int32_t kBracketed = 2;  // a function name or "(", its contents in brackets
-
-    std::string Name;
-    double Priority = 0.0;
-    int32_t Kind = 0;  // kOperator or kBracketed
-    OperatorRoutine Operator = nullptr;  // every kOperator entry
-    FunctionRoutine Function = nullptr;  // every kBracketed entry but "("
-    OperandKind Reads = OperandKind::None;
-    bool OneArgument = false;  // a function of exactly one argument
-
-    // How the step log shows the entry: "Subtract" as "-", the others by name.
-    std::string_view Shown() const { return Name == "Subtract" ? std::string_view("-") : std::string_view(Name); }
-};
 
 // One named constant.
 struct TVar {
@@ -137,7 +108,7 @@ public:
     static constexpr std::size_t kLogBudget = 64u * 1024u * 1024u;
 
     explicit TCal(char decimalSeparator = '.');
-    virtual ~TCal();
+    ~TCal();
     TCal(const TCal&) = delete;
     TCal& operator=(const TCal&) = delete;
 
@@ -185,11 +156,10 @@ public:
 
     // --- table and constants
     const std::vector<TOp>& Ops() const { return FOps; }
-    int32_t OpCount() const { return FOpCount; }
-    const std::vector<std::unique_ptr<TVar>>& Vars() const { return FVars; }
+    int32_t OpCount() const { return static_cast<int32_t>(FOps.size()); }
+    const std::vector<TVar>& Vars() const { return FVars; }
     bool AddVar(const std::string& name, double value);
     int32_t IndexOfVar(const std::string& name) const;
-    static bool IsEmpty(const std::string& expression) { return expression.empty(); }
 
     // --- text routines
     bool IsNumber(const std::string& s) const;
@@ -236,6 +206,7 @@ public:
     std::string FnStd(Args& a);
 
 private:
+    friend struct OpTable;  // the table names the private routine of "not"
     enum class Comparison { Less, LessEqual, Greater, GreaterEqual, Equal, NotEqual };
     enum class SingleFunction { Sin, Cos, Round, Sqr, Sqrt, Abs };
     // What one step did, for its log line.
@@ -252,7 +223,6 @@ private:
         uint32_t At, Length, Out, Shown;
     };
 
-    void InitOps();
     // Counts a failure and gives "Error". The first failure of a calculation
     // sets the reason LastFailure() reports and the operator or function
     // involved.
@@ -260,7 +230,7 @@ private:
     // Names the operator or function of the first failure, and gives a
     // reason where its routine gave none; only when the failure counted
     // since `errorsBefore` was the first.
-    void Explain(int32_t errorsBefore, std::string_view op, const std::string& reason);
+    void Explain(int32_t errorsBefore, std::string_view op, std::string_view reason = {});
     bool ReadNum(const std::string& s, long double& v) const;
     std::string FormatNum(long double v) const;
     std::string Compare(const std::string& l, const std::string& r, Comparison how);
@@ -306,7 +276,6 @@ private:
     void LocateFailure();
     bool ReduceOperator(int op, uint32_t p, uint32_t lo, uint32_t hi, Change& change);
     bool Cancelling();
-    std::string OperandReason(const TOp& op, const std::string& l, const std::string& r) const;
     // Why `op` cannot read `text` as its operand; empty when it can.
     std::string Rejects(const TOp& op, const std::string& text) const;
 
@@ -322,16 +291,13 @@ private:
     // The operator whose name starts at whole[i], if any.
     const TOp* OperatorAt(std::string_view whole, std::size_t i) const;
 
-    int32_t FOpCount = 0;
-    std::vector<TOp> FOps;
-    std::vector<std::unique_ptr<TVar>> FVars;
+    const OpTable& FTable;
+    const std::vector<TOp>& FOps;
+    std::vector<TVar> FVars;
     std::vector<std::string> FSteps;
     int32_t FErrors = 0;
-    // Indices of the table entries by the first character of their name,
-    // in table order, so a scan tries only the entries that can match.
-    std::array<std::vector<int>, 256> FByFirst;
-    // Characters that start the name of an operator (kind 1), for the log.
-    std::array<bool, 256> FStartsOperator{};
+    const std::array<std::vector<int>, 256>& FByFirst;
+    const std::array<bool, 256>& FStartsOperator;
     char FSep;
 
     std::unique_ptr<LiveText> FText;  // the expression under reduction

@@ -46,7 +46,7 @@ std::string TCal::LeftOutLine(std::size_t count)
 
 std::string TCal::Calculate(const std::string& expression)
 {
-    if (IsEmpty(expression)) return {};
+    if (expression.empty()) return {};
     FpEnvironment env;
     FSteps.clear();
     FChanges.clear();
@@ -86,7 +86,7 @@ std::string TCal::Calculate(const std::string& expression)
             std::unique_ptr<LiveText>& text;
             ~Release() { text.reset(); }
         } release{FText};
-        FText = std::make_unique<LiveText>(std::move(normalized), FOps, FByFirst, ArgumentSeparator());
+        FText = std::make_unique<LiveText>(std::move(normalized), FTable, ArgumentSeparator());
         if (!Evaluate(0, FText->Size(), &result, {})) {
             result = "Error";
             if (!FCancelled) LocateFailure();
@@ -163,7 +163,7 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
         Change change;
         const TOp& top = FOps[static_cast<std::size_t>(op)];
         bool reduced;
-        if (top.Kind == TOp::kOperator) reduced = ReduceOperator(op, p, lo, hi, change);
+        if (top.Kind == OpKind::Operator) reduced = ReduceOperator(op, p, lo, hi, change);
         else if (top.Function) reduced = ReduceFunction(op, p, lo, hi, change);
         else reduced = ReduceBracket(p, lo, hi, change);
         if (!reduced) return false;
@@ -270,12 +270,9 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
     }
 
     const int32_t before = FErrors;
-    const std::size_t count = args.size();
     std::string value = (this->*fn.Function)(args);
     if (value == "Error") {
-        Explain(before, fn.Name,
-                fn.OneArgument && count != 1 ? fn.Name + " takes one argument"
-                                             : fn.Name + " cannot be calculated for these arguments");
+        Explain(before, fn.Name, fn.Name + " cannot be calculated for these arguments");
         MarkFailed(before, p, q + 1);
         // A reason that quotes an argument (the first that is no number)
         // quotes it as typed. A routine consumes its list only when it
@@ -316,7 +313,8 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
     const int32_t before = FErrors;
     std::string value = (this->*o.Operator)(FLeft, FRight);
     if (value == "Error") {
-        Explain(before, o.Shown(), OperandReason(o, FLeft, FRight));
+        // Every operator routine gives its reason when it fails.
+        Explain(before, o.Shown());
         if (before == 0) {
             MarkFailed(before, from, to);
             // The operand the routine rejected, if it rejected one.
@@ -369,15 +367,7 @@ std::string TCal::Rejects(const TOp& op, const std::string& text) const
     return {};
 }
 
-std::string TCal::OperandReason(const TOp& op, const std::string& l, const std::string& r) const
-{
-    // "not" reads its right operand only.
-    std::string why = op.Operator == &TCal::OpNotRight ? std::string() : Rejects(op, l);
-    if (why.empty()) why = Rejects(op, r);
-    return why;
-}
-
-void TCal::Explain(int32_t errorsBefore, std::string_view op, const std::string& reason)
+void TCal::Explain(int32_t errorsBefore, std::string_view op, std::string_view reason)
 {
     if (errorsBefore != 0) return;
     if (FFailure.Op.empty()) FFailure.Op = op;
@@ -459,7 +449,7 @@ bool TCal::GluedConstant(const std::string& expression)
     // stop on either side, the exponent's "e" after it, and the same name.
     auto digitLike = [this](char c) { return (c >= '0' && c <= '9') || c == FSep || c == '.'; };
     for (const auto& var : FVars) {
-        const std::string& name = var->Name;
+        const std::string& name = var.Name;
         if (name.empty()) continue;
         std::size_t previousEnd = std::string::npos;
         for (std::size_t at = expression.find(name); at != std::string::npos;

@@ -15,23 +15,15 @@ constexpr uint8_t kNone = 0xFF;
 
 }  // namespace
 
-LiveText::LiveText(std::string text, const std::vector<TOp>& ops, const FirstCharIndex& byFirst, char argSeparator)
-    : FText(std::move(text)), FOps(ops), FByFirst(byFirst), FArgSeparator(argSeparator)
+LiveText::LiveText(std::string text, const OpTable& table, char argSeparator)
+    : FText(std::move(text)), FOps(table.Ops), FByFirst(table.ByFirst), FRankOf(table.RankOf),
+      FArgSeparator(argSeparator)
 {
     const Pos n = Size();
 
-    // Ranks: distinct priorities, greatest first.
-    std::vector<double> priorities;
-    for (const TOp& op : FOps) priorities.push_back(op.Priority);
-    std::sort(priorities.begin(), priorities.end(), std::greater<>());
-    priorities.erase(std::unique(priorities.begin(), priorities.end()), priorities.end());
-    for (const TOp& op : FOps)
-        FRankOf.push_back(static_cast<uint8_t>(std::find(priorities.begin(), priorities.end(), op.Priority) -
-                                               priorities.begin()));
     // The per-position token table and each priority's set are made when
     // the first token (of that priority) turns up: a text that is one long
     // number needs none of them.
-    FByRank.resize(priorities.size());
 
     FTokens = PositionSet(n);
     FStanding = PositionSet(n, true);
@@ -70,10 +62,10 @@ void LiveText::AddToken(Pos p, int op)
     FTokenAt[p] = static_cast<uint8_t>(op);
     const uint8_t rank = FRankOf[static_cast<std::size_t>(op)];
     if ((FRanksMade & (1u << rank)) == 0) {
-        FByRank[rank] = PositionSet(Size());
+        FByRank[rank] = std::make_unique<PositionSet>(Size());
         FRanksMade |= 1u << rank;
     }
-    FByRank[rank].Insert(p);
+    FByRank[rank]->Insert(p);
     FRanksHeld |= 1u << rank;
     FTokens.Insert(p);
 }
@@ -84,8 +76,8 @@ void LiveText::DropToken(Pos p)
     const uint8_t op = FTokenAt[p];
     if (op == kNone) return;
     const uint8_t rank = FRankOf[op];
-    FByRank[rank].Erase(p);
-    if (FByRank[rank].Empty()) FRanksHeld &= ~(1u << rank);
+    FByRank[rank]->Erase(p);
+    if (FByRank[rank]->Empty()) FRanksHeld &= ~(1u << rank);
     FTokens.Erase(p);
     FTokenAt[p] = kNone;
 }
@@ -94,7 +86,7 @@ int LiveText::TopToken(Pos lo, Pos hi, Pos& at) const
 {
     // Ranks in order of priority, skipping those that hold no token at all.
     for (uint32_t held = FRanksHeld; held != 0; held &= held - 1) {
-        const Pos p = FByRank[static_cast<std::size_t>(std::countr_zero(held))].Next(lo, hi);
+        const Pos p = FByRank[static_cast<std::size_t>(std::countr_zero(held))]->Next(lo, hi);
         if (p != PositionSet::npos) {
             at = p;
             return FTokenAt[p];
@@ -154,7 +146,7 @@ void LiveText::AppendText(Pos a, Pos b, std::string& out) const
     Pos x = FStanding.Next(a, b);
     while (x != PositionSet::npos) {
         if (FSlotPositions.Contains(x)) {
-            out += FSlots.at(x).text;
+            out += FSlots.Text(FSlots.At(x));
             x = FStanding.Next(x + 1, b);
             continue;
         }
@@ -168,7 +160,7 @@ void LiveText::AppendText(Pos a, Pos b, std::string& out) const
 bool LiveText::IsCheckedValue(Pos lo, Pos hi) const
 {
     const Pos x = FStanding.Next(lo, hi);
-    if (x == PositionSet::npos || !FSlotPositions.Contains(x) || !FSlots.at(x).checked) return false;
+    if (x == PositionSet::npos || !FSlotPositions.Contains(x) || !FSlots.At(x).checked) return false;
     return FStanding.Next(x + 1, hi) == PositionSet::npos;
 }
 
@@ -177,7 +169,7 @@ void LiveText::Kill(Pos p)
     DropToken(p);
     if (FSlotPositions.Contains(p)) {
         FSlotPositions.Erase(p);
-        FSlots.erase(p);
+        FSlots.Erase(p);
     } else if (FText[p] == '(' || FText[p] == ')') {
         FBrackets.Remove(p);
     }
@@ -193,15 +185,15 @@ LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
     // it consumes stood for.
     Pos from = a, to = b;
     // A slot the stretch consumes lends its storage to the new value.
-    decltype(FSlots)::node_type spare;
+    Pos spare = npos;
     for (Pos x = FStanding.Next(a, slot); x != PositionSet::npos; x = FStanding.Next(x + 1, slot)) {
         if (FSlotPositions.Contains(x)) {
-            const Slot& consumed = FSlots.at(x);
+            const SlotStore::Slot& consumed = FSlots.At(x);
             from = std::min(from, consumed.from);
             to = std::max(to, consumed.to);
         }
-        if (spare.empty() && FSlotPositions.Contains(x)) {
-            spare = FSlots.extract(x);
+        if (spare == npos && FSlotPositions.Contains(x)) {
+            spare = x;
             FSlotPositions.Erase(x);
             FStanding.Erase(x);
         } else {
@@ -209,8 +201,9 @@ LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
         }
     }
     if (FSlotPositions.Contains(slot)) {
-        Slot& existing = FSlots.find(slot)->second;
-        existing.text = std::move(value);
+        if (spare != npos) FSlots.Erase(spare);
+        SlotStore::Slot& existing = FSlots.At(slot);
+        FSlots.SetText(existing, value);
         existing.checked = checked;
         existing.from = std::min(from, existing.from);
         existing.to = std::max(to, existing.to);
@@ -223,25 +216,20 @@ LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
         FStanding.Insert(slot);
     }
     FSlotPositions.Insert(slot);
-    if (spare.empty()) {
-        FSlots.emplace(slot, Slot{std::move(value), checked, from, to});
-    } else {
-        spare.key() = slot;
-        spare.mapped().text = std::move(value);
-        spare.mapped().checked = checked;
-        spare.mapped().from = from;
-        spare.mapped().to = to;
-        FSlots.insert(std::move(spare));
-    }
+    SlotStore::Slot& s = spare == npos ? FSlots.Add(slot) : FSlots.Move(spare, slot);
+    FSlots.SetText(s, value);
+    s.checked = checked;
+    s.from = from;
+    s.to = to;
     return slot;
 }
 
 void LiveText::Widen(Pos slot, Pos from, Pos to)
 {
-    auto it = FSlots.find(slot);
-    if (it == FSlots.end()) return;
-    it->second.from = std::min(it->second.from, from);
-    it->second.to = std::max(it->second.to, to);
+    SlotStore::Slot* s = FSlots.Find(slot);
+    if (s == nullptr) return;
+    s->from = std::min(s->from, from);
+    s->to = std::max(s->to, to);
 }
 
 std::pair<LiveText::Pos, LiveText::Pos> LiveText::Extent(Pos a, Pos b) const
@@ -251,8 +239,8 @@ std::pair<LiveText::Pos, LiveText::Pos> LiveText::Extent(Pos a, Pos b) const
     if (first == PositionSet::npos) return {a, b};
     const Pos last = FStanding.Prev(b - 1, a);
     Pos from = a, to = b;
-    if (FSlotPositions.Contains(first)) from = std::min(from, FSlots.at(first).from);
-    if (FSlotPositions.Contains(last)) to = std::max(to, FSlots.at(last).to);
+    if (FSlotPositions.Contains(first)) from = std::min(from, FSlots.At(first).from);
+    if (FSlotPositions.Contains(last)) to = std::max(to, FSlots.At(last).to);
     return {from, to};
 }
 
@@ -262,7 +250,7 @@ std::size_t LiveText::TextLength(Pos a, Pos b) const
     Pos x = FStanding.Next(a, b);
     while (x != PositionSet::npos) {
         if (FSlotPositions.Contains(x)) {
-            length += FSlots.at(x).text.size();
+            length += FSlots.At(x).length;
             x = FStanding.Next(x + 1, b);
             continue;
         }

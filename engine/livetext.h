@@ -10,15 +10,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/brackettree.h"
-#include "engine/calc.h"
+#include "engine/op.h"
 #include "engine/positionset.h"
+#include "engine/slotstore.h"
 
 namespace tarvex {
 
@@ -28,11 +29,13 @@ public:
     static constexpr Pos npos = UINT32_MAX;
     static constexpr int kNoToken = -1;
     using FirstCharIndex = std::array<std::vector<int>, 256>;
+    // Distinct priorities a table may have.
+    static constexpr std::size_t kMaxRanks = 32;
 
     // `text` is the normalized expression, shorter than npos, scanned once
     // for tokens with the table in table order; `argSeparator` separates
     // function arguments.
-    LiveText(std::string text, const std::vector<TOp>& ops, const FirstCharIndex& byFirst, char argSeparator);
+    LiveText(std::string text, const OpTable& table, char argSeparator);
 
     Pos Size() const { return static_cast<Pos>(FText.size()); }
     const TOp& Op(int index) const { return FOps[static_cast<std::size_t>(index)]; }
@@ -74,13 +77,13 @@ public:
     char FirstCharAt(Pos x) const
     {
         if (!FSlotPositions.Contains(x)) return FText[x];
-        const std::string& t = FSlots.at(x).text;
+        const std::string_view t = FSlots.Text(FSlots.At(x));
         return t.empty() ? '\0' : t.front();
     }
     char LastCharAt(Pos x) const
     {
         if (!FSlotPositions.Contains(x)) return FText[x];
-        const std::string& t = FSlots.at(x).text;
+        const std::string_view t = FSlots.Text(FSlots.At(x));
         return t.empty() ? '\0' : t.back();
     }
 
@@ -111,7 +114,7 @@ public:
     // passed as a value of its own.
     bool IsCheckedValue(Pos lo, Pos hi) const;
     // The text of the slot at `p`.
-    const std::string& SlotText(Pos p) const { return FSlots.at(p).text; }
+    std::string_view SlotText(Pos p) const { return FSlots.Text(FSlots.At(p)); }
 
     // Replaces [a, b), a non-empty stretch, by `value`; gives the position
     // where the value now stands.
@@ -129,14 +132,6 @@ public:
     std::string Whole(Pos mark, std::size_t& markOffset) const;
 
 private:
-    struct Slot {
-        std::string text;
-        bool checked = false;  // passed the value test as it stands
-        // The stretch of positions the value stands for: everything it
-        // replaced, the brackets around it included.
-        Pos from = 0, to = 0;
-    };
-
     int MatchAt(Pos i) const;
     bool ScanStopsAt(Pos x) const;
     void AddToken(Pos p, int op);
@@ -145,17 +140,20 @@ private:
     std::string FText;
     const std::vector<TOp>& FOps;
     const FirstCharIndex& FByFirst;
+    const std::vector<uint8_t>& FRankOf;  // per table entry: 0 for the greatest priority
     char FArgSeparator;
 
-    std::vector<uint8_t> FRankOf;     // per table entry: 0 for the greatest priority
     std::vector<uint8_t> FTokenAt;    // per position: table index of the token starting there, or 0xFF
-    std::vector<PositionSet> FByRank; // token positions, one set per priority
+    // Token positions, one set per priority, each made when needed.
+    std::array<std::unique_ptr<PositionSet>, kMaxRanks> FByRank;
     uint32_t FRanksHeld = 0;          // bit r set while FByRank[r] holds a token
     uint32_t FRanksMade = 0;          // bit r set once FByRank[r] has been sized
     PositionSet FTokens;              // every token position
     PositionSet FStanding;            // positions still in the text: characters and slots
     PositionBits FSlotPositions;
-    std::unordered_map<Pos, Slot> FSlots;
+    // The values put in, each with the stretch of positions it stands for
+    // (everything it replaced, the brackets around it included).
+    SlotStore FSlots;
     BracketTree FBrackets;
     // Argument separators ordered by (original bracket depth, position).
     std::vector<std::pair<int32_t, Pos>> FSeparators;

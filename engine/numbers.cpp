@@ -35,6 +35,24 @@ bool ReadNumber(std::string_view s, long double& value, char sep)
     bool negative = false;
     if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
 
+    // Plain digits of at most 19 (any such integer is below 2^64) are the
+    // integer itself: exact in the 64-bit significand, as strtold gives it.
+    {
+        std::size_t j = i;
+        uint64_t whole = 0;
+        while (j < n && j - i < 20 && IsDigit(s[j])) whole = whole * 10 + static_cast<uint64_t>(s[j++] - '0');
+        const std::size_t count = j - i;
+        if (count > 0 && count <= 19) {
+            std::size_t k = j;
+            while (k < n && s[k] == ' ') ++k;
+            if (k == n) {
+                const long double v = static_cast<long double>(whole);
+                value = negative ? -v : v;
+                return true;
+            }
+        }
+    }
+
     // The value is digits x 10^scale; digits holds no leading zeros.
     std::string digits;
     int64_t scale = 0;
@@ -214,12 +232,6 @@ std::string FormatNumber(long double value, char sep)
 }
 
 std::string FormatInteger(int64_t value) { return std::to_string(value); }
-
-std::string CopyText(std::string_view s, int64_t start, int64_t count)
-{
-    if (count <= 0 || start < 1 || start > static_cast<int64_t>(s.size())) return {};
-    return std::string(s.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(count)));
-}
 
 std::string ReplaceAll(std::string_view text, std::string_view pattern, std::string_view replacement)
 {

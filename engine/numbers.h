@@ -18,8 +18,6 @@ bool ReadInteger(std::string_view s, int32_t& value);
 std::string FormatNumber(long double value, char sep = '.');
 std::string FormatInteger(int64_t value);
 
-// Positions count from 1, as in every engine routine.
-std::string CopyText(std::string_view s, int64_t start, int64_t count);
 std::string ReplaceAll(std::string_view text, std::string_view pattern, std::string_view replacement);
 
 }  // namespace tarvex

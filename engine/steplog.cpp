@@ -45,7 +45,7 @@ const TOp* TCal::OperatorAt(std::string_view whole, std::size_t i) const
 {
     for (int k : FByFirst[static_cast<unsigned char>(whole[i])]) {
         const TOp& op = FOps[static_cast<std::size_t>(k)];
-        if (op.Kind == TOp::kOperator && whole.compare(i, op.Name.size(), op.Name) == 0) return &op;
+        if (op.Kind == OpKind::Operator && whole.compare(i, op.Name.size(), op.Name) == 0) return &op;
     }
     return nullptr;
 }

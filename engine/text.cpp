@@ -18,7 +18,7 @@ bool TCal::IsNumber(const std::string& s) const
 std::string TCal::ApplyVars(const std::string& s) const
 {
     std::string out = s;
-    for (const auto& var : FVars) out = ReplaceAll(out, var->Name, FormatNum(var->Value));
+    for (const auto& var : FVars) out = ReplaceAll(out, var.Name, FormatNum(var.Value));
     return out;
 }
 
@@ -34,9 +34,9 @@ std::string TCal::Normalize(const std::string& s, OriginRuns* origins) const
     OriginRuns replacedFrom;
     bool anyReplaced = false;
     for (const auto& var : FVars) {
-        const std::string& name = var->Name;
+        const std::string& name = var.Name;
         if (name.empty() || t.find(name) == std::string_view::npos) continue;
-        const std::string value = FormatNum(var->Value);
+        const std::string value = FormatNum(var.Value);
         std::string out;
         OriginRuns to;
         if (origins && !anyReplaced) replacedFrom = OriginRuns::Identity(static_cast<uint32_t>(t.size()));
@@ -145,7 +145,7 @@ std::string TCal::SpaceOps(std::string_view s) const
         const TOp* hit = nullptr;
         for (int k : FByFirst[static_cast<unsigned char>(s[i])]) {
             const TOp& op = FOps[static_cast<std::size_t>(k)];
-            if (op.Kind == 1 && s.compare(i, op.Name.size(), op.Name) == 0) {
+            if (op.Kind == OpKind::Operator && s.compare(i, op.Name.size(), op.Name) == 0) {
                 hit = &op;
                 break;
             }

@@ -51,6 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ExponentSignWithoutDigits", "1e+", true, 1.0L}, ReadCase{"BlanksOnBothSides", " 5 ", true, 5.0L},
         ReadCase{"CapitalExponent", "1E3", true, 1000.0L}, ReadCase{"FractionWithoutWholePart", ".5", true, 0.5L},
         ReadCase{"NegativeExponent", "1e-5", true, 1e-5L}, ReadCase{"LeadingZeros", "007", true, 7.0L},
+        // Nineteen digits are exact in the extended format; one more (2^64 + 1)
+        // rounds to even.
+        ReadCase{"NineteenDigitsExactly", "-9999999999999999999", true, -9999999999999999999.0L},
+        ReadCase{"TwentyDigitsRoundToEven", "18446744073709551617", true, 18446744073709551616.0L},
         ReadCase{"Empty", "", false, 0}, ReadCase{"BlankAlone", " ", false, 0}, ReadCase{"PlusAlone", "+", false, 0},
         ReadCase{"MinusAlone", "-", false, 0},
         ReadCase{"CommaIsNoDecimalPointWhereTheSeparatorIsAFullStop", "1,5", false, 0},
@@ -198,12 +202,8 @@ TEST(FormatInteger, WritesEvery64BitValue)
     EXPECT_EQ(FormatInteger(0), "0");
 }
 
-TEST(TextRoutines, CopyTextAndReplaceAll)
+TEST(TextRoutines, ReplaceAll)
 {
-    EXPECT_EQ(CopyText("abc", 2, 5), "bc");
-    EXPECT_EQ(CopyText("abc", 2, -1), "");
-    EXPECT_EQ(CopyText("abc", 4, 1), "");
-    EXPECT_EQ(CopyText("abc", 1, 2), "ab");
     EXPECT_EQ(ReplaceAll("aaa", "aa", "b"), "ba");
     EXPECT_EQ(ReplaceAll("abc", "", "x"), "abc");
     EXPECT_EQ(ReplaceAll("aXbXc", "X", "XX"), "aXXbXXc");  // the replacement is never searched again

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <random>
+#include <map>
 #include <set>
 #include <string>
 
 #include "engine/brackettree.h"
 #include "engine/originruns.h"
 #include "engine/positionset.h"
+#include "engine/slotstore.h"
 
 namespace tarvex {
 namespace {
@@ -153,7 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BracketCase{"NoBrackets", "1+2"}, BracketCase{"Empty", ""},
                     BracketCase{"Nested", "((1+(2))*(3))"}, BracketCase{"ClosersFirst", "))(()("},
                     BracketCase{"Unclosed", "max(1,(2,3)"}, BracketCase{"Mixed", "(a)(b))((c)d)e)(("},
-                    BracketCase{"Long", std::string(300, '(') + "x" + std::string(299, ')') + "+(1))"}),
+                    BracketCase{"Long", std::string(300, '(') + "x" + std::string(299, ')') + "+(1))"},
+                    // A count of brackets that is no power of two, odd or not.
+                    BracketCase{"ThreeBrackets", "(()"}, BracketCase{"SevenBrackets", "(()(())"},
+                    // Brackets far apart, in blocks of the text with none.
+                    BracketCase{"FarApart", "(" + std::string(100, 'x') + "(" + std::string(70, 'x') + ")" +
+                                                std::string(130, 'x') + "))"}),
     [](const testing::TestParamInfo<BracketCase>& info) { return info.param.name; });
 
 // Origins appended one by one read back the same, by index and by cursor,
@@ -190,6 +197,72 @@ TEST(OriginRuns, ReadBackWhatWasAppended)
     EXPECT_EQ(identity[0], (Origin{0, 1}));
     EXPECT_EQ(identity[4], (Origin{4, 5}));
 }
+
+// The slot store against a map: values added, rewritten (shorter and
+// longer), moved and erased in a random order over positions spread as the
+// step of a row says, read back the same after every change.
+struct SlotStoreCase {
+    const char* name;
+    uint32_t spread;  // positions are multiples of it
+    int changes;
+};
+
+class SlotStoreTest : public testing::TestWithParam<SlotStoreCase> {};
+
+TEST_P(SlotStoreTest, AgreesWithAMap)
+{
+    const SlotStoreCase& c = GetParam();
+    SlotStore store;
+    std::map<uint32_t, std::string> expected;
+    std::mt19937 random(c.spread);
+    auto someText = [&] { return std::string(1 + random() % 24, static_cast<char>('a' + random() % 26)); };
+    for (int k = 0; k < c.changes; ++k) {
+        const uint32_t p = static_cast<uint32_t>(random() % 2000) * c.spread;
+        const bool present = expected.count(p) != 0;
+        switch (random() % 4) {
+        case 0:
+        case 1:
+            if (!present) {
+                SlotStore::Slot& s = store.Add(p);
+                s.from = p;
+                expected[p] = someText();
+                store.SetText(s, expected[p]);
+            } else {
+                expected[p] = someText();
+                store.SetText(store.At(p), expected[p]);
+            }
+            break;
+        case 2:
+            store.Erase(p);
+            expected.erase(p);
+            break;
+        default:
+            if (present) {
+                const uint32_t to = p + c.spread * (1 + random() % 3);
+                if (expected.count(to) != 0) break;
+                store.Move(p, to);
+                expected[to] = expected[p];
+                expected.erase(p);
+            }
+        }
+        if (k % 97 != 0) continue;
+        for (const auto& [q, text] : expected) {
+            const SlotStore::Slot* s = store.Find(q);
+            ASSERT_NE(s, nullptr) << q << " after " << k;
+            ASSERT_EQ(store.Text(*s), text) << q << " after " << k;
+        }
+        for (uint32_t q = 0; q < 2000 * c.spread; q += c.spread) {
+            if (expected.count(q) == 0) {
+                ASSERT_EQ(store.Find(q), nullptr) << q << " after " << k;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spreads, SlotStoreTest,
+                         testing::Values(SlotStoreCase{"Neighbours", 1, 20000}, SlotStoreCase{"EveryFourth", 4, 20000},
+                                         SlotStoreCase{"FarApart", 4096, 20000}),
+                         [](const testing::TestParamInfo<SlotStoreCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tarvex

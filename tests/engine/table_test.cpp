@@ -1,72 +1,84 @@
 // SPDX-License-Identifier: MIT
-// The calculator object: its table, constants and life cycle.
+// The calculator object: what its operator table and constants make of an
+// expression, and its life cycle.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/calc.h"
 
 namespace tarvex {
 namespace {
 
-// The only place these tests read the calculator's table and constants.
-const std::vector<TOp>& Ops(const TCal& cal) { return cal.Ops(); }
-int32_t OpCount(const TCal& cal) { return cal.OpCount(); }
-const std::vector<std::unique_ptr<TVar>>& Vars(const TCal& cal) { return cal.Vars(); }
+struct TableRow {
+    const char* name;
+    const char* expression;
+    const char* result;
+};
+
+void PrintTo(const TableRow& row, std::ostream* os) { *os << '"' << row.expression << '"'; }
+
+class OperatorTableTest : public ::testing::TestWithParam<TableRow> {};
+
+TEST_P(OperatorTableTest, DecidesTheResult)
+{
+    const TableRow& row = GetParam();
+    TCal cal;
+    EXPECT_EQ(cal.Calculate(row.expression), row.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OperatorTableTest,
+    ::testing::Values(
+        // At each position the first matching name of the table wins: a
+        // name that starts like a shorter one comes before it.
+        TableRow{"SqrtIsNotSqrOfT", "sqrt(16)", "4"}, TableRow{"SqrStillMatches", "sqr(3)", "9"},
+        TableRow{"NotEqualIsNotLess", "1<>2", "TRUE"}, TableRow{"LessEqualIsNotLess", "2<=2", "TRUE"},
+        TableRow{"GreaterEqualIsNotGreater", "2>=3", "FALSE"},
+        // Priorities, strongest first: functions, brackets, power, products,
+        // sums, comparisons, "and", "or".
+        TableRow{"FunctionBeforePower", "sqr(2)^2", "16"}, TableRow{"BracketsBeforePower", "(1+2)^2", "9"},
+        TableRow{"PowerBeforeProduct", "2*3^2", "18"}, TableRow{"ProductBeforeSum", "1+2*3", "7"},
+        TableRow{"SubtractionAsSum", "10-2-3", "5"}, TableRow{"SumBeforeComparison", "1+1=2", "TRUE"},
+        TableRow{"ComparisonBeforeAnd", "1<2 and 2<3", "TRUE"},
+        TableRow{"AndBeforeOr", "1=1 or 1=2 and 1=2", "TRUE"},
+        // Whole-number division and remainder bind as products, left to right.
+        TableRow{"IntegerDivisionAsProduct", "7\\2*2", "6"}, TableRow{"ModuloAsProduct", "7%4*2", "6"},
+        TableRow{"ConstantPi", "PI", "3.1415926"}),
+    [](const ::testing::TestParamInfo<TableRow>& info) { return std::string(info.param.name); });
 
 TEST(TCal, FreshObject)
 {
     TCal cal;
-    EXPECT_EQ(OpCount(cal), 28);
-    ASSERT_EQ(Ops(cal).size(), 28u);
-    EXPECT_EQ(Ops(cal)[0].Name, "Subtract");
-    EXPECT_EQ(Ops(cal)[27].Name, "%");
-    EXPECT_EQ(Ops(cal)[24].Name, "(");
-    EXPECT_EQ(Ops(cal)[24].Kind, 2);
-    EXPECT_EQ(Ops(cal)[24].Priority, 10000);
-    ASSERT_EQ(Vars(cal).size(), 1u);
-    EXPECT_EQ(Vars(cal)[0]->Name, "PI");
-    EXPECT_EQ(Vars(cal)[0]->Value, 3.1415926);
     EXPECT_TRUE(cal.Steps().empty());
     EXPECT_EQ(cal.Errors(), 0);
-}
-
-TEST(TCal, TableOrderMakesLongerNamesWin)
-{
-    TCal cal;
-    auto index = [&](const char* name) {
-        for (std::size_t i = 0; i < Ops(cal).size(); ++i)
-            if (Ops(cal)[i].Name == name) return static_cast<int>(i);
-        return -1;
-    };
-    EXPECT_LT(index("sqrt"), index("sqr"));
-    EXPECT_LT(index("<>"), index("<"));
-    EXPECT_LT(index("<="), index("<"));
-    EXPECT_LT(index(">="), index(">"));
+    EXPECT_TRUE(cal.LastFailure().Reason.empty());
 }
 
 TEST(TCal, Constants)
 {
     TCal cal;
     EXPECT_TRUE(cal.AddVar("PI", 1.0));  // already present: unchanged
-    EXPECT_EQ(Vars(cal)[0]->Value, 3.1415926);
+    EXPECT_EQ(cal.Calculate("PI"), "3.1415926");
     EXPECT_FALSE(cal.AddVar("pi", 1.0));  // names are case-sensitive
-    EXPECT_EQ(Vars(cal).size(), 2u);
     EXPECT_EQ(cal.IndexOfVar("PI"), 0);
     EXPECT_EQ(cal.IndexOfVar("pi"), 1);
     EXPECT_EQ(cal.IndexOfVar("Pi"), -1);
     // A later constant is substituted too.
     EXPECT_EQ(cal.ApplyVars("PI+pi+Pi"), "3.1415926+1+Pi");
+    EXPECT_EQ(cal.Calculate("pi+1"), "2");
 }
 
 TEST(TCal, EmptyExpressionLeavesLogAndCount)
 {
     TCal cal;
-    EXPECT_TRUE(TCal::IsEmpty(""));
-    EXPECT_FALSE(TCal::IsEmpty(" "));
     EXPECT_EQ(cal.Calculate("abc"), "Error");
     const auto before = cal.Steps();
     EXPECT_EQ(cal.Calculate(""), "");
     EXPECT_EQ(cal.Steps(), before);
     EXPECT_NE(cal.Errors(), 0);
+    // A blank is no empty expression.
+    EXPECT_EQ(cal.Calculate(" "), "Error");
     // The next calculation starts afresh.
     EXPECT_EQ(cal.Calculate("1+1"), "2");
     EXPECT_EQ(cal.Errors(), 0);

@@ -192,7 +192,7 @@ std::string TextCal::Evaluate(const std::string& input, const Frame& frame)
             return Fail();
         }
         const std::size_t p = static_cast<std::size_t>(top.Pos - 1);  // 0-based
-        if (top.Op.Kind == 2 && top.Op.Name == "(") {
+        if (top.Op.Kind == OpKind::Bracketed && top.Op.Name == "(") {
             const std::size_t q = MatchBracket(S, p + 1);
             if (q == std::string::npos) return Fail();
             if (GluedAt(S, top, q)) return Fail();
@@ -200,7 +200,7 @@ std::string TextCal::Evaluate(const std::string& input, const Frame& frame)
             const std::string value = Evaluate(S.substr(p + 1, q - p - 1), inner);
             if (Errors() != 0) return "Error";
             S = S.substr(0, p) + value + S.substr(q + 1);
-        } else if (top.Op.Kind == 2) {
+        } else if (top.Op.Kind == OpKind::Bracketed) {
             const std::size_t L = top.Op.Name.size();
             // The character right after the name is taken as its bracket.
             const std::size_t q = MatchBracket(S, p + L + 1);
@@ -275,7 +275,7 @@ bool TextCal::GluedConstant(const std::string& expression) const
     std::string t;
     std::vector<bool> nameStart, nameEnd;  // per character of t
     for (const auto& var : FCal->Vars()) {
-        const std::string& name = var->Name;
+        const std::string& name = var.Name;
         if (name.empty()) continue;
         t.clear();
         nameStart.clear();
@@ -434,7 +434,7 @@ std::string TextCal::Calculate(const std::string& expression)
 
 std::string TextCal::CalculateHere(const std::string& expression)
 {
-    if (TCal::IsEmpty(expression)) return {};
+    if (expression.empty()) return {};
     FpEnvironment env;
     // A fresh calculator per calculation: its count of the routines'
     // failures starts at zero.

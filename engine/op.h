@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+// The operator table: each operator and function the engine knows, how
+// strongly it binds and the routine that computes it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvex {
+
+class TCal;
+
+// The routine of an operator: its left and right operand texts to a value.
+using OperatorRoutine = std::string (TCal::*)(const std::string& left, const std::string& right);
+// The routine of a function: the evaluated argument list to a value. It may
+// consume the list.
+using FunctionRoutine = std::string (TCal::*)(std::vector<std::string>& args);
+
+// How an entry of the operator table is applied.
+enum class OpKind : uint8_t {
+    Operator,   // called with the operand texts around it
+    Bracketed,  // a function name or "(", its contents in brackets
+};
+
+// What an operator reads its operands as; a failure names the operand that
+// is not one.
+enum class OperandKind : uint8_t { None, Number, Truth, WholeNumber };
+
+// One entry of the operator table: the token, how strongly it binds, and
+// the routine that computes it.
+struct TOp {
+    std::string Name;
+    double Priority = 0.0;
+    OpKind Kind = OpKind::Operator;
+    OperatorRoutine Operator = nullptr;  // every OpKind::Operator entry
+    FunctionRoutine Function = nullptr;  // every OpKind::Bracketed entry but "("
+    OperandKind Reads = OperandKind::None;
+
+    // How the step log shows the entry: "Subtract" as "-", the others by name.
+    std::string_view Shown() const { return Name == "Subtract" ? std::string_view("-") : std::string_view(Name); }
+};
+
+// The operator table and the indexes derived from it: the same for every
+// calculator, so built once for the whole program.
+struct OpTable {
+    std::vector<TOp> Ops;
+    // Indices of the entries by the first character of their name, in
+    // table order, so a scan tries only the entries that can match.
+    std::array<std::vector<int>, 256> ByFirst;
+    // Characters that start the name of an operator (OpKind::Operator), for the log.
+    std::array<bool, 256> StartsOperator{};
+    // Per entry, the rank of its priority among the distinct priorities of
+    // the table: 0 for the greatest (at most 31, one bit each in a word).
+    std::vector<uint8_t> RankOf;
+
+    static const OpTable& Get();
+};
+
+}  // namespace tarvex
