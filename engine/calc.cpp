@@ -60,7 +60,8 @@ const OpTable& OpTable::Get()
             {"%", 300, op, &TCal::OpModulo, nullptr, whole},
         };
         for (std::size_t k = 0; k < t.Ops.size(); ++k) {
-            const TOp& entry = t.Ops[k];
+            TOp& entry = t.Ops[k];
+            entry.Rule = RuleOfEntry(entry.Name);
             t.ByFirst[static_cast<unsigned char>(entry.Name[0])].push_back(static_cast<int>(k));
             if (entry.Kind == OpKind::Operator) t.StartsOperator[static_cast<unsigned char>(entry.Name[0])] = true;
         }

@@ -17,6 +17,8 @@
 
 #include "engine/op.h"
 #include "engine/originruns.h"
+#include "engine/reading.h"
+#include "engine/steprule.h"
 
 namespace tarvex {
 
@@ -47,6 +49,9 @@ struct StepChange {
     // Where the text that the step replaced stood in the line before.
     std::size_t ReducedFrom = 0;
     std::size_t ReducedTo = 0;
+    // With explanations recorded: the rule, operands, value and reason for
+    // the order of this step.
+    std::optional<StepExplanation> Explanation;
 
     bool operator==(const StepChange&) const = default;
 };
@@ -138,6 +143,13 @@ public:
     void SetStepSink(StepSink* sink) { FSink = sink; }
     void SetLogEnabled(bool enabled) { FLogEnabled = enabled; }
     void SetRecordChanges(bool record) { FRecordChanges = record; }
+    // Records with each change what the step did and why it came first
+    // (StepChange::Explanation), and the reading of the expression; changes
+    // are recorded with them. Steps past the log budget are not explained.
+    void SetExplain(bool explain) { FExplain = explain; }
+    // With explanations: the expression fully bracketed as the calculation
+    // read it, when it succeeded; empty otherwise.
+    const std::string& Reading() const { return FReading; }
     // A flag checked between steps: once it is set, the calculation stops,
     // Calculate gives "Error" and Cancelled() is true. Nothing more is logged.
     void SetCancelFlag(const std::atomic<bool>* flag) { FCancel = flag; }
@@ -216,6 +228,7 @@ private:
         uint32_t Slot = 0;             // where the value it produced stands
         std::size_t ValueLength = 0;
         std::size_t ReducedLength = 0; // length of the text it replaced, in the whole text before it
+        std::optional<StepExplanation> Explained;
     };
     // Where a logged line shows an operator it spaced: the operator's offset
     // and length in the whole text, its offset and length in the line.
@@ -275,12 +288,21 @@ private:
     // stands (the last logged line); called while FText lives.
     void LocateFailure();
     bool ReduceOperator(int op, uint32_t p, uint32_t lo, uint32_t hi, Change& change);
+    // --- explanations
+    // Whether the step under way is explained: explanations are on and the
+    // log budget still lasts.
+    bool Explaining() const { return FExplaining && FLeftOut == 0; }
+    // Why the operator at p, whose operands span [from, to), went before the
+    // rest of [lo, hi).
+    void ExplainOrder(const TOp& op, uint32_t from, uint32_t to, uint32_t lo, uint32_t hi, StepExplanation& step) const;
+    // Records the stretch a step consumed for the reading.
+    void AddToReading(const TOp& top, uint32_t p, const Change& change);
     bool Cancelling();
     // Why `op` cannot read `text` as its operand; empty when it can.
     std::string Rejects(const TOp& op, const std::string& text) const;
 
     // --- step log
-    void LogStep(const Change& change);
+    void LogStep(Change& change);
     void EmitLine(std::string line, const StepChange* change);
     // "= " and the whole text with its operators spaced, "Subtract" shown as
     // "-"; `spaced` gets where each spaced operator went.
@@ -323,9 +345,17 @@ private:
     StepSink* FSink = nullptr;
     bool FLogEnabled = true;
     bool FRecordChanges = false;
-    // The log switch and change recording for the calculation under way.
+    bool FExplain = false;
+    // The log switch, change recording and explanations for the
+    // calculation under way.
     bool FLogging = true;
     bool FRecording = false;
+    bool FExplaining = false;
+    // With explanations: the normalized text, the stretches its steps
+    // consumed, and the reading made of them at the end.
+    std::string FReadText;
+    ReadingTree FReadingTree;
+    std::string FReading;
     const std::atomic<bool>* FCancel = nullptr;
     bool FCancelled = false;
     // With changes recorded: where the previous logged line placed each

@@ -65,7 +65,10 @@ std::string TCal::Calculate(const std::string& expression)
     // The settings hold for the whole calculation, even if a sink changes
     // them on the way.
     FLogging = FLogEnabled;
-    FRecording = FLogEnabled && FRecordChanges;
+    FRecording = FLogEnabled && (FRecordChanges || FExplain);
+    FExplaining = FRecording && FExplain;
+    FReadingTree.Clear();
+    FReading.clear();
     if (FLogging) EmitLine("  " + expression, nullptr);
     std::string normalized = Normalize(expression, FRecording ? &FOrigins : nullptr);
     std::string result;
@@ -86,11 +89,16 @@ std::string TCal::Calculate(const std::string& expression)
             std::unique_ptr<LiveText>& text;
             ~Release() { text.reset(); }
         } release{FText};
+        if (FExplaining) FReadText = normalized;
         FText = std::make_unique<LiveText>(std::move(normalized), FTable, ArgumentSeparator());
         if (!Evaluate(0, FText->Size(), &result, {})) {
             result = "Error";
             if (!FCancelled) LocateFailure();
+        } else if (FExplaining) {
+            FReading = FReadingTree.Render(FReadText, ArgumentSeparator());
         }
+        FReadText = std::string();
+        FReadingTree.Clear();
     }
     if (FErrors != 0 && !FCancelled && !FQuoted.empty()) QuoteAsTyped(expression);
     FOrigins.Clear();
@@ -168,6 +176,7 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
         else reduced = ReduceBracket(p, lo, hi, change);
         if (!reduced) return false;
         if (change.Start == lo) lo = change.Slot;
+        if (FExplaining) AddToReading(top, p, change);
         LogStep(change);
     }
 
@@ -233,6 +242,13 @@ bool TCal::ReduceBracket(Pos p, Pos lo, Pos hi, Change& change)
     FText->Widen(change.Slot, p, q + 1);
     change.ValueLength = FText->SlotText(change.Slot).size();
     change.ReducedLength = change.ValueLength + 2;
+    if (Explaining()) {
+        StepExplanation& step = change.Explained.emplace();
+        step.Rule = StepRule::Brackets;
+        step.Value = FText->SlotText(change.Slot);
+        step.Operands.push_back(step.Value);
+        step.Why = StepWhy::Brackets;
+    }
     return true;
 }
 
@@ -270,6 +286,9 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
     }
 
     const int32_t before = FErrors;
+    // The routine may consume its list.
+    std::vector<std::string> operands;
+    if (Explaining()) operands = args;
     std::string value = (this->*fn.Function)(args);
     if (value == "Error") {
         Explain(before, fn.Name, fn.Name + " cannot be calculated for these arguments");
@@ -291,6 +310,14 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
     change.Op = fn.Name;
     change.Start = p;
     change.ValueLength = value.size();
+    if (Explaining()) {
+        StepExplanation& step = change.Explained.emplace();
+        step.Rule = StepRule::Function;
+        step.Function = fn.Name;
+        step.Operands = std::move(operands);
+        step.Value = value;
+        step.Why = StepWhy::Functions;
+    }
     // The arguments were reduced in place, so the call is only as long as
     // it now stands; measured only when a log line will record it.
     if (FRecording && FLeftOut == 0) change.ReducedLength = FText->TextLength(p, q + 1);
@@ -341,6 +368,15 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
     change.Op = o.Shown();
     change.Start = from;
     change.ValueLength = value.size();
+    if (Explaining()) {
+        StepExplanation& step = change.Explained.emplace();
+        step.Rule = o.Rule;
+        // "not" reads its right operand only.
+        if (o.Rule != StepRule::Not) step.Operands.push_back(FLeft);
+        step.Operands.push_back(FRight);
+        step.Value = value;
+        ExplainOrder(o, from, to, lo, hi, step);
+    }
     change.ReducedLength = FLeft.size() + o.Name.size() + FRight.size();
     change.Slot = FText->Replace(from, to, std::move(value), false);
     return true;

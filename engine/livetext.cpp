@@ -103,6 +103,13 @@ LiveText::Pos LiveText::OperandStart(Pos p, Pos lo) const
     return t + static_cast<Pos>(Op(FTokenAt[t]).Name.size());
 }
 
+int LiveText::TokenBefore(Pos p, Pos lo) const
+{
+    if (p <= lo) return kNoToken;
+    const Pos t = FTokens.Prev(p - 1, lo);
+    return t == PositionSet::npos ? kNoToken : FTokenAt[t];
+}
+
 LiveText::Pos LiveText::OperandEnd(Pos from, Pos hi) const
 {
     const Pos t = FTokens.Next(from, hi);

@@ -63,6 +63,10 @@ public:
     // Forgets the token at `p`, if any.
     void DropToken(Pos p);
 
+    // The table index of the token at `x`, or kNoToken.
+    int TokenIndexAt(Pos x) const { return TokenAt(x) ? FTokenAt[x] : kNoToken; }
+    // The table index of the last token in [lo, p), or kNoToken.
+    int TokenBefore(Pos p, Pos lo) const;
     // Whether a token starts at `x`, a standing position.
     bool TokenAt(Pos x) const { return !FTokenAt.empty() && FTokenAt[x] != 0xFF; }
     // The last position in [from, to) still in the text, or npos.

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/steprule.h"
+
 namespace tarvex {
 
 class TCal;
@@ -39,6 +41,7 @@ struct TOp {
     OperatorRoutine Operator = nullptr;  // every OpKind::Operator entry
     FunctionRoutine Function = nullptr;  // every OpKind::Bracketed entry but "("
     OperandKind Reads = OperandKind::None;
+    StepRule Rule = StepRule::Function;  // what a step with it does, set from the name
 
     // How the step log shows the entry: "Subtract" as "-", the others by name.
     std::string_view Shown() const { return Name == "Subtract" ? std::string_view("-") : std::string_view(Name); }

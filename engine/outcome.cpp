@@ -14,11 +14,13 @@ Outcome CalculateOutcome(const std::string& expression, const CalcOptions& optio
         cal.SetLogBudget(options.LogBudget);
         cal.SetLogEnabled(options.Log);
         cal.SetRecordChanges(options.RecordChanges);
+        cal.SetExplain(options.Explain);
         cal.SetStepSink(options.Sink);
         cal.SetCancelFlag(options.Cancel);
         o.result = cal.Calculate(expression);
         o.steps = cal.TakeSteps();
         o.changes = cal.Changes();
+        o.reading = cal.Reading();
         o.failure = cal.LastFailure();
         o.cancelled = cal.Cancelled();
         o.leftOut = cal.LeftOut();

@@ -18,6 +18,7 @@ struct CalcOptions {
     std::size_t LogBudget = TCal::kLogBudget;
     bool Log = true;             // false: no step log at all (a result is all that is wanted)
     bool RecordChanges = false;  // what each step did, for highlighting
+    bool Explain = false;        // and why: StepChange::Explanation, and the reading
     StepSink* Sink = nullptr;    // the log line by line instead of in `steps`
     const std::atomic<bool>* Cancel = nullptr;
 };
@@ -28,6 +29,7 @@ struct Outcome {
     std::string result;
     std::vector<std::string> steps;  // the step log as the engine wrote it (empty with a sink)
     std::vector<std::optional<StepChange>> changes;  // with RecordChanges: one per line of `steps`
+    std::string reading;             // with Explain: the expression fully bracketed, when it succeeded
     Failure failure;                 // why the result is "Error"
     bool error = false;              // the result is "Error"
     bool overflow = false;           // the overflow of std or ave ended the calculation

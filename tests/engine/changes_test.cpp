@@ -13,7 +13,7 @@ using Change = std::optional<StepChange>;
 
 Change Step(const char* op, std::size_t from, std::size_t to, std::size_t reducedFrom, std::size_t reducedTo)
 {
-    return StepChange{op, from, to, reducedFrom, reducedTo};
+    return StepChange{op, from, to, reducedFrom, reducedTo, std::nullopt};
 }
 
 std::string Describe(const Change& c)

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+// One pass over the text, opening and closing the recorded parts as it
+// meets them: no recursion, so a chain of a million operators reads as
+// safely as a short one.
+#include "engine/reading.h"
+
+#include <algorithm>
+
+namespace tarvex {
+namespace {
+
+bool IsSign(char c) { return c == '-' || c == '+'; }
+
+}  // namespace
+
+void ReadingTree::Add(Kind kind, uint32_t from, uint32_t to, uint32_t at, uint32_t nameLength, std::string_view shown)
+{
+    if (from >= to) return;
+    FParts.push_back({from, to, at, nameLength, kind, shown});
+}
+
+std::string ReadingTree::Render(std::string_view text, char argSeparator) const
+{
+    // Outer parts before the parts they hold.
+    std::vector<const Part*> parts;
+    parts.reserve(FParts.size());
+    for (const Part& p : FParts)
+        if (p.to <= text.size()) parts.push_back(&p);
+    std::sort(parts.begin(), parts.end(),
+              [](const Part* a, const Part* b) { return a->from != b->from ? a->from < b->from : a->to > b->to; });
+
+    struct Open {
+        const Part* part;
+        bool bare;          // fills its place: no brackets of its own
+        bool wrapsLeft;     // its left operand is signed and bracketed
+        bool wrapsRight;
+    };
+    std::vector<Open> open;
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    std::size_t next = 0;
+    const uint32_t size = static_cast<uint32_t>(text.size());
+    uint32_t skipTo = 0;
+    // Whether a part other than `self` starts at x: it brackets its own operand.
+    auto partStartsAt = [&](uint32_t x) { return next < parts.size() && parts[next]->from == x; };
+    auto fills = [&](const Part& p) {
+        if (open.empty()) return p.from == 0 && p.to == size;
+        const Open& up = open.back();
+        const Part& q = *up.part;
+        switch (q.kind) {
+        case Kind::Brackets: return up.bare && p.from == q.from + 1 && p.to + 1 == q.to;
+        case Kind::Function: {
+            const bool startsArgument = p.from == q.from + q.nameLength + 1 || text[p.from - 1] == argSeparator;
+            const bool endsArgument = p.to + 1 == q.to || text[p.to] == argSeparator;
+            return startsArgument && endsArgument;
+        }
+        case Kind::Operator: return false;
+        }
+        return false;
+    };
+
+    for (uint32_t x = 0; x <= size; ++x) {
+        while (!open.empty() && open.back().part->to == x) {
+            const Open& o = open.back();
+            if (o.part->kind == Kind::Operator) {
+                if (o.wrapsRight) out += ')';
+                if (!o.bare) out += ')';
+            } else if (o.part->kind == Kind::Function) {
+                out += ')';
+            }
+            open.pop_back();
+        }
+        if (x == size) break;
+        while (next < parts.size() && parts[next]->from == x) {
+            const Part& p = *parts[next++];
+            Open o{&p, fills(p), false, false};
+            if (p.kind == Kind::Operator) {
+                if (!o.bare) out += '(';
+                if (p.from < p.at && IsSign(text[p.from]) && !partStartsAt(x)) {
+                    out += '(';
+                    o.wrapsLeft = true;
+                }
+            } else if (p.kind == Kind::Function) {
+                out.append(p.shown);
+                out += '(';
+                skipTo = p.from + p.nameLength + 1;
+            } else {
+                skipTo = p.from + 1;
+            }
+            open.push_back(o);
+        }
+        if (x < skipTo) continue;
+        Open* top = open.empty() ? nullptr : &open.back();
+        const Part* p = top ? top->part : nullptr;
+        if (p && p->kind == Kind::Operator && x == p->at) {
+            if (top->wrapsLeft) out += ')';
+            if (p->from < p->at) out += ' ';
+            out.append(p->shown);
+            out += ' ';
+            skipTo = x + p->nameLength;
+            if (skipTo < p->to && IsSign(text[skipTo]) && !partStartsAt(skipTo)) {
+                out += '(';
+                top->wrapsRight = true;
+            }
+            continue;
+        }
+        if (p && p->kind != Kind::Operator && x + 1 == p->to) continue;  // its closing bracket
+        out += text[x];
+        if (p && p->kind == Kind::Function && text[x] == argSeparator) out += ' ';
+    }
+    return out;
+}
+
+}  // namespace tarvex

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// The expression read as the engine reduces it, fully bracketed:
+// "1 + (2 * 3)", "(8 / 2) / 2", "(-3) ^ 2". Every position of the text keeps
+// its place for the whole calculation, so the stretches the steps consume
+// nest like the parts of a formula: recording them is all it takes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvex {
+
+class ReadingTree {
+public:
+    enum class Kind : uint8_t { Operator, Function, Brackets };
+
+    void Clear() { FParts.clear(); }
+    // A step consumed [from, to) of the text. An operator's name stands at
+    // `at`, `nameLength` characters long, and reads as `shown`; a function's
+    // name stands at `from`, and its bracket right after it.
+    void Add(Kind kind, uint32_t from, uint32_t to, uint32_t at, uint32_t nameLength, std::string_view shown);
+    // `text` with every recorded part bracketed where it is an operand of
+    // another: an operator with its operands unless it is the whole of the
+    // text, of a bracket pair that is or of a function's argument; a signed
+    // operand ("(-3)"). A bracket pair itself is read through, functions
+    // keep theirs, arguments are separated by `argSeparator` and a blank.
+    std::string Render(std::string_view text, char argSeparator) const;
+
+private:
+    struct Part {
+        uint32_t from, to, at, nameLength;
+        Kind kind;
+        std::string_view shown;
+    };
+    std::vector<Part> FParts;
+};
+
+}  // namespace tarvex
