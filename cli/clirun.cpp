@@ -115,14 +115,20 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
                                           QCoreApplication::translate("tarvex-cli", "Print only the result of each expression."));
     const QCommandLineOption jsonOption(
         QStringLiteral("json"),
-        QCoreApplication::translate("tarvex-cli", "Print one JSON object a line: expression, steps, result, error, changes, reason, span."));
+        QCoreApplication::translate("tarvex-cli", "Print one JSON object a line: expression, steps, result, error, changes, reason, span, "
+                                                     "reading, rules, explanations."));
     const QCommandLineOption colourOption(
         QStringLiteral("color"),
         QCoreApplication::translate("tarvex-cli", "Highlight the value each step produced: auto (when standard output is a terminal "
                                                       "and NO_COLOR is not set), always or never."),
         QCoreApplication::translate("tarvex-cli", "WHEN"), QStringLiteral("auto"));
+    const QCommandLineOption explainOption(
+        QStringLiteral("explain"),
+        QCoreApplication::translate("tarvex-cli", "Say under each step what it did and why it came first, and show first how "
+                                                      "the expression was read, fully bracketed."));
     parser.addOption(resultOption);
     parser.addOption(jsonOption);
+    parser.addOption(explainOption);
     parser.addOption(colourOption);
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
@@ -154,6 +160,7 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
                                                      : OutputMode::Working;
     presentation.decimalSeparator = environment.decimalSeparator;
     presentation.colour = UseColour(colourWhen, out.IsTerminal(), environment.noColor);
+    presentation.explain = parser.isSet(explainOption);
     presentation.showControls = out.IsTerminal();
     presentation.holdBytes = environment.holdBytes;
     presentation.logBudget = environment.logBudget;

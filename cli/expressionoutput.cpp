@@ -11,6 +11,7 @@
 
 #include "bridge/enginetext.h"
 #include "bridge/translations.h"
+#include "bridge/words.h"
 #include "cli/heldoutput.h"
 #include "cli/jsontext.h"
 #include "cli/showntext.h"
@@ -103,12 +104,53 @@ bool MarkInterrupted(Calculation& c, bool writerStopped)
     return true;
 }
 
-// The working: each line as the window's steps pane shows it.
+// Dim, for the sentences under the steps.
+constexpr std::string_view kDimOn = "\x1b[2m";
+
+// The working: each line as the window's steps pane shows it; with
+// explanations, the reading after the expression and each step's sentence
+// after its line, indented to the text of the line.
 class WorkingLines : public StepSink {
 public:
-    WorkingLines(HeldOutput& held, const Presentation& p, std::atomic<bool>& stop) : held_(held), p_(p), stop_(stop) {}
+    WorkingLines(HeldOutput& held, const Presentation& p, std::atomic<bool>& stop, std::string reading)
+        : held_(held), p_(p), stop_(stop), reading_(std::move(reading))
+    {
+    }
 
     void Step(std::string_view line, const StepChange* change) override
+    {
+        WriteLine(line, change);
+        if (!p_.explain) return;
+        if (first_ && !reading_.empty()) WriteWords(ReadingLine(reading_));
+        first_ = false;
+        if (change && change->Explanation) WriteWords(StepSentence(*change->Explanation, p_.decimalSeparator));
+    }
+
+    // The line that counts the steps left out, in the user's language
+    // (Latin-1 engine text, written out as UTF-8 like every line).
+    void LeftOut(std::string_view, std::size_t count) override
+    {
+        shown_.clear();
+        AppendShown(shown_, ToEngineText(LeftOutLine(count)), 0, p_.showControls);
+        held_.Append(shown_);
+        held_.Append("\n");
+        if (held_.Failed()) stop_ = true;
+    }
+
+private:
+    // A sentence, in UTF-8; it quotes no typed text, only values.
+    void WriteWords(const QString& words)
+    {
+        shown_ = "  ";
+        if (p_.colour) shown_ += kDimOn;
+        shown_ += words.toStdString();
+        if (p_.colour) shown_ += kHighlightOff;
+        shown_ += '\n';
+        held_.Append(shown_);
+        if (held_.Failed()) stop_ = true;
+    }
+
+    void WriteLine(std::string_view line, const StepChange* change)
     {
         std::optional<Span> highlight;
         if (p_.colour && change && change->From < change->To && change->To <= line.size())
@@ -124,23 +166,24 @@ public:
         if (held_.Failed()) stop_ = true;
     }
 
-    // The line that counts the steps left out, in the user's language
-    // (Latin-1 engine text, written out as UTF-8 like every line).
-    void LeftOut(std::string_view, std::size_t count) override
-    {
-        shown_.clear();
-        AppendShown(shown_, ToEngineText(LeftOutLine(count)), 0, p_.showControls);
-        held_.Append(shown_);
-        held_.Append("\n");
-        if (held_.Failed()) stop_ = true;
-    }
-
-private:
     HeldOutput& held_;
     const Presentation& p_;
     std::atomic<bool>& stop_;
+    std::string reading_;
+    bool first_ = true;
     std::string shown_;
 };
+
+// The reading of an expression, made before its working is written, since
+// it stands above the first step: a calculation without a log.
+std::string ReadingOf(const std::string& text, const Presentation& p, std::atomic<bool>& stop)
+{
+    CalcOptions options;
+    options.Log = false;
+    options.Explain = true;
+    options.Cancel = &stop;
+    return Calculate(text, p, options).outcome.reading;
+}
 
 ExpressionReport WriteWorking(std::string& text, const Presentation& p, Output& out)
 {
@@ -148,10 +191,11 @@ ExpressionReport WriteWorking(std::string& text, const Presentation& p, Output& 
     HeldOutput held(out, p.holdBytes);
     std::atomic<bool> own{false};
     std::atomic<bool>& stop = StopFlag(p, own);
-    WorkingLines lines(held, p, stop);
+    WorkingLines lines(held, p, stop, p.explain ? ReadingOf(text, p, stop) : std::string());
     CalcOptions options;
     options.Sink = &lines;
     options.RecordChanges = p.colour;
+    options.Explain = p.explain;
     options.Cancel = &stop;
     Calculation c = Calculate(text, p, options);
     const bool interrupted = MarkInterrupted(c, held.Failed());
@@ -177,12 +221,33 @@ ExpressionReport WriteResult(std::string& text, const Presentation& p, Output& o
     return Report(c, out.Write(line), interrupted);
 }
 
+// One explained step as a JSON object: its rule, operands, value and why.
+void AppendJsonRule(std::string& out, const StepExplanation& step)
+{
+    out += "{\"rule\":";
+    AppendJsonString(out, RuleId(step));
+    out += ",\"operands\":[";
+    for (std::size_t k = 0; k < step.Operands.size(); ++k) {
+        if (k > 0) out += ',';
+        AppendJsonString(out, step.Operands[k]);
+    }
+    out += "],\"value\":";
+    AppendJsonString(out, step.Value);
+    out += ",\"why\":";
+    AppendJsonString(out, WhyId(step.Why));
+    out += '}';
+}
+
 // The "steps" array of the JSON object, kept aside until the result has been
-// written before it, and beside it the "changes" array, which is small (a few
-// numbers a line) and written after the steps.
+// written before it, and beside it the "changes", "rules" and "explanations"
+// arrays, which are small (a few numbers or words a line) and written after
+// the steps.
 class JsonSteps : public StepSink {
 public:
-    JsonSteps(SpoolOutput& spool, std::atomic<bool>& stop) : spool_(spool), stop_(stop) {}
+    JsonSteps(SpoolOutput& spool, std::atomic<bool>& stop, char decimalSeparator)
+        : spool_(spool), stop_(stop), sep_(decimalSeparator)
+    {
+    }
 
     void Step(std::string_view line, const StepChange* change) override
     {
@@ -193,13 +258,26 @@ public:
             Write(escaped_);
         }
         Write("\"");
-        if (count_ > 0) changes_ += ',';
+        if (count_ > 0) {
+            changes_ += ',';
+            rules_ += ',';
+            explanations_ += ',';
+        }
         if (change && count_ > 0) {
             changes_ += "{\"op\":";
             AppendJsonString(changes_, change->Op);
             changes_ += ",\"at\":[" + std::to_string(change->From) + ',' + std::to_string(change->To) + "]}";
         } else {
             changes_ += "null";
+        }
+        if (change && count_ > 0 && change->Explanation) {
+            AppendJsonRule(rules_, *change->Explanation);
+            explanations_ += '"';
+            AppendJsonEscaped(explanations_, StepSentence(*change->Explanation, sep_));
+            explanations_ += '"';
+        } else {
+            rules_ += "null";
+            explanations_ += "null";
         }
         ++count_;
     }
@@ -208,8 +286,12 @@ public:
         spool_.Clear();
         count_ = 0;
         changes_.clear();
+        rules_.clear();
+        explanations_.clear();
     }
     const std::string& Changes() const { return changes_; }
+    const std::string& Rules() const { return rules_; }
+    const std::string& Explanations() const { return explanations_; }
 
 private:
     void Write(std::string_view bytes)
@@ -220,7 +302,10 @@ private:
     SpoolOutput& spool_;
     std::atomic<bool>& stop_;
     std::size_t count_ = 0;
+    char sep_;
     std::string changes_;
+    std::string rules_;
+    std::string explanations_;
     std::string escaped_;
 };
 
@@ -241,10 +326,11 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     std::atomic<bool>& stop = StopFlag(p, own);
     if (held.Failed()) stop = true;
     SpoolOutput spool;
-    JsonSteps steps(spool, stop);
+    JsonSteps steps(spool, stop, p.decimalSeparator);
     CalcOptions options;
     options.Sink = &steps;
     options.RecordChanges = true;
+    options.Explain = true;
     options.Cancel = &stop;
     Calculation c = Calculate(text, p, options);
     const bool interrupted = MarkInterrupted(c, held.Failed() || spool.Failed());
@@ -285,7 +371,16 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
         tail += "[" + std::to_string(f.From) + "," + std::to_string(f.To) + "]";
     else
         tail += "null";
-    tail += "}\n";
+    // How the expression was read, and what each line of "steps" did.
+    tail += ",\"reading\":";
+    if (!c.outcome.reading.empty() && !c.cutShort) {
+        tail += '"';
+        AppendJsonEscaped(tail, FromEngineText(CapitaliseLogicWords(c.outcome.reading)));
+        tail += '"';
+    } else {
+        tail += "null";
+    }
+    tail += ",\"rules\":[" + steps.Rules() + "],\"explanations\":[" + steps.Explanations() + "]}\n";
     held.Append(tail);
     return Report(c, held.Finish(), interrupted);
 }
@@ -300,7 +395,7 @@ bool WriteRefused(std::string_view reason, const Presentation& presentation, Out
     case OutputMode::Json: {
         std::string object = R"({"expression":null,"result":"Error","steps":["Error"],"error":true,"changes":[null],"reason":)";
         AppendJsonString(object, reason);
-        object += "}\n";
+        object += R"(,"reading":null,"rules":[null],"explanations":[null]})" "\n";
         return out.Write(object);
     }
     }

@@ -23,6 +23,8 @@ struct Presentation {
     OutputMode mode = OutputMode::Working;
     char decimalSeparator = '.';
     bool colour = false;        // highlight the value each step produced
+    // The working: each step followed by its sentence, the reading first.
+    bool explain = false;
     bool showControls = false;  // show control characters visibly (the output is a terminal)
     // An expression's output is held back up to this size, then streamed.
     std::size_t holdBytes = 64 * 1024;

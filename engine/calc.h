@@ -146,6 +146,7 @@ public:
     // Records with each change what the step did and why it came first
     // (StepChange::Explanation), and the reading of the expression; changes
     // are recorded with them. Steps past the log budget are not explained.
+    // The reading is made with the log switched off too.
     void SetExplain(bool explain) { FExplain = explain; }
     // With explanations: the expression fully bracketed as the calculation
     // read it, when it succeeded; empty otherwise.
@@ -351,6 +352,7 @@ private:
     bool FLogging = true;
     bool FRecording = false;
     bool FExplaining = false;
+    bool FReadingOn = false;
     // With explanations: the normalized text, the stretches its steps
     // consumed, and the reading made of them at the end.
     std::string FReadText;

@@ -67,6 +67,7 @@ std::string TCal::Calculate(const std::string& expression)
     FLogging = FLogEnabled;
     FRecording = FLogEnabled && (FRecordChanges || FExplain);
     FExplaining = FRecording && FExplain;
+    FReadingOn = FExplain;
     FReadingTree.Clear();
     FReading.clear();
     if (FLogging) EmitLine("  " + expression, nullptr);
@@ -89,12 +90,12 @@ std::string TCal::Calculate(const std::string& expression)
             std::unique_ptr<LiveText>& text;
             ~Release() { text.reset(); }
         } release{FText};
-        if (FExplaining) FReadText = normalized;
+        if (FReadingOn) FReadText = normalized;
         FText = std::make_unique<LiveText>(std::move(normalized), FTable, ArgumentSeparator());
         if (!Evaluate(0, FText->Size(), &result, {})) {
             result = "Error";
             if (!FCancelled) LocateFailure();
-        } else if (FExplaining) {
+        } else if (FReadingOn) {
             FReading = FReadingTree.Render(FReadText, ArgumentSeparator());
         }
         FReadText = std::string();
@@ -176,7 +177,7 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
         else reduced = ReduceBracket(p, lo, hi, change);
         if (!reduced) return false;
         if (change.Start == lo) lo = change.Slot;
-        if (FExplaining) AddToReading(top, p, change);
+        if (FReadingOn) AddToReading(top, p, change);
         LogStep(change);
     }
 

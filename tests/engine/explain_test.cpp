@@ -177,6 +177,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"1<2 and 2<3", "(1 < 2) and (2 < 3)"},
                       ReadingCase{"Max(1,5;2)*2", "max(1,5; 2) * 2", ','}));
 
+TEST(Reading, IsMadeWithoutALog)
+{
+    CalcOptions options;
+    options.Log = false;
+    options.Explain = true;
+    const Outcome o = CalculateOutcome("1+2*3", options);
+    EXPECT_TRUE(o.steps.empty());
+    EXPECT_EQ(o.reading, "1 + (2 * 3)");
+}
+
 TEST(Reading, ALongChainReadsWithoutRecursion)
 {
     std::string sum = "1";
