@@ -390,6 +390,117 @@
     </message>
 </context>
 <context>
+    <name>Step</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Max of %1 → %2</source>
+        <translation>Maximum von %1 → %2</translation>
+    </message>
+    <message>
+        <source>Min of %1 → %2</source>
+        <translation>Minimum von %1 → %2</translation>
+    </message>
+    <message>
+        <source>Sum of %1 → %2</source>
+        <translation>Summe von %1 → %2</translation>
+    </message>
+    <message>
+        <source>Average of %1 → %2</source>
+        <translation>Mittelwert von %1 → %2</translation>
+    </message>
+    <message>
+        <source>Standard deviation of %1 → %2</source>
+        <translation>Standardabweichung von %1 → %2</translation>
+    </message>
+    <message>
+        <source>Square root of %1 → %2</source>
+        <translation>Quadratwurzel aus %1 → %2</translation>
+    </message>
+    <message>
+        <source>Square of %1 → %2</source>
+        <translation>Quadrat von %1 → %2</translation>
+    </message>
+    <message>
+        <source>Absolute value of %1 → %2</source>
+        <translation>Betrag von %1 → %2</translation>
+    </message>
+    <message>
+        <source>Round %1 → %2</source>
+        <translation>%1 runden → %2</translation>
+    </message>
+    <message>
+        <source>Sine of %1 → %2</source>
+        <translation>Sinus von %1 → %2</translation>
+    </message>
+    <message>
+        <source>Cosine of %1 → %2</source>
+        <translation>Kosinus von %1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 → %3</source>
+        <translation>%1 von %2 → %3</translation>
+    </message>
+    <message>
+        <source>Raise %1 to the power %2 → %3</source>
+        <translation>%1 hoch %2 → %3</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2 → %3</source>
+        <translation>%1 mal %2 → %3</translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2 → %3</source>
+        <translation>%1 geteilt durch %2 → %3</translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2 in whole numbers → %3</source>
+        <translation>%1 ganzzahlig geteilt durch %2 → %3</translation>
+    </message>
+    <message>
+        <source>Remainder of %1 divided by %2 → %3</source>
+        <translation>Rest von %1 geteilt durch %2 → %3</translation>
+    </message>
+    <message>
+        <source>Add %1 and %2 → %3</source>
+        <translation>%1 plus %2 → %3</translation>
+    </message>
+    <message>
+        <source>Subtract %2 from %1 → %3</source>
+        <translation>%1 minus %2 → %3</translation>
+    </message>
+    <message>
+        <source>functions first</source>
+        <translation>Funktionen zuerst</translation>
+    </message>
+    <message>
+        <source>brackets first</source>
+        <translation>Klammern zuerst</translation>
+    </message>
+    <message>
+        <source>%1 before %2</source>
+        <translation>%1 vor %2</translation>
+    </message>
+    <message>
+        <source>equal strength: left to right</source>
+        <translation>gleich stark: von links nach rechts</translation>
+    </message>
+    <message>
+        <source>Drop the brackets around %1</source>
+        <translation>Klammern um %1 weglassen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Read as: %1</source>
+        <translation>Gelesen als: %1</translation>
+    </message>
+</context>
+<context>
     <name>Working</name>
     <message>
         <source>= ... (%1 more steps left out of this log)</source>
@@ -468,7 +579,15 @@
     </message>
     <message>
         <source>Print one JSON object a line: expression, steps, result, error, changes, reason, span.</source>
-        <translation>Je Zeile ein JSON-Objekt ausgeben: expression, steps, result, error, changes, reason, span.</translation>
+        <translation type="vanished">Je Zeile ein JSON-Objekt ausgeben: expression, steps, result, error, changes, reason, span.</translation>
+    </message>
+    <message>
+        <source>Print one JSON object a line: expression, steps, result, error, changes, reason, span, reading, rules, explanations.</source>
+        <translation>Ein JSON-Objekt je Zeile ausgeben: expression, steps, result, error, changes, reason, span, reading, rules, explanations.</translation>
+    </message>
+    <message>
+        <source>Say under each step what it did and why it came first, and show first how the expression was read, fully bracketed.</source>
+        <translation>Unter jedem Schritt sagen, was er tat und warum er zuerst kam, und vorab zeigen, wie der Ausdruck gelesen wurde, vollständig geklammert.</translation>
     </message>
 </context>
 <context>

@@ -55,13 +55,13 @@ result)
   ;;
 json)
   # Where the failed part stands in the last line of "steps", beside the reason.
-  expect 1 '{"expression":"1+2*3+1/0+4","result":"Error","steps":["  1+2*3+1/0+4","= 1 + 6 + 1 / 0 + 4"],"error":true,"changes":[null,{"op":"*","at":[6,7]}],"reason":"division by zero","span":[10,15]}' -- --json '1+2*3+1/0+4'
-  expect 1 '{"expression":"3(2)","result":"Error","steps":["  3(2)","= Error"],"error":true,"changes":[null,null],"reason":"an operator is missing between \"3\" and \"(2)\"","span":[2,7]}' -- --json '3(2)'
-  expect 1 '{"expression":"std(1e155,0)","result":"Error","steps":["Error"],"error":true,"changes":[null],"reason":"a result beyond the number range","span":null}' -- --json 'std(1e155,0)'
+  expect 1 '{"expression":"1+2*3+1/0+4","result":"Error","steps":["  1+2*3+1/0+4","= 1 + 6 + 1 / 0 + 4"],"error":true,"changes":[null,{"op":"*","at":[6,7]}],"reason":"division by zero","span":[10,15],"reading":null,"rules":[null,{"rule":"multiply","operands":["2","3"],"value":"6","why":"stronger"}],"explanations":[null,"Multiply 2 by 3 → 6 (* before +)"]}' -- --json '1+2*3+1/0+4'
+  expect 1 '{"expression":"3(2)","result":"Error","steps":["  3(2)","= Error"],"error":true,"changes":[null,null],"reason":"an operator is missing between \"3\" and \"(2)\"","span":[2,7],"reading":null,"rules":[null,null],"explanations":[null,null]}' -- --json '3(2)'
+  expect 1 '{"expression":"std(1e155,0)","result":"Error","steps":["Error"],"error":true,"changes":[null],"reason":"a result beyond the number range","span":null,"reading":null,"rules":[null],"explanations":[null]}' -- --json 'std(1e155,0)'
   ;;
 stdin)
   stdin_text='1+1\r\n2*3\n' expect 0 $'2\n6' -- -r
-  stdin_text='7\n\n' expect 0 $'{"expression":"7","result":"7","steps":["  7","= 7"],"error":false,"changes":[null,null],"reason":null,"span":null}\n{"expression":"","result":"","steps":[],"error":false,"changes":[],"reason":null,"span":null}' -- --json
+  stdin_text='7\n\n' expect 0 $'{"expression":"7","result":"7","steps":["  7","= 7"],"error":false,"changes":[null,null],"reason":null,"span":null,"reading":"7","rules":[null,null],"explanations":[null,null]}\n{"expression":"","result":"","steps":[],"error":false,"changes":[],"reason":null,"span":null,"reading":null,"rules":[],"explanations":[]}' -- --json
   stdin_text='1\nx\xff\n' expect 1 $'1\nError' -- -r
   stdin_text='π+1' expect 1 $'  ?+1\n= Error' --
   # Every carriage return before the line feed goes, not only one.
@@ -300,9 +300,26 @@ for name, sig, lines, keep_open, count, reason in cases:
 sys.exit(1 if failed else 0)
 PYTHON
   ;;
+explain)
+  # Both examples of the window, each step with its sentence, against the
+  # golden files beside this script.
+  golden=$(dirname "$0")/golden
+  example1='(1+2)*2 AND (1-Round(1.2)+Sqrt(4)) OR Sqr(1+2*3) + 2^5 % 10 - Sin(1) + Max(3,Cos(2),Min(2*3,Ave(1,2,3)))+Abs(-2)'
+  example2='Min(1,2,3,4,5,6) + Min(7,8) + Max(2,3,5) + Ave(1,2,3)'
+  expect 0 "$(cat "$golden/explain-example1.txt")" -- --explain "$example1"
+  expect 0 "$(cat "$golden/explain-example2.txt")" -- --explain "$example2"
+  # In German, with the comma, and the sentences dimmed under --color.
+  out=$(LC_ALL=de_DE.UTF-8 "$cli" --explain --color=always '2*3+1' 2>&1) || fail "German run failed: $out"
+  if locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
+    want=$'  2*3+1\n  \e[2mGelesen als: (2 * 3) + 1\e[0m\n= \e[1;34m6\e[0m + 1\n  \e[2m2 mal 3 → 6 (* vor +)\e[0m\n= \e[1;34m7\e[0m\n  \e[2m6 plus 1 → 7\e[0m'
+    [ "$out" = "$want" ] || fail "German explained working: $(printf '%q' "$out")"
+  fi
+  # A failure: the steps before it are explained, the reading is left out.
+  expect 1 $'  1+2*3+1/0\n= 1 + 6 + 1 / 0\n  Multiply 2 by 3 → 6 (* before +)' -- --explain '1+2*3+1/0'
+  ;;
 changes)
   engine_records_changes || skip "the engine records no changes yet"
-  expect 0 '{"expression":"1+2*3","result":"7","steps":["  1+2*3","= 1 + 6","= 7"],"error":false,"changes":[null,{"op":"*","at":[6,7]},{"op":"+","at":[2,3]}],"reason":null,"span":null}' -- --json '1+2*3'
+  expect 0 '{"expression":"1+2*3","result":"7","steps":["  1+2*3","= 1 + 6","= 7"],"error":false,"changes":[null,{"op":"*","at":[6,7]},{"op":"+","at":[2,3]}],"reason":null,"span":null,"reading":"1 + (2 * 3)","rules":[null,{"rule":"multiply","operands":["2","3"],"value":"6","why":"stronger"},{"rule":"add","operands":["1","6"],"value":"7","why":"only"}],"explanations":[null,"Multiply 2 by 3 → 6 (* before +)","Add 1 and 6 → 7"]}' -- --json '1+2*3'
   ;;
 *) fail "unknown case" ;;
 esac

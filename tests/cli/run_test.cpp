@@ -172,7 +172,8 @@ TEST(LineLimitTest, RefusedLineHasAnErrorObject)
     const QJsonDocument doc = QJsonDocument::fromJson(lines[1], &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     const QJsonObject o = doc.object();
-    EXPECT_EQ(o.keys(), (QStringList{"changes", "error", "expression", "reason", "result", "steps"}));
+    EXPECT_EQ(o.keys(), (QStringList{"changes", "error", "explanations", "expression", "reading", "reason", "result",
+                                      "rules", "steps"}));
     EXPECT_TRUE(o.value(u"expression").isNull());
     EXPECT_EQ(o.value(u"result").toString(), u"Error");
     EXPECT_EQ(o.value(u"steps").toArray(), QJsonArray{QStringLiteral("Error")});
@@ -341,12 +342,14 @@ const OverflowCase kOverflows[] = {
     {"StreamedWorkingEndsInError", {QStringLiteral("std(1e155,0)")}, 1, "  std(1e155,0)\nError\n"},
     {"SmallJson", {QStringLiteral("--json"), QStringLiteral("std(1e155,0)")}, 65536,
      "{\"expression\":\"std(1e155,0)\",\"result\":\"Error\",\"steps\":[\"Error\"],\"error\":true,"
-     "\"changes\":[null],\"reason\":\"a result beyond the number range\",\"span\":null}\n"},
+     "\"changes\":[null],\"reason\":\"a result beyond the number range\",\"span\":null,"
+     "\"reading\":null,\"rules\":[null],\"explanations\":[null]}\n"},
     // The steps follow the result, so they are kept aside until the end and
     // the overflow replaces them whole even when the object is streamed.
     {"StreamedJson", {QStringLiteral("--json"), QStringLiteral("std(1e155,0)")}, 1,
      "{\"expression\":\"std(1e155,0)\",\"result\":\"Error\",\"steps\":[\"Error\"],"
-     "\"error\":true,\"changes\":[null],\"reason\":\"a result beyond the number range\",\"span\":null}\n"},
+     "\"error\":true,\"changes\":[null],\"reason\":\"a result beyond the number range\",\"span\":null,"
+     "\"reading\":null,\"rules\":[null],\"explanations\":[null]}\n"},
     {"NextExpressionUntouched", {QStringLiteral("-r"), QStringLiteral("ave(1e308,1e308)"), QStringLiteral("1")},
      65536, "Error\n1\n"},
 };
@@ -398,11 +401,12 @@ TEST_P(JsonObjectTest, QtReadsTheObject)
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     ASSERT_TRUE(doc.isObject());
     const QJsonObject o = doc.object();
-    EXPECT_EQ(o.keys(), (QStringList{"changes", "error", "expression", "reason", "result", "span", "steps"}));
+    EXPECT_EQ(o.keys(), (QStringList{"changes", "error", "explanations", "expression", "reading", "reason", "result",
+                                      "rules", "span", "steps"}));
     // The keys in their documented order, the newer ones last.
     std::size_t last = 0;
     for (const char* key : {"\"expression\":", "\"result\":", "\"steps\":", "\"error\":", "\"changes\":", "\"reason\":",
-                            "\"span\":"}) {
+                            "\"span\":", "\"reading\":", "\"rules\":", "\"explanations\":"}) {
         const std::size_t at = r.out.find(key);
         EXPECT_GE(at, last) << key;
         last = at;
@@ -566,7 +570,10 @@ TEST(EngineChangesTest, JsonChangesMarkTheProducedValues)
     const Ran r = RunCli({QStringLiteral("--json"), QStringLiteral("1+2*3")});
     EXPECT_EQ(r.out,
               "{\"expression\":\"1+2*3\",\"result\":\"7\",\"steps\":[\"  1+2*3\",\"= 1 + 6\",\"= 7\"],\"error\":false,"
-              "\"changes\":[null,{\"op\":\"*\",\"at\":[6,7]},{\"op\":\"+\",\"at\":[2,3]}],\"reason\":null,\"span\":null}\n");
+              "\"changes\":[null,{\"op\":\"*\",\"at\":[6,7]},{\"op\":\"+\",\"at\":[2,3]}],\"reason\":null,\"span\":null,"
+              "\"reading\":\"1 + (2 * 3)\",\"rules\":[null,{\"rule\":\"multiply\",\"operands\":[\"2\",\"3\"],\"value\":\"6\","
+              "\"why\":\"stronger\"},{\"rule\":\"add\",\"operands\":[\"1\",\"6\"],\"value\":\"7\",\"why\":\"only\"}],"
+              "\"explanations\":[null,\"Multiply 2 by 3 \u2192 6 (* before +)\",\"Add 1 and 6 \u2192 7\"]}\n");
 }
 
 TEST(EngineChangesTest, AlwaysHighlightsInPipe)
