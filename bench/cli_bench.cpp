@@ -56,12 +56,13 @@ void BM_EngineLogDropped(benchmark::State& state)
 }
 BENCHMARK(BM_EngineLogDropped)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
-void RunForm(benchmark::State& state, OutputMode mode, bool colour)
+void RunForm(benchmark::State& state, OutputMode mode, bool colour, bool explain = false)
 {
     const std::string expression = Chain(state.range(0));
     tarvex::cli::Presentation presentation;
     presentation.mode = mode;
     presentation.colour = colour;
+    presentation.explain = explain;
     CountingOutput out;
     for (auto _ : state) {
         std::string text = expression;
@@ -76,6 +77,10 @@ BENCHMARK(BM_Working)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillise
 
 void BM_WorkingHighlighted(benchmark::State& state) { RunForm(state, OutputMode::Working, true); }
 BENCHMARK(BM_WorkingHighlighted)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Each step followed by its sentence, the reading first.
+void BM_WorkingExplained(benchmark::State& state) { RunForm(state, OutputMode::Working, false, true); }
+BENCHMARK(BM_WorkingExplained)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_Json(benchmark::State& state) { RunForm(state, OutputMode::Json, false); }
 BENCHMARK(BM_Json)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
