@@ -118,8 +118,31 @@ void CheckCalculation(const std::string& text, char sep, bool viaOutcome)
     FUZZ_CHECK(first.steps == second.steps);
     FUZZ_CHECK(first.errors == second.errors);
     if (viaOutcome) {
-        const tarvex::Outcome outcome = tarvex::CalculateOutcome(text, sep);
+        // With every step explained: the same working, each explained value
+        // where its line marks it, and a reading exactly when there is a result.
+        tarvex::CalcOptions options;
+        options.DecimalSeparator = sep;
+        options.Explain = true;
+        const tarvex::Outcome outcome = tarvex::CalculateOutcome(text, options);
         FUZZ_CHECK(outcome.overflow == first.overflow);
+        if (!first.overflow && !text.empty()) {
+            FUZZ_CHECK(outcome.changes.size() == outcome.steps.size());
+            for (std::size_t k = 0; k < outcome.changes.size() && k < outcome.steps.size(); ++k) {
+                const auto& change = outcome.changes[k];
+                if (!change || !change->Explanation) continue;
+                const std::string& line = outcome.steps[k];
+                FUZZ_CHECK(change->From <= change->To && change->To <= line.size());
+                FUZZ_CHECK(line.compare(change->From, change->To - change->From, change->Explanation->Value) == 0);
+                FUZZ_CHECK(!tarvex::RuleId(*change->Explanation).empty());
+            }
+            FUZZ_CHECK(outcome.reading.empty() == (first.result == "Error"));
+            int depth = 0;
+            for (char c : outcome.reading) {
+                if (c == '(') ++depth;
+                if (c == ')') FUZZ_CHECK(--depth >= 0);
+            }
+            FUZZ_CHECK(depth == 0);
+        }
         if (first.overflow) {
             FUZZ_CHECK(outcome.result == "Error" && outcome.error);
             FUZZ_CHECK(outcome.steps == std::vector<std::string>{"Error"});
