@@ -7,10 +7,23 @@
 #pragma once
 
 #include <QString>
+#include <string>
+#include <vector>
+
+#include "engine/calc.h"
+#include "engine/reasons.h"
 
 namespace tarvex {
 
 // --- why a calculation failed
+
+// Why a calculation failed, as one sentence in the language of the installed
+// translation (English when none is installed); empty for ReasonKind::None.
+// An argument that is the user's text stands in double quotes, cut after 20
+// characters with "..."; the others (an operator, a function's name, a
+// number) stand as they are.
+QString ReasonText(ReasonKind kind, const std::vector<std::string>& args = {});
+QString ReasonText(const Failure& failure);
 
 // --- what a step did
 
