@@ -19,6 +19,8 @@ namespace {
 // pasted page of text does not become a page of reason. Engine text holds
 // one character a byte, so the cut never splits a character.
 constexpr std::size_t kQuotedChars = 20;
+// The engine keeps more of an operand than this, so that a cut shows.
+static_assert(kQuotedChars < reasons::kOperandChars);
 
 QString QuotedText(std::string_view text)
 {
@@ -76,11 +78,12 @@ const char* ReasonSource(ReasonKind kind)
 
 }  // namespace
 
-QString ReasonText(ReasonKind kind, const std::vector<std::string>& args)
+QString ReasonText(ReasonKind kind, const std::vector<std::string>& args, Wording wording)
 {
     const char* source = ReasonSource(kind);
     if (*source == '\0') return {};
-    const QString text = QCoreApplication::translate("Reason", source);
+    const QString text =
+        wording == Wording::English ? QString::fromLatin1(source) : QCoreApplication::translate("Reason", source);
     auto arg = [&](std::size_t i) {
         if (i >= args.size()) return QString();
         return QuotesOperands(kind) ? QuotedText(args[i]) : FromEngineText(args[i]);
@@ -92,7 +95,7 @@ QString ReasonText(ReasonKind kind, const std::vector<std::string>& args)
     return text;
 }
 
-QString ReasonText(const Failure& failure) { return ReasonText(failure.Kind, failure.Args); }
+QString ReasonText(const Failure& failure, Wording wording) { return ReasonText(failure.Kind, failure.Args, wording); }
 
 // --- what a step did
 

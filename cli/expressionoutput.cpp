@@ -53,11 +53,11 @@ std::string RaisedPart(std::string_view line, std::size_t pos, std::size_t end)
     return raised;
 }
 
-QString ReasonOf(const Outcome& o)
+QString ReasonOf(const Outcome& o, Wording wording = Wording::Translated)
 {
     if (!o.error) return {};
-    if (o.failure.Kind == ReasonKind::None) return ReasonText(ReasonKind::CannotCalculate);
-    return ReasonText(o.failure);
+    if (o.failure.Kind == ReasonKind::None) return ReasonText(ReasonKind::CannotCalculate, {}, wording);
+    return ReasonText(o.failure, wording);
 }
 
 // A calculation, with running out of memory treated as the engine treats the
@@ -276,7 +276,8 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     tail += ",\"changes\":[";
     tail += steps.Changes();
     tail += "],\"reason\":";
-    if (c.outcome.error) AppendJsonString(tail, ReasonOf(c.outcome));
+    // The same in every language, as the rest of the object is.
+    if (c.outcome.error) AppendJsonString(tail, ReasonOf(c.outcome, Wording::English));
     else tail += "null";
     // Where the failed part stands in the last line of "steps", as byte
     // offsets into the engine's line (half-open); null when unknown.
@@ -300,7 +301,7 @@ bool WriteRefused(const Reason& reason, const Presentation& presentation, Output
     case OutputMode::Result: return out.Write("Error\n");
     case OutputMode::Json: {
         std::string object = R"({"expression":null,"result":"Error","steps":["Error"],"error":true,"changes":[null],"reason":)";
-        AppendJsonString(object, ReasonText(reason.Kind, reason.Args));
+        AppendJsonString(object, ReasonText(reason.Kind, reason.Args, Wording::English));
         object += "}\n";
         return out.Write(object);
     }

@@ -51,8 +51,8 @@ ExpressionReport WriteExpression(std::string& expression, const Presentation& pr
 // What stands in the output for a line of input that was not calculated
 // (too long, say), so that the output still has one result or object for
 // each line: "Error" for the result alone, a JSON object whose expression is
-// null (it was not kept) with the reason given, in the user's language;
-// nothing in the working. Returns false when the output failed.
+// null (it was not kept) with the reason given; nothing in the working.
+// Returns false when the output failed.
 bool WriteRefused(const Reason& reason, const Presentation& presentation, Output& out);
 
 }  // namespace tarvex::cli

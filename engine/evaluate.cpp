@@ -34,7 +34,7 @@ int MaxBracketDepth(const std::string& s)
 Reason NotAValue(std::string_view text)
 {
     if (text.empty()) return ReasonKind::ValueMissing;
-    return {ReasonKind::NotANumberOrTruth, {std::string(text)}};
+    return {ReasonKind::NotANumberOrTruth, {reasons::Operand(text)}};
 }
 
 }  // namespace
@@ -280,7 +280,7 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
         long double v;
         for (std::size_t k = 0; before == 0 && k < args.size() && k < stretches.size(); ++k) {
             if (args[k].empty() || ReadNum(args[k], v)) continue;
-            if (QuotesOperands(FFailure.Kind) && !FFailure.Args.empty() && FFailure.Args[0] == args[k])
+            if (QuotesOperands(FFailure.Kind) && !FFailure.Args.empty() && reasons::IsOperand(FFailure.Args[0], args[k]))
                 QuoteTyped(before, stretches[k].first, stretches[k].second, 0);
             break;
         }
@@ -326,7 +326,7 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
                     // closing bracket left in an operand opened nowhere.
                     FFailure.Kind = ReasonKind::StrayClosingBracket;
                     FFailure.Args.clear();
-                } else if (QuotesOperands(FFailure.Kind) && !FFailure.Args.empty() && FFailure.Args[0] == rejected) {
+                } else if (QuotesOperands(FFailure.Kind) && !FFailure.Args.empty() && reasons::IsOperand(FFailure.Args[0], rejected)) {
                     if (leftRejected) QuoteTyped(before, from, p, 0);
                     else QuoteTyped(before, end, to, 0);
                 }
@@ -421,7 +421,7 @@ bool TCal::Glued(Pos p, Pos q, Pos lo, Pos hi)
     if (a == LiveText::npos) return false;
     const int32_t before = FErrors;
     if (before == 0) {
-        Fail({ReasonKind::OperatorMissing, {FText->Text(a, b), FText->Text(c, d)}});
+        Fail({ReasonKind::OperatorMissing, {reasons::Operand(FText->Text(a, b)), reasons::Operand(FText->Text(c, d))}});
         QuoteTyped(before, a, b, 0);
         QuoteTyped(before, c, d, 1);
         MarkFailed(before, a, d);
@@ -457,7 +457,7 @@ bool TCal::GluedConstant(const std::string& expression)
             if (!leftJoins && !rightJoins) continue;
             // The neighbouring value as typed: the other name, or the run
             // of digits, separators, exponent letters and blanks.
-            auto part = [&](std::size_t from, std::size_t to) { return expression.substr(from, to - from); };
+            auto part = [&](std::size_t from, std::size_t to) { return reasons::Operand(std::string_view(expression).substr(from, to - from)); };
             auto valueChar = [&](char c) { return digitLike(c) || c == 'e' || c == 'E' || c == ' '; };
             Reason reason(ReasonKind::OperatorMissing);
             if (leftJoins) {
@@ -509,7 +509,7 @@ void TCal::QuoteAsTyped(const std::string& expression)
         const uint32_t first = origins[q.From].first;
         const uint32_t last = origins[q.To - 1].second;
         if (first >= last || last > expression.size()) continue;
-        FFailure.Args[q.Arg] = expression.substr(first, last - first);
+        FFailure.Args[q.Arg] = reasons::Operand(std::string_view(expression).substr(first, last - first));
     }
     FQuoted.clear();
 }

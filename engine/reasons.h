@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cfenv>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ namespace tarvex {
 // Every reason a calculation can fail for. The comment on each says what its
 // arguments are; an operand argument is the text as the user typed it (the
 // engine puts it back in place of its own rewriting once a calculation ends),
-// whole, never quoted or cut.
+// never quoted, and whole up to reasons::kOperandChars.
 enum class ReasonKind : uint8_t {
     None,  // the calculation did not fail
     // Arithmetic
@@ -80,6 +81,16 @@ struct Reason {
 
 namespace reasons {
 
+// An operand argument keeps at most this many characters of the operand:
+// a failure over a pasted page of text holds no second copy of the page.
+// Far more than a front end shows of it, so the words decide how it is cut.
+inline constexpr std::size_t kOperandChars = 1024;
+
+// `text` as an operand argument.
+inline std::string Operand(std::string_view text) { return std::string(text.substr(0, kOperandChars)); }
+// Whether the operand argument `arg` was made from `text`.
+inline bool IsOperand(std::string_view arg, std::string_view text) { return arg == text.substr(0, kOperandChars); }
+
 inline bool IsTruthWord(std::string_view text)
 {
     auto same = [text](std::string_view word) {
@@ -98,15 +109,15 @@ inline bool IsTruthWord(std::string_view text)
 inline Reason NotANumber(std::string_view text)
 {
     if (text.empty()) return {ReasonKind::NumberMissing, {}};
-    if (IsTruthWord(text)) return {ReasonKind::TruthNotNumber, {std::string(text)}};
-    return {ReasonKind::NotANumber, {std::string(text)}};
+    if (IsTruthWord(text)) return {ReasonKind::TruthNotNumber, {Operand(text)}};
+    return {ReasonKind::NotANumber, {Operand(text)}};
 }
 
 // An operand that "and", "or" or "not" rejects.
 inline Reason NotANumberOrTruth(std::string_view text)
 {
     if (text.empty()) return {ReasonKind::TruthMissing, {}};
-    return {ReasonKind::NotANumberOrTruth, {std::string(text)}};
+    return {ReasonKind::NotANumberOrTruth, {Operand(text)}};
 }
 
 // The first failing floating-point condition among those a routine watches.

@@ -344,6 +344,8 @@ TEST(ReasonWords, SayWhyInGerman)
         {"OutOfMemory", ReasonKind::OutOfMemory, {}, "zu wenig Speicher"},
     };
     for (const KindCase& c : rows) EXPECT_EQ(Utf8(ReasonText(c.kind, c.args)), c.reason) << c.name;
+    // Output that programs read keeps the table's English.
+    EXPECT_EQ(Utf8(ReasonText(ReasonKind::NotANumber, {"abc"}, Wording::English)), "\"abc\" is not a number");
 }
 
 }  // namespace

@@ -111,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReasonCase{"MinimumOfATruthValue", "min(1>2,1)", ReasonKind::TruthNotNumber, {"1>2"}}),
     RowName);
 
-// An operand goes in whole, however long: cutting it short is for the words.
+// An operand goes in whole, cutting it short for the user is for the words;
+// only a page of text is kept to its start, so the failure holds no copy of
+// the page.
 INSTANTIATE_TEST_SUITE_P(
     Quoting, ReasonTest,
     ::testing::Values(
@@ -120,7 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{
             "LongerOperandGoesInWhole", "2*" + std::string(30, 'x'), ReasonKind::NotANumber, {std::string(30, 'x')}},
         ReasonCase{
-            "LatinOneLetters", "2*" + std::string(25, '\xe9'), ReasonKind::NotANumber, {std::string(25, '\xe9')}}),
+            "LatinOneLetters", "2*" + std::string(25, '\xe9'), ReasonKind::NotANumber, {std::string(25, '\xe9')}},
+        ReasonCase{"PageKeepsItsStart",
+                   "2*" + std::string(reasons::kOperandChars, 'x') + "y",
+                   ReasonKind::NotANumber,
+                   {std::string(reasons::kOperandChars, 'x')}},
+        // Restored as typed: the typed text is kept to its start as well.
+        ReasonCase{"TypedPageKeepsItsStart",
+                   std::string(600, '(') + "1<2" + std::string(600, ')') + "+1",
+                   ReasonKind::TruthNotNumber,
+                   {std::string(600, '(') + "1<2" + std::string(reasons::kOperandChars - 603, ')')}}),
     RowName);
 
 // Where the separator is a comma, the routines read a full stop as a decimal
