@@ -51,7 +51,8 @@ const char* ReasonSource(ReasonKind kind)
     case ReasonKind::NeedsWholeNumbers: return QT_TRANSLATE_NOOP("Reason", "%1 needs whole numbers");
     case ReasonKind::NeedsWholeRange:
         return QT_TRANSLATE_NOOP("Reason", "%1 needs whole numbers from -2147483648 to 2147483647");
-    case ReasonKind::NeedsPlainDigits: return QT_TRANSLATE_NOOP("Reason", "%1 needs whole numbers written as plain digits");
+    case ReasonKind::NeedsPlainDigits:
+        return QT_TRANSLATE_NOOP("Reason", "%1 needs whole numbers written as plain digits");
     case ReasonKind::WholeQuotientBeyondRange:
         return QT_TRANSLATE_NOOP("Reason", "-2147483648 divided by -1 is beyond the whole-number range");
     case ReasonKind::TakesOneArgument: return QT_TRANSLATE_NOOP("Reason", "%1 takes one argument");

@@ -228,7 +228,8 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
                                      .arg(environment.lineLimit)
                                      .toStdString() +
                                  "\n");
-                if (!refused({ReasonKind::LineTooLong, {std::to_string(environment.lineLimit)}})) return ReportWriteError(err, out);
+                if (!refused({ReasonKind::LineTooLong, {std::to_string(environment.lineLimit)}}))
+                    return ReportWriteError(err, out);
                 break;
             case LineReader::Status::NoMemory:
                 anyError = true;

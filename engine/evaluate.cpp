@@ -37,6 +37,12 @@ Reason NotAValue(std::string_view text)
     return {ReasonKind::NotANumberOrTruth, {reasons::Operand(text)}};
 }
 
+// Whether the first argument of the failure's reason is the operand `text`.
+bool NamesOperand(const Failure& failure, std::string_view text)
+{
+    return QuotesOperands(failure.Kind) && !failure.Args.empty() && reasons::IsOperand(failure.Args[0], text);
+}
+
 }  // namespace
 
 std::string TCal::LeftOutLine(std::size_t count)
@@ -280,8 +286,7 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
         long double v;
         for (std::size_t k = 0; before == 0 && k < args.size() && k < stretches.size(); ++k) {
             if (args[k].empty() || ReadNum(args[k], v)) continue;
-            if (QuotesOperands(FFailure.Kind) && !FFailure.Args.empty() && reasons::IsOperand(FFailure.Args[0], args[k]))
-                QuoteTyped(before, stretches[k].first, stretches[k].second, 0);
+            if (NamesOperand(FFailure, args[k])) QuoteTyped(before, stretches[k].first, stretches[k].second, 0);
             break;
         }
         Fail();
@@ -326,7 +331,7 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
                     // closing bracket left in an operand opened nowhere.
                     FFailure.Kind = ReasonKind::StrayClosingBracket;
                     FFailure.Args.clear();
-                } else if (QuotesOperands(FFailure.Kind) && !FFailure.Args.empty() && reasons::IsOperand(FFailure.Args[0], rejected)) {
+                } else if (NamesOperand(FFailure, rejected)) {
                     if (leftRejected) QuoteTyped(before, from, p, 0);
                     else QuoteTyped(before, end, to, 0);
                 }
@@ -457,7 +462,9 @@ bool TCal::GluedConstant(const std::string& expression)
             if (!leftJoins && !rightJoins) continue;
             // The neighbouring value as typed: the other name, or the run
             // of digits, separators, exponent letters and blanks.
-            auto part = [&](std::size_t from, std::size_t to) { return reasons::Operand(std::string_view(expression).substr(from, to - from)); };
+            auto part = [&](std::size_t from, std::size_t to) {
+                return reasons::Operand(std::string_view(expression).substr(from, to - from));
+            };
             auto valueChar = [&](char c) { return digitLike(c) || c == 'e' || c == 'E' || c == ' '; };
             Reason reason(ReasonKind::OperatorMissing);
             if (leftJoins) {

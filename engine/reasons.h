@@ -32,25 +32,25 @@ enum class ReasonKind : uint8_t {
     NumberMissing,
     TruthMissing,
     ValueMissing,
-    NotANumber,           // the operand
-    TruthNotNumber,       // the operand, a truth value
-    NotANumberOrTruth,    // the operand
+    NotANumber,         // the operand
+    TruthNotNumber,     // the operand, a truth value
+    NotANumberOrTruth,  // the operand
     // Whole-number division and remainder
-    NeedsWholeNumbers,    // the operator
-    NeedsWholeRange,      // the operator
-    NeedsPlainDigits,     // the operator
+    NeedsWholeNumbers,  // the operator
+    NeedsWholeRange,    // the operator
+    NeedsPlainDigits,   // the operator
     WholeQuotientBeyondRange,
     // Functions
-    TakesOneArgument,     // the function, as the keypad writes it
-    NeedsAnArgument,      // the function, as the keypad writes it
-    FunctionCannot,       // the function, as the expression spells it
+    TakesOneArgument,  // the function, as the keypad writes it
+    NeedsAnArgument,   // the function, as the keypad writes it
+    FunctionCannot,    // the function, as the working writes it
     RoundBeyondRange,
     AbsBeyondRange,
     SumBeyondRange,
     // The expression as a whole
     StrayClosingBracket,
     ClosingBracketMissing,
-    OperatorMissing,      // the value before, the value after
+    OperatorMissing,  // the value before, the value after
     NestingTooDeep,
     TooLong,
     CannotCalculate,
@@ -59,7 +59,7 @@ enum class ReasonKind : uint8_t {
     OutOfMemory,
     Interrupted,
     TemporaryFileUnwritable,
-    LineTooLong,          // the longest line allowed, in bytes
+    LineTooLong,  // the longest line allowed, in bytes
     LineOutOfMemory,
 };
 
