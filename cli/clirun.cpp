@@ -11,6 +11,7 @@
 
 #include "cli/linereader.h"
 #include "bridge/enginetext.h"
+#include "bridge/words.h"
 #include "cli/showntext.h"
 #include "tarvex_config.h"
 
@@ -52,14 +53,22 @@ std::string Quoted(std::string_view expression, bool terminal)
 }
 
 // A reason can quote the expression's own text, control characters and all;
-// it is engine text, so it goes out as UTF-8, and on a terminal its control
-// characters are shown rather than obeyed.
-std::string ShownReason(std::string_view reason, bool terminal)
+// it goes out as UTF-8, and on a terminal its control characters are shown
+// rather than obeyed.
+std::string ShownReason(const QString& reason, bool terminal)
 {
-    // AppendShown reads engine text (Latin-1) and writes UTF-8: the reason
-    // goes in as it is, not as UTF-8, which would be encoded twice.
+    // AppendShown reads engine text (Latin-1), where every control character
+    // is: the reason goes through it a run of Latin-1 characters at a time,
+    // and any other character of its language straight out as UTF-8.
     std::string shown;
-    AppendShown(shown, reason, 0, terminal);
+    auto latin1 = [](QChar c) { return c.unicode() <= 0xFF; };
+    for (qsizetype i = 0; i < reason.size();) {
+        qsizetype j = i;
+        while (j < reason.size() && latin1(reason.at(j))) ++j;
+        AppendShown(shown, reason.mid(i, j - i).toLatin1().toStdString(), 0, terminal);
+        for (i = j; i < reason.size() && !latin1(reason.at(i));) ++i;
+        shown += reason.mid(j, i - j).toUtf8().toStdString();
+    }
     return shown;
 }
 
@@ -198,7 +207,7 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
     };
 
     // A line that was not calculated still has its place in the output.
-    auto refused = [&](std::string_view reason) { return WriteRefused(reason, presentation, out); };
+    auto refused = [&](const Reason& reason) { return WriteRefused(reason, presentation, out); };
 
     if (!expressions.isEmpty()) {
         for (const QString& e : expressions) {
@@ -226,7 +235,8 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
                                      .arg(environment.lineLimit)
                                      .toStdString() +
                                  "\n");
-                if (!refused("the line is longer than " + std::to_string(environment.lineLimit) + " bytes")) return ReportWriteError(err, out);
+                if (!refused({ReasonKind::LineTooLong, {std::to_string(environment.lineLimit)}}))
+                    return ReportWriteError(err, out);
                 break;
             case LineReader::Status::NoMemory:
                 anyError = true;
@@ -235,7 +245,7 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
                                      .arg(QString::fromStdString(LineName(reader.LineNumber())))
                                      .toStdString() +
                                  "\n");
-                if (!refused("not enough memory to read the line")) return ReportWriteError(err, out);
+                if (!refused(ReasonKind::LineOutOfMemory)) return ReportWriteError(err, out);
                 break;
             case LineReader::Status::End:
                 more = false;

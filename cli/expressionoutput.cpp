@@ -53,10 +53,11 @@ std::string RaisedPart(std::string_view line, std::size_t pos, std::size_t end)
     return raised;
 }
 
-std::string ReasonOf(const Outcome& o)
+QString ReasonOf(const Outcome& o, Wording wording = Wording::Translated)
 {
     if (!o.error) return {};
-    return o.failure.Reason.empty() ? "the expression cannot be calculated" : o.failure.Reason;
+    if (o.failure.Kind == ReasonKind::None) return ReasonText(ReasonKind::CannotCalculate, {}, wording);
+    return ReasonText(o.failure, wording);
 }
 
 // A calculation, with running out of memory treated as the engine treats the
@@ -65,6 +66,16 @@ struct Calculation {
     Outcome outcome;
     bool cutShort = false;  // the working ends in a line "Error"
 };
+
+// Ends a calculation as an Error for a reason of the front end's own.
+void CutShort(Calculation& c, ReasonKind why)
+{
+    c.outcome.result = "Error";
+    c.outcome.error = true;
+    c.outcome.failure.Kind = why;
+    c.outcome.failure.Args.clear();
+    c.cutShort = true;
+}
 
 Calculation Calculate(const std::string& text, const Presentation& p, CalcOptions options)
 {
@@ -76,10 +87,7 @@ Calculation Calculate(const std::string& text, const Presentation& p, CalcOption
         c.cutShort = c.outcome.overflow;
     } catch (const std::bad_alloc&) {
         c.outcome = Outcome{};
-        c.outcome.result = "Error";
-        c.outcome.error = true;
-        c.outcome.failure.Reason = "not enough memory";
-        c.cutShort = true;
+        CutShort(c, ReasonKind::OutOfMemory);
     }
     return c;
 }
@@ -97,10 +105,7 @@ std::atomic<bool>& StopFlag(const Presentation& p, std::atomic<bool>& own) { ret
 bool MarkInterrupted(Calculation& c, bool writerStopped)
 {
     if (!c.outcome.cancelled || writerStopped) return false;
-    c.outcome.result = "Error";
-    c.outcome.error = true;
-    c.outcome.failure.Reason = std::string(kInterruptedReason);
-    c.cutShort = true;
+    CutShort(c, ReasonKind::Interrupted);
     return true;
 }
 
@@ -334,12 +339,7 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     options.Cancel = &stop;
     Calculation c = Calculate(text, p, options);
     const bool interrupted = MarkInterrupted(c, held.Failed() || spool.Failed());
-    if (spool.Failed() && !c.outcome.error) {
-        c.outcome.result = "Error";
-        c.outcome.error = true;
-        c.outcome.failure.Reason = "cannot write a temporary file";
-        c.cutShort = true;
-    }
+    if (spool.Failed() && !c.outcome.error) CutShort(c, ReasonKind::TemporaryFileUnwritable);
     // The working that the overflow of std or ave replaces is never written.
     if (c.cutShort) {
         steps.Reset();
@@ -361,7 +361,8 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     tail += ",\"changes\":[";
     tail += steps.Changes();
     tail += "],\"reason\":";
-    if (c.outcome.error) AppendJsonString(tail, ReasonOf(c.outcome));
+    // The same in every language, as the rest of the object is.
+    if (c.outcome.error) AppendJsonString(tail, ReasonOf(c.outcome, Wording::English));
     else tail += "null";
     // Where the failed part stands in the last line of "steps", as byte
     // offsets into the engine's line (half-open); null when unknown.
@@ -387,14 +388,14 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
 
 }  // namespace
 
-bool WriteRefused(std::string_view reason, const Presentation& presentation, Output& out)
+bool WriteRefused(const Reason& reason, const Presentation& presentation, Output& out)
 {
     switch (presentation.mode) {
     case OutputMode::Working: return true;
     case OutputMode::Result: return out.Write("Error\n");
     case OutputMode::Json: {
         std::string object = R"({"expression":null,"result":"Error","steps":["Error"],"error":true,"changes":[null],"reason":)";
-        AppendJsonString(object, reason);
+        AppendJsonString(object, ReasonText(reason.Kind, reason.Args, Wording::English));
         object += R"(,"reading":null,"rules":[null],"explanations":[null]})" "\n";
         return out.Write(object);
     }

@@ -3,6 +3,7 @@
 // each line of the working written as the engine produces it.
 #pragma once
 
+#include <QString>
 #include <atomic>
 #include <cstddef>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "cli/streams.h"
 #include "engine/calc.h"
+#include "engine/reasons.h"
 
 namespace tarvex::cli {
 
@@ -39,12 +41,9 @@ struct Presentation {
 struct ExpressionReport {
     bool written = true;  // false: the output failed (Output::Error says why)
     bool error = false;   // the result is "Error"
-    std::string reason;   // why, when it is
+    QString reason;       // why, when it is, in the user's language
     bool interrupted = false;  // the flag from outside stopped the calculation
 };
-
-// The reason given for a calculation stopped from outside.
-inline constexpr std::string_view kInterruptedReason = "interrupted";
 
 // Calculates `expression` (UTF-8) and writes it to `out` as `presentation`
 // says. The buffer is reused: afterwards it holds the expression as the
@@ -56,6 +55,6 @@ ExpressionReport WriteExpression(std::string& expression, const Presentation& pr
 // each line: "Error" for the result alone, a JSON object whose expression is
 // null (it was not kept) with the reason given; nothing in the working.
 // Returns false when the output failed.
-bool WriteRefused(std::string_view reason, const Presentation& presentation, Output& out);
+bool WriteRefused(const Reason& reason, const Presentation& presentation, Output& out);
 
 }  // namespace tarvex::cli

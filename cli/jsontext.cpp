@@ -67,4 +67,11 @@ void AppendJsonString(std::string& out, std::string_view engineText)
     out += '"';
 }
 
+void AppendJsonString(std::string& out, QStringView text)
+{
+    out += '"';
+    AppendJsonEscaped(out, text);
+    out += '"';
+}
+
 }  // namespace tarvex::cli

@@ -19,5 +19,7 @@ void AppendJsonEscaped(std::string& out, QStringView text);
 
 // A whole JSON string literal for engine text (Latin-1).
 void AppendJsonString(std::string& out, std::string_view engineText);
+// A whole JSON string literal for Unicode text.
+void AppendJsonString(std::string& out, QStringView text);
 
 }  // namespace tarvex::cli

@@ -12,15 +12,15 @@ namespace tarvex {
 namespace {
 
 // Why "\" or "%" (`op`) cannot read `text` as a 32-bit whole number.
-std::string NotWhole(std::string_view text, char op, char sep)
+Reason NotWhole(std::string_view text, char op, char sep)
 {
     long double v;
     if (!ReadNumber(text, v, sep)) return reasons::NotANumber(text);
-    const std::string name(1, op);
-    if (v != std::trunc(v)) return name + " needs whole numbers";
-    if (v < -2147483648.0L || v > 2147483647.0L) return name + " needs whole numbers from -2147483648 to 2147483647";
+    std::string name(1, op);
+    if (v != std::trunc(v)) return {ReasonKind::NeedsWholeNumbers, {std::move(name)}};
+    if (v < -2147483648.0L || v > 2147483647.0L) return {ReasonKind::NeedsWholeRange, {std::move(name)}};
     // A whole value written with a separator or an exponent, such as 1.0 or 1e3.
-    return name + " needs whole numbers written as plain digits";
+    return {ReasonKind::NeedsPlainDigits, {std::move(name)}};
 }
 
 // A 32-bit whole number written as plain decimal digits (leading blanks and
@@ -80,7 +80,7 @@ std::string TCal::OpDivide(const std::string& l, const std::string& r)
     long double a, b;
     if (!ReadNum(l, a)) return Fail(reasons::NotANumber(l));
     if (!ReadNum(r, b)) return Fail(reasons::NotANumber(r));
-    if (b == 0.0L) return Fail(reasons::kDivisionByZero);
+    if (b == 0.0L) return Fail(ReasonKind::DivisionByZero);
     FpWatch watch;
     long double v = a / b;
     FpWatch::Settle(v);
@@ -93,9 +93,9 @@ std::string TCal::IntDivision(const std::string& l, const std::string& r, char o
     int32_t a, b;
     if (!ReadInteger(l, a)) return Fail(NotWhole(l, op, FSep));
     if (!ReadInteger(r, b)) return Fail(NotWhole(r, op, FSep));
-    if (b == 0) return Fail(reasons::kDivisionByZero);
+    if (b == 0) return Fail(ReasonKind::DivisionByZero);
     // The one quotient of 32-bit numbers that does not fit in 32 bits.
-    if (a == INT32_MIN && b == -1) return Fail("-2147483648 divided by -1 is beyond the whole-number range");
+    if (a == INT32_MIN && b == -1) return Fail(ReasonKind::WholeQuotientBeyondRange);
     return FormatInteger(op == '\\' ? a / b : a % b);
 }
 
@@ -122,18 +122,18 @@ std::string TCal::OpPower(const std::string& l, const std::string& r)
             e >>= 1;
             if (e != 0) power *= power;
             FpWatch::Settle(result);
-            if (std::isinf(result) || std::isinf(power)) return Fail(reasons::kBeyondRange);
+            if (std::isinf(result) || std::isinf(power)) return Fail(ReasonKind::BeyondRange);
         }
         if (x < 0.0L) {
             // A zero base, or a positive power too small to tell from zero.
-            if (result == 0.0L) return Fail(b == 0.0L ? reasons::kDivisionByZero : reasons::kBeyondRange);
+            if (result == 0.0L) return Fail(b == 0.0L ? ReasonKind::DivisionByZero : ReasonKind::BeyondRange);
             result = 1.0L / result;
         }
         v = result;
     } else {
         // Any other exponent goes through the logarithm of the base.
-        if (b < 0.0L) return Fail(reasons::kLogOfNegative);
-        if (b == 0.0L) return Fail(reasons::kLogOfZero);
+        if (b < 0.0L) return Fail(ReasonKind::LogOfNegative);
+        if (b == 0.0L) return Fail(ReasonKind::LogOfZero);
         v = std::exp(x * std::log(b));
     }
     FpWatch::Settle(v);

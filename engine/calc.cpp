@@ -91,10 +91,11 @@ int32_t TCal::IndexOfVar(const std::string& name) const
     return -1;
 }
 
-std::string TCal::Fail(std::string_view reason, std::string_view op)
+std::string TCal::Fail(Reason reason, std::string_view op)
 {
     if (FErrors == 0) {
-        FFailure.Reason = reason;
+        FFailure.Kind = reason.Kind;
+        FFailure.Args = std::move(reason.Args);
         FFailure.Op = op;
     }
     ++FErrors;

@@ -18,6 +18,7 @@
 #include "engine/op.h"
 #include "engine/originruns.h"
 #include "engine/reading.h"
+#include "engine/reasons.h"
 #include "engine/steprule.h"
 
 namespace tarvex {
@@ -56,10 +57,12 @@ struct StepChange {
     bool operator==(const StepChange&) const = default;
 };
 
-// Why a calculation gave "Error": a short reason in plain words ("division by
-// zero") and the operator or function involved, if any.
+// Why a calculation gave "Error": the kind of reason with its arguments
+// (the bridge's table of words says it in a sentence) and the operator or
+// function involved, if any.
 struct Failure {
-    std::string Reason;  // empty when the calculation did not fail
+    ReasonKind Kind = ReasonKind::None;  // None when the calculation did not fail
+    std::vector<std::string> Args;       // what the reason names, as ReasonKind says
     std::string Op;
     // Where the part that failed stands in the LAST line of the step log, as
     // 0-based byte offsets, half-open; To <= From means unknown. When a step
@@ -129,7 +132,7 @@ public:
     // With changes recorded: one entry per line of Steps(), empty where the
     // line records no step (see StepSink::Step).
     const std::vector<std::optional<StepChange>>& Changes() const { return FChanges; }
-    // Why the last calculation failed; an empty reason when it did not.
+    // Why the last calculation failed; ReasonKind::None when it did not.
     const Failure& LastFailure() const { return FFailure; }
     // Steps of the last calculation that the log budget left out (0 when the
     // log is whole); when non-zero the log ends with the "left out" line and
@@ -240,11 +243,11 @@ private:
     // Counts a failure and gives "Error". The first failure of a calculation
     // sets the reason LastFailure() reports and the operator or function
     // involved.
-    std::string Fail(std::string_view reason = {}, std::string_view op = {});
+    std::string Fail(Reason reason = {}, std::string_view op = {});
     // Names the operator or function of the first failure, and gives a
     // reason where its routine gave none; only when the failure counted
     // since `errorsBefore` was the first.
-    void Explain(int32_t errorsBefore, std::string_view op, std::string_view reason = {});
+    void Explain(int32_t errorsBefore, std::string_view op, Reason reason = {});
     bool ReadNum(const std::string& s, long double& v) const;
     std::string FormatNum(long double v) const;
     std::string Compare(const std::string& l, const std::string& r, Comparison how);
@@ -278,12 +281,12 @@ private:
     // its digits would join; true when it did.
     bool GluedConstant(const std::string& expression);
     // The first failure of a calculation: where it stands ([from, to) of the
-    // normalized text), and a part of its reason, [at, at + length), that
-    // quotes the stretch [quoteFrom, quoteTo) as the engine has rewritten
-    // it, to be replaced by the text as typed once the calculation ends.
+    // normalized text), and the argument `arg` of its reason, which holds
+    // the stretch [quoteFrom, quoteTo) as the engine has rewritten it, to be
+    // replaced by the text as typed once the calculation ends.
     void MarkFailed(int32_t errorsBefore, uint32_t from, uint32_t to);
-    void QuoteTyped(int32_t errorsBefore, uint32_t quoteFrom, uint32_t quoteTo, std::size_t at, std::size_t length);
-    // Puts the typed text in every quoted part of the reason.
+    void QuoteTyped(int32_t errorsBefore, uint32_t quoteFrom, uint32_t quoteTo, std::size_t arg);
+    // Puts the typed text in every argument of the reason that quotes it.
     void QuoteAsTyped(const std::string& expression);
     // Fills FFailure.From/To from the failed stretch and the text as it
     // stands (the last logged line); called while FText lives.
@@ -299,8 +302,8 @@ private:
     // Records the stretch a step consumed for the reading.
     void AddToReading(const TOp& top, uint32_t p, const Change& change);
     bool Cancelling();
-    // Why `op` cannot read `text` as its operand; empty when it can.
-    std::string Rejects(const TOp& op, const std::string& text) const;
+    // Whether `op` cannot read `text` as its operand.
+    bool Rejects(const TOp& op, const std::string& text) const;
 
     // --- step log
     void LogStep(Change& change);
@@ -333,12 +336,12 @@ private:
     std::vector<std::optional<StepChange>> FChanges;
     Failure FFailure;
     // The first failure's stretch of the normalized text (npos: unknown),
-    // and the parts of its reason that quote the expression.
+    // and the arguments of its reason that quote the expression.
     uint32_t FFailFrom = UINT32_MAX;
     uint32_t FFailTo = UINT32_MAX;
     struct QuotedPart {
         uint32_t From, To;
-        std::size_t At, Length;
+        std::size_t Arg;
     };
     std::vector<QuotedPart> FQuoted;
     // The last line the log got was the lone "= Error" line.

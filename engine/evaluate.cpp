@@ -31,10 +31,16 @@ int MaxBracketDepth(const std::string& s)
     return deepest;
 }
 
-std::string NotAValue(std::string_view text)
+Reason NotAValue(std::string_view text)
 {
-    if (text.empty()) return "a value is missing";
-    return reasons::Quoted(text) + " is not a number or truth value";
+    if (text.empty()) return ReasonKind::ValueMissing;
+    return {ReasonKind::NotANumberOrTruth, {reasons::Operand(text)}};
+}
+
+// Whether the first argument of the failure's reason is the operand `text`.
+bool NamesOperand(const Failure& failure, std::string_view text)
+{
+    return QuotesOperands(failure.Kind) && !failure.Args.empty() && reasons::IsOperand(failure.Args[0], text);
 }
 
 }  // namespace
@@ -74,10 +80,10 @@ std::string TCal::Calculate(const std::string& expression)
     std::string normalized = Normalize(expression, FRecording ? &FOrigins : nullptr);
     std::string result;
     if (MaxBracketDepth(normalized) > kMaxDepth) {
-        result = Fail("nesting deeper than 1,000");
+        result = Fail(ReasonKind::NestingTooDeep);
     } else if (normalized.size() >= LiveText::npos) {
         // Positions in the expression are 32-bit.
-        result = Fail("the expression is too long");
+        result = Fail(ReasonKind::TooLong);
     } else if (GluedConstant(expression)) {
         result = "Error";
     } else if (Cancelling()) {
@@ -126,7 +132,7 @@ std::string TCal::Calculate(const std::string& expression)
         FEndsWithError = FLogging && result == "Error";
     }
     if (FErrors != 0) {
-        if (FFailure.Reason.empty()) FFailure.Reason = "the expression cannot be calculated";
+        if (FFailure.Kind == ReasonKind::None) FFailure.Kind = ReasonKind::CannotCalculate;
         if (FEndsWithError) {
             // The failed part is not in the log: the line "= Error" is.
             FFailure.From = 2;
@@ -141,7 +147,7 @@ bool TCal::Cancelling()
 {
     if (!FCancel || !FCancel->load(std::memory_order_relaxed)) return false;
     FCancelled = true;
-    Fail("the calculation was cancelled");
+    Fail(ReasonKind::Cancelled);
     return true;
 }
 
@@ -156,7 +162,7 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
         ~DepthGuard() { --d; }
     } guard(FDepth);
     if (FDepth > kMaxEvaluationDepth) {
-        Fail("nesting deeper than 1,000");
+        Fail(ReasonKind::NestingTooDeep);
         return false;
     }
 
@@ -205,10 +211,10 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
     } else {
         const int32_t before = FErrors;
         if (read.find(')') != std::string_view::npos) {
-            Fail(reasons::kStrayClosingBracket, owner);
+            Fail(ReasonKind::StrayClosingBracket, owner);
         } else {
             Fail(NotAValue(read), owner);
-            if (!read.empty()) QuoteTyped(before, lo, hi, 0, reasons::Quoted(read).size());
+            if (!read.empty()) QuoteTyped(before, lo, hi, 0);
         }
         MarkFailed(before, lo, hi);
         return false;
@@ -230,7 +236,7 @@ bool TCal::ReduceBracket(Pos p, Pos lo, Pos hi, Change& change)
     const Pos q = FText->Closing(p + 1, hi);
     if (q == LiveText::npos) {
         MarkFailed(FErrors, p, hi);
-        Fail("a closing bracket is missing", "(");
+        Fail(ReasonKind::ClosingBracketMissing, "(");
         return false;
     }
     if (Glued(p, q, lo, hi)) return false;
@@ -263,7 +269,7 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
     const Pos q = FText->Closing(from, hi);
     if (q == LiveText::npos) {
         MarkFailed(FErrors, p, hi);
-        Fail("a closing bracket is missing", fn.Name);
+        Fail(ReasonKind::ClosingBracketMissing, fn.Name);
         return false;
     }
     if (Glued(p, q, lo, hi)) return false;
@@ -292,7 +298,7 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
     if (Explaining()) operands = args;
     std::string value = (this->*fn.Function)(args);
     if (value == "Error") {
-        Explain(before, fn.Name, fn.Name + " cannot be calculated for these arguments");
+        Explain(before, fn.Name, {ReasonKind::FunctionCannot, {fn.Name}});
         MarkFailed(before, p, q + 1);
         // A reason that quotes an argument (the first that is no number)
         // quotes it as typed. A routine consumes its list only when it
@@ -300,9 +306,7 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
         long double v;
         for (std::size_t k = 0; before == 0 && k < args.size() && k < stretches.size(); ++k) {
             if (args[k].empty() || ReadNum(args[k], v)) continue;
-            const std::string quoted = reasons::Quoted(args[k]);
-            if (FFailure.Reason.compare(0, quoted.size(), quoted) == 0)
-                QuoteTyped(before, stretches[k].first, stretches[k].second, 0, quoted.size());
+            if (NamesOperand(FFailure, args[k])) QuoteTyped(before, stretches[k].first, stretches[k].second, 0);
             break;
         }
         Fail();
@@ -346,20 +350,18 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
         if (before == 0) {
             MarkFailed(before, from, to);
             // The operand the routine rejected, if it rejected one.
-            const bool leftRejected = o.Operator != &TCal::OpNotRight && !Rejects(o, FLeft).empty();
-            const bool rightRejected = !leftRejected && !Rejects(o, FRight).empty();
+            const bool leftRejected = o.Operator != &TCal::OpNotRight && Rejects(o, FLeft);
+            const bool rightRejected = !leftRejected && Rejects(o, FRight);
             const std::string& rejected = leftRejected ? FLeft : FRight;
             if ((leftRejected || rightRejected) && !rejected.empty()) {
                 if (rejected.find(')') != std::string::npos) {
                     // A bracket pair is reduced before any operator: a
                     // closing bracket left in an operand opened nowhere.
-                    FFailure.Reason = reasons::kStrayClosingBracket;
-                } else {
-                    const std::string quoted = reasons::Quoted(rejected);
-                    if (FFailure.Reason.compare(0, quoted.size(), quoted) == 0) {
-                        if (leftRejected) QuoteTyped(before, from, p, 0, quoted.size());
-                        else QuoteTyped(before, end, to, 0, quoted.size());
-                    }
+                    FFailure.Kind = ReasonKind::StrayClosingBracket;
+                    FFailure.Args.clear();
+                } else if (NamesOperand(FFailure, rejected)) {
+                    if (leftRejected) QuoteTyped(before, from, p, 0);
+                    else QuoteTyped(before, end, to, 0);
                 }
             }
         }
@@ -383,32 +385,28 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
     return true;
 }
 
-std::string TCal::Rejects(const TOp& op, const std::string& text) const
+bool TCal::Rejects(const TOp& op, const std::string& text) const
 {
     long double v;
     int32_t i;
     bool b;
     switch (op.Reads) {
-    case OperandKind::Number:
-        if (ReadNum(text, v)) return {};
-        return text.empty() ? "a number is missing" : reasons::Quoted(text) + " is not a number";
-    case OperandKind::Truth:
-        if (ReadTruth(text, b)) return {};
-        return NotAValue(text);
-    case OperandKind::WholeNumber:
-        if (ReadInteger(text, i)) return {};
-        return text.empty() ? "a whole number is missing" : reasons::Quoted(text) + " is not a whole number";
-    case OperandKind::None:
-        break;
+    case OperandKind::Number: return !ReadNum(text, v);
+    case OperandKind::Truth: return !ReadTruth(text, b);
+    case OperandKind::WholeNumber: return !ReadInteger(text, i);
+    case OperandKind::None: break;
     }
-    return {};
+    return false;
 }
 
-void TCal::Explain(int32_t errorsBefore, std::string_view op, std::string_view reason)
+void TCal::Explain(int32_t errorsBefore, std::string_view op, Reason reason)
 {
     if (errorsBefore != 0) return;
     if (FFailure.Op.empty()) FFailure.Op = op;
-    if (FFailure.Reason.empty()) FFailure.Reason = reason;
+    if (FFailure.Kind == ReasonKind::None) {
+        FFailure.Kind = reason.Kind;
+        FFailure.Args = std::move(reason.Args);
+    }
 }
 
 // --- values glued together
@@ -465,12 +463,9 @@ bool TCal::Glued(Pos p, Pos q, Pos lo, Pos hi)
     if (a == LiveText::npos) return false;
     const int32_t before = FErrors;
     if (before == 0) {
-        const std::string head = "an operator is missing between ";
-        const std::string left = reasons::Quoted(FText->Text(a, b));
-        const std::string right = reasons::Quoted(FText->Text(c, d));
-        Fail(head + left + " and " + right);
-        QuoteTyped(before, a, b, head.size(), left.size());
-        QuoteTyped(before, c, d, head.size() + left.size() + 5, right.size());
+        Fail({ReasonKind::OperatorMissing, {reasons::Operand(FText->Text(a, b)), reasons::Operand(FText->Text(c, d))}});
+        QuoteTyped(before, a, b, 0);
+        QuoteTyped(before, c, d, 1);
         MarkFailed(before, a, d);
     } else {
         Fail();
@@ -504,23 +499,25 @@ bool TCal::GluedConstant(const std::string& expression)
             if (!leftJoins && !rightJoins) continue;
             // The neighbouring value as typed: the other name, or the run
             // of digits, separators, exponent letters and blanks.
-            auto part = [&](std::size_t from, std::size_t to) { return reasons::Quoted(std::string_view(expression).substr(from, to - from)); };
+            auto part = [&](std::size_t from, std::size_t to) {
+                return reasons::Operand(std::string_view(expression).substr(from, to - from));
+            };
             auto valueChar = [&](char c) { return digitLike(c) || c == 'e' || c == 'E' || c == ' '; };
-            std::string reason = "an operator is missing between ";
+            Reason reason(ReasonKind::OperatorMissing);
             if (leftJoins) {
                 std::size_t from = l;
                 if (afterName) from = l - name.size();
                 else
                     while (from > 0 && valueChar(expression[from - 1])) --from;
                 while (expression[from] == ' ') ++from;
-                reason += part(from, l) + " and " + part(at, end);
+                reason.Args = {part(from, l), part(at, end)};
             } else {
                 std::size_t to = r;
                 while (to < expression.size() && valueChar(expression[to])) ++to;
                 while (to > r && expression[to - 1] == ' ') --to;
-                reason += part(at, end) + " and " + part(r, to);
+                reason.Args = {part(at, end), part(r, to)};
             }
-            Fail(reason);
+            Fail(std::move(reason));
             return true;
         }
     }
@@ -536,12 +533,12 @@ void TCal::MarkFailed(int32_t errorsBefore, Pos from, Pos to)
     FFailTo = to;
 }
 
-void TCal::QuoteTyped(int32_t errorsBefore, Pos quoteFrom, Pos quoteTo, std::size_t at, std::size_t length)
+void TCal::QuoteTyped(int32_t errorsBefore, Pos quoteFrom, Pos quoteTo, std::size_t arg)
 {
     if (errorsBefore != 0 || quoteFrom >= quoteTo) return;
     // A value the engine put in quotes the text it stands for.
     if (FText) std::tie(quoteFrom, quoteTo) = FText->Extent(quoteFrom, quoteTo);
-    FQuoted.push_back({quoteFrom, quoteTo, at, length});
+    FQuoted.push_back({quoteFrom, quoteTo, arg});
 }
 
 void TCal::QuoteAsTyped(const std::string& expression)
@@ -551,13 +548,12 @@ void TCal::QuoteAsTyped(const std::string& expression)
     OriginRuns read;
     if (!FRecording || FOrigins.Empty()) Normalize(expression, &read);
     const OriginRuns& origins = FRecording && !FOrigins.Empty() ? FOrigins : read;
-    std::sort(FQuoted.begin(), FQuoted.end(), [](const QuotedPart& x, const QuotedPart& y) { return x.At > y.At; });
     for (const QuotedPart& q : FQuoted) {
-        if (q.To > origins.Size() || q.At + q.Length > FFailure.Reason.size()) continue;
+        if (q.To > origins.Size() || q.Arg >= FFailure.Args.size()) continue;
         const uint32_t first = origins[q.From].first;
         const uint32_t last = origins[q.To - 1].second;
         if (first >= last || last > expression.size()) continue;
-        FFailure.Reason.replace(q.At, q.Length, reasons::Quoted(std::string_view(expression).substr(first, last - first)));
+        FFailure.Args[q.Arg] = reasons::Operand(std::string_view(expression).substr(first, last - first));
     }
     FQuoted.clear();
 }

@@ -31,7 +31,7 @@ std::string TCal::SingleArg(Args& a, SingleFunction fn)
 {
     // Names as the keypad writes them, in the order of SingleFunction.
     static constexpr std::string_view kNames[] = {"Sin", "Cos", "Round", "Sqr", "Sqrt", "Abs"};
-    if (a.size() != 1) return Fail(std::string(kNames[static_cast<int>(fn)]) + " takes one argument");
+    if (a.size() != 1) return Fail({ReasonKind::TakesOneArgument, {std::string(kNames[static_cast<int>(fn)])}});
     long double v;
     if (!ReadNum(a[0], v)) return Fail(reasons::NotANumber(a[0]));
     FpWatch watch;
@@ -45,17 +45,17 @@ std::string TCal::SingleArg(Args& a, SingleFunction fn)
         break;
     case SingleFunction::Round: {
         const long double n = std::nearbyint(v);  // ties to even in round-to-nearest
-        if (!(n >= -kTwoTo63 && n < kTwoTo63)) return Fail("a whole number beyond the range of Round");
+        if (!(n >= -kTwoTo63 && n < kTwoTo63)) return Fail(ReasonKind::RoundBeyondRange);
         return FormatInteger(static_cast<int64_t>(n));
     }
     case SingleFunction::Sqr: r = v * v; break;
     case SingleFunction::Sqrt:
-        if (v < 0.0L) return Fail(reasons::kRootOfNegative);
+        if (v < 0.0L) return Fail(ReasonKind::RootOfNegative);
         r = std::sqrt(v);
         break;
     case SingleFunction::Abs: {
         double d;
-        if (!StoreDouble(v, d)) return Fail("Abs takes numbers only up to about 10^308");
+        if (!StoreDouble(v, d)) return Fail(ReasonKind::AbsBeyondRange);
         // Zero takes the second branch and becomes a negative zero, printed "0".
         r = d > 0.0 ? d : -d;
         break;
@@ -75,7 +75,7 @@ std::string TCal::FnAbs(Args& a) { return SingleArg(a, SingleFunction::Abs); }
 
 std::string TCal::MaxMin(Args& a, bool wantMax)
 {
-    if (a.empty()) return Fail(wantMax ? "Max needs at least one argument" : "Min needs at least one argument");
+    if (a.empty()) return Fail({ReasonKind::NeedsAnArgument, {wantMax ? "Max" : "Min"}});
     long double v;
     if (!ReadNum(a[0], v)) return Fail(reasons::NotANumber(a[0]));
     // The running result is kept as its text and read back for each
@@ -97,7 +97,7 @@ std::string TCal::FnMin(Args& a) { return MaxMin(a, false); }
 bool TCal::SumOf(const Args& a, std::string_view fn, double& sum)
 {
     if (a.empty()) {
-        Fail(std::string(fn) + " needs at least one argument");
+        Fail({ReasonKind::NeedsAnArgument, {std::string(fn)}});
         return false;
     }
     // The running sum is rounded to a double after each addition, so a whole
@@ -110,7 +110,7 @@ bool TCal::SumOf(const Args& a, std::string_view fn, double& sum)
             return false;
         }
         if (!StoreDouble(v + static_cast<long double>(sum), sum)) {
-            Fail("a sum beyond about 10^308");
+            Fail(ReasonKind::SumBeyondRange);
             return false;
         }
     }

@@ -28,7 +28,7 @@ Outcome CalculateOutcome(const std::string& expression, const CalcOptions& optio
         o.result = "Error";
         o.steps = {"Error"};
         o.changes.assign(1, std::nullopt);
-        o.failure = {"a result beyond the number range", ""};
+        o.failure.Kind = ReasonKind::BeyondRange;
         o.overflow = true;
     }
     o.error = o.result == "Error";

@@ -1,43 +1,95 @@
 // SPDX-License-Identifier: MIT
-// The plain words in which the operator and function routines say why they
-// failed. A front end shows them after "Error"; it may capitalise the first
-// letter, so each reason starts in lower case unless it starts with a name.
+// Why the operator and function routines failed, as data: a reason kind and
+// its arguments. The words for each kind live in the bridge's table, so the
+// engine never builds a sentence and every front end and language says the
+// same thing.
 #pragma once
 
 #include <cfenv>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-namespace tarvex::reasons {
+namespace tarvex {
 
-inline constexpr std::string_view kDivisionByZero = "division by zero";
-inline constexpr std::string_view kBeyondRange = "a result beyond the number range";
-inline constexpr std::string_view kInvalidOperation = "an operation without a defined result";
-inline constexpr std::string_view kLogOfNegative = "the logarithm of a negative number";
-inline constexpr std::string_view kLogOfZero = "the logarithm of zero";
-inline constexpr std::string_view kRootOfNegative = "the square root of a negative number";
-inline constexpr std::string_view kNumberMissing = "a number is missing";
-inline constexpr std::string_view kTruthMissing = "a number or truth value is missing";
-inline constexpr std::string_view kStrayClosingBracket = "a closing bracket has no opening one";
+// Every reason a calculation can fail for. The comment on each says what its
+// arguments are; an operand argument is the text as the user typed it (the
+// engine puts it back in place of its own rewriting once a calculation ends),
+// never quoted, and whole up to reasons::kOperandChars.
+enum class ReasonKind : uint8_t {
+    None,  // the calculation did not fail
+    // Arithmetic
+    DivisionByZero,
+    BeyondRange,
+    InvalidOperation,
+    LogOfNegative,
+    LogOfZero,
+    RootOfNegative,
+    // Operands
+    NumberMissing,
+    TruthMissing,
+    ValueMissing,
+    NotANumber,         // the operand
+    TruthNotNumber,     // the operand, a truth value
+    NotANumberOrTruth,  // the operand
+    // Whole-number division and remainder
+    NeedsWholeNumbers,  // the operator
+    NeedsWholeRange,    // the operator
+    NeedsPlainDigits,   // the operator
+    WholeQuotientBeyondRange,
+    // Functions
+    TakesOneArgument,  // the function, as the keypad writes it
+    NeedsAnArgument,   // the function, as the keypad writes it
+    FunctionCannot,    // the function, as the working writes it
+    RoundBeyondRange,
+    AbsBeyondRange,
+    SumBeyondRange,
+    // The expression as a whole
+    StrayClosingBracket,
+    ClosingBracketMissing,
+    OperatorMissing,  // the value before, the value after
+    NestingTooDeep,
+    TooLong,
+    CannotCalculate,
+    Cancelled,
+    // Given by a front end, never by the engine
+    OutOfMemory,
+    Interrupted,
+    TemporaryFileUnwritable,
+    LineTooLong,  // the longest line allowed, in bytes
+    LineOutOfMemory,
+};
 
-// Operand texts longer than this are cut short in a reason, so that a pasted
-// page of text does not become a page of reason. Every reason of the engine
-// quotes by this one rule.
-inline constexpr std::size_t kQuotedChars = 20;
-// Engine texts hold one byte per character (front ends read them as
-// Latin-1), which has no ellipsis character; three full stops stand for it.
-inline constexpr std::string_view kCutMark = "...";
-
-// The operand text in double quotes, cut after 20 characters.
-inline std::string Quoted(std::string_view text)
+// Whether the arguments of `kind` are operand texts, which the engine
+// restores to the text as typed and a front end shows quoted.
+constexpr bool QuotesOperands(ReasonKind kind)
 {
-    std::string out = "\"";
-    out.append(text.substr(0, kQuotedChars));
-    if (text.size() > kQuotedChars) out.append(kCutMark);
-    out.push_back('"');
-    return out;
+    return kind == ReasonKind::NotANumber || kind == ReasonKind::TruthNotNumber ||
+           kind == ReasonKind::NotANumberOrTruth || kind == ReasonKind::OperatorMissing;
 }
+
+// A reason as a routine gives it.
+struct Reason {
+    Reason() = default;
+    Reason(ReasonKind kind, std::vector<std::string> args = {}) : Kind(kind), Args(std::move(args)) {}
+    ReasonKind Kind = ReasonKind::None;
+    std::vector<std::string> Args;
+};
+
+namespace reasons {
+
+// An operand argument keeps at most this many characters of the operand:
+// a failure over a pasted page of text holds no second copy of the page.
+// Far more than a front end shows of it, so the words decide how it is cut.
+inline constexpr std::size_t kOperandChars = 1024;
+
+// `text` as an operand argument.
+inline std::string Operand(std::string_view text) { return std::string(text.substr(0, kOperandChars)); }
+// Whether the operand argument `arg` was made from `text`.
+inline bool IsOperand(std::string_view arg, std::string_view text) { return arg == text.substr(0, kOperandChars); }
 
 inline bool IsTruthWord(std::string_view text)
 {
@@ -54,26 +106,27 @@ inline bool IsTruthWord(std::string_view text)
 }
 
 // An operand that a routine reading numbers rejects.
-inline std::string NotANumber(std::string_view text)
+inline Reason NotANumber(std::string_view text)
 {
-    if (text.empty()) return std::string(kNumberMissing);
-    if (IsTruthWord(text)) return Quoted(text) + " is a truth value, not a number";
-    return Quoted(text) + " is not a number";
+    if (text.empty()) return {ReasonKind::NumberMissing, {}};
+    if (IsTruthWord(text)) return {ReasonKind::TruthNotNumber, {Operand(text)}};
+    return {ReasonKind::NotANumber, {Operand(text)}};
 }
 
 // An operand that "and", "or" or "not" rejects.
-inline std::string NotANumberOrTruth(std::string_view text)
+inline Reason NotANumberOrTruth(std::string_view text)
 {
-    if (text.empty()) return std::string(kTruthMissing);
-    return Quoted(text) + " is not a number or truth value";
+    if (text.empty()) return {ReasonKind::TruthMissing, {}};
+    return {ReasonKind::NotANumberOrTruth, {Operand(text)}};
 }
 
 // The first failing floating-point condition among those a routine watches.
-inline std::string_view FromFlags(int flags)
+inline ReasonKind FromFlags(int flags)
 {
-    if (flags & FE_DIVBYZERO) return kDivisionByZero;
-    if (flags & FE_INVALID) return kInvalidOperation;
-    return kBeyondRange;
+    if (flags & FE_DIVBYZERO) return ReasonKind::DivisionByZero;
+    if (flags & FE_INVALID) return ReasonKind::InvalidOperation;
+    return ReasonKind::BeyondRange;
 }
 
-}  // namespace tarvex::reasons
+}  // namespace reasons
+}  // namespace tarvex

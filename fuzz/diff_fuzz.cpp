@@ -86,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     FUZZ_CHECK(actual.errors == expected.errors);
     FUZZ_CHECK(actual.steps == expected.steps);
     if (!actual.overflow) {
-        if (!text.empty()) FUZZ_CHECK(cal.LastFailure().Reason.empty() == (actual.result != "Error"));
+        if (!text.empty())
+            FUZZ_CHECK((cal.LastFailure().Kind == tarvex::ReasonKind::None) == (actual.result != "Error"));
         if (record) CheckChanges(cal);
         // The failed part's span lies inside the log's last line.
         const tarvex::Failure& f = cal.LastFailure();
@@ -112,6 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     FUZZ_CHECK(unlogged.errors == expected.errors);
     FUZZ_CHECK(unlogged.steps.empty());
     // The reason, which quotes the text as typed, is the same without a log.
-    if (!unlogged.overflow) FUZZ_CHECK(quiet.LastFailure().Reason == cal.LastFailure().Reason);
+    if (!unlogged.overflow)
+        FUZZ_CHECK(quiet.LastFailure().Kind == cal.LastFailure().Kind &&
+                   quiet.LastFailure().Args == cal.LastFailure().Args);
     return 0;
 }

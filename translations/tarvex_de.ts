@@ -390,6 +390,145 @@
     </message>
 </context>
 <context>
+    <name>Reason</name>
+    <message>
+        <source>division by zero</source>
+        <translation>Division durch null</translation>
+    </message>
+    <message>
+        <source>a result beyond the number range</source>
+        <translation>ein Ergebnis außerhalb des Zahlenbereichs</translation>
+    </message>
+    <message>
+        <source>an operation without a defined result</source>
+        <translation>eine Rechnung ohne definiertes Ergebnis</translation>
+    </message>
+    <message>
+        <source>the logarithm of a negative number</source>
+        <translation>der Logarithmus einer negativen Zahl</translation>
+    </message>
+    <message>
+        <source>the logarithm of zero</source>
+        <translation>der Logarithmus von null</translation>
+    </message>
+    <message>
+        <source>the square root of a negative number</source>
+        <translation>die Quadratwurzel einer negativen Zahl</translation>
+    </message>
+    <message>
+        <source>a number is missing</source>
+        <translation>eine Zahl fehlt</translation>
+    </message>
+    <message>
+        <source>a number or truth value is missing</source>
+        <translation>eine Zahl oder ein Wahrheitswert fehlt</translation>
+    </message>
+    <message>
+        <source>a value is missing</source>
+        <translation>ein Wert fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is a truth value, not a number</source>
+        <translation>%1 ist ein Wahrheitswert, keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is not a number or truth value</source>
+        <translation>%1 ist weder Zahl noch Wahrheitswert</translation>
+    </message>
+    <message>
+        <source>%1 needs whole numbers</source>
+        <translation>%1 braucht ganze Zahlen</translation>
+    </message>
+    <message>
+        <source>%1 needs whole numbers from -2147483648 to 2147483647</source>
+        <translation>%1 braucht ganze Zahlen von -2147483648 bis 2147483647</translation>
+    </message>
+    <message>
+        <source>%1 needs whole numbers written as plain digits</source>
+        <translation>%1 braucht ganze Zahlen, nur mit Ziffern geschrieben</translation>
+    </message>
+    <message>
+        <source>-2147483648 divided by -1 is beyond the whole-number range</source>
+        <translation>-2147483648 geteilt durch -1 liegt außerhalb des Bereichs ganzer Zahlen</translation>
+    </message>
+    <message>
+        <source>%1 takes one argument</source>
+        <translation>%1 nimmt genau ein Argument</translation>
+    </message>
+    <message>
+        <source>%1 needs at least one argument</source>
+        <translation>%1 braucht mindestens ein Argument</translation>
+    </message>
+    <message>
+        <source>%1 cannot be calculated for these arguments</source>
+        <translation>%1 lässt sich für diese Argumente nicht berechnen</translation>
+    </message>
+    <message>
+        <source>a whole number beyond the range of Round</source>
+        <translation>eine ganze Zahl außerhalb des Bereichs von Round</translation>
+    </message>
+    <message>
+        <source>Abs takes numbers only up to about 10^308</source>
+        <translation>Abs nimmt Zahlen nur bis etwa 10^308</translation>
+    </message>
+    <message>
+        <source>a sum beyond about 10^308</source>
+        <translation>eine Summe über etwa 10^308</translation>
+    </message>
+    <message>
+        <source>a closing bracket has no opening one</source>
+        <translation>eine schließende Klammer hat keine öffnende</translation>
+    </message>
+    <message>
+        <source>a closing bracket is missing</source>
+        <translation>eine schließende Klammer fehlt</translation>
+    </message>
+    <message>
+        <source>an operator is missing between %1 and %2</source>
+        <translation>zwischen %1 und %2 fehlt ein Operator</translation>
+    </message>
+    <message>
+        <source>nesting deeper than 1,000</source>
+        <translation>Verschachtelung tiefer als 1.000</translation>
+    </message>
+    <message>
+        <source>the expression is too long</source>
+        <translation>der Ausdruck ist zu lang</translation>
+    </message>
+    <message>
+        <source>the expression cannot be calculated</source>
+        <translation>der Ausdruck lässt sich nicht berechnen</translation>
+    </message>
+    <message>
+        <source>the calculation was cancelled</source>
+        <translation>die Berechnung wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>zu wenig Speicher</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>unterbrochen</translation>
+    </message>
+    <message>
+        <source>cannot write a temporary file</source>
+        <translation>eine temporäre Datei lässt sich nicht schreiben</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes</source>
+        <translation>die Zeile ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>not enough memory to read the line</source>
+        <translation>zu wenig Speicher zum Lesen der Zeile</translation>
+    </message>
+</context>
+<context>
     <name>Step</name>
     <message>
         <source>%1 and %2</source>

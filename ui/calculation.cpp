@@ -4,6 +4,7 @@
 
 #include "bridge/enginetext.h"
 #include "bridge/translations.h"
+#include "bridge/words.h"
 #include "engine/logtext.h"
 #include "engine/outcome.h"
 
@@ -56,7 +57,7 @@ CalculationResult Calculate(QString expression, char decimalSeparator, const std
         out.cancelled = outcome.cancelled;
         out.result = FromEngineText(outcome.result);
         if (outcome.error) {
-            out.reason = FromEngineText(outcome.failure.Reason);
+            out.reason = ReasonText(outcome.failure);
             // The part that failed, on the working's last line.
             out.working.MarkFailure({static_cast<qsizetype>(outcome.failure.From),
                                      static_cast<qsizetype>(outcome.failure.To)});
@@ -65,8 +66,9 @@ CalculationResult Calculate(QString expression, char decimalSeparator, const std
         if (outcome.overflow) out.working.SetText(WorkingText(outcome, "\n"));
     } catch (...) {
         // Whatever goes wrong (memory, above all), the user sees "Error"
-        // and nothing else.
+        // with the reason that is by far the likeliest, as tarvex-cli gives.
         out.result = QStringLiteral("Error");
+        out.reason = ReasonText(ReasonKind::OutOfMemory);
         out.working.SetText("Error");
     }
     return out;

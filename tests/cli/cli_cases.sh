@@ -120,6 +120,9 @@ language)
       fail "$english usage error: $err"
   done
   [ "$(de --json '1/0' '1<2' 2>/dev/null)" = "$(LC_ALL=C "$cli" --json '1/0' '1<2' 2>/dev/null)" ] || fail "JSON differs in German"
+  # Why an expression failed, on standard error, is a message like any.
+  err=$(de -r '2*abc' 2>&1 >/dev/null)
+  [ "$err" = 'tarvex-cli: 2*abc: "abc" ist keine Zahl' ] || fail "German reason: $err"
   out=$(de '1/0' 'NOT 0' 2>/dev/null)
   [ "$out" = $'  1/0\n= Error\n  NOT 0\n= TRUE' ] || fail "German working: $out"
   de --help | grep -q -- '--result .*Nur das Ergebnis' || fail "German help: $(de --help)"

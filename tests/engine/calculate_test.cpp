@@ -17,7 +17,7 @@ struct ResultCase {
     char sep = '.';
     // Where given, why the result is "Error", so that the row fails for
     // its own cause and no other.
-    const char* reason = nullptr;
+    ReasonKind reason = ReasonKind::None;
 };
 
 void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.expression; }
@@ -33,8 +33,8 @@ TEST_P(ResultTest, Calculates)
     const std::string r = cal.Calculate(c.expression);
     EXPECT_EQ(r, c.result) << c.expression;
     EXPECT_EQ(cal.Errors() != 0, r == "Error") << c.expression;
-    if (c.reason != nullptr) {
-        EXPECT_EQ(cal.LastFailure().Reason, c.reason) << c.expression;
+    if (c.reason != ReasonKind::None) {
+        EXPECT_EQ(cal.LastFailure().Kind, c.reason) << c.expression;
     }
 }
 
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"RemainderByANegativeDivisor", "7%-3", "1"},
         ResultCase{"FifteenDigitCutCarriesIntoANewDigit", "999999999999999.5+0", "1E15"},
         ResultCase{"WholeQuotientHasNoSeparator", "6/3", "2"}, ResultCase{"FractionalQuotient", "7/2", "3.5"},
-        ResultCase{"TruthValueIsNoNumber", "TRUE*1", "Error", '.', "\"TRUE\" is a truth value, not a number"}, ResultCase{"OperatorWithoutOperands", "+", "Error"},
+        ResultCase{"TruthValueIsNoNumber", "TRUE*1", "Error", '.', ReasonKind::TruthNotNumber}, ResultCase{"OperatorWithoutOperands", "+", "Error"},
         ResultCase{"EqualPrioritiesReduceLeftToRight", "8/2/2", "2"},
         ResultCase{"PowersReduceLeftToRight", "2^3^2", "64"},
         ResultCase{"MinusAfterTheRewrittenSubtractIsASign", "3--1", "4"},

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
+#include <vector>
 
 #include "engine/calc.h"
 
@@ -14,9 +16,10 @@ struct FailureCase {
     const char* name;
     std::string expression;
     std::string op;
-    // Empty where the reason may come from the routine that failed; the
+    // None where the reason may come from the routine that failed; the
     // reduction only names the operator or function then.
-    std::string reason;
+    ReasonKind kind = ReasonKind::None;
+    std::vector<std::string> args = {};
 };
 
 class Failures : public testing::TestWithParam<FailureCase> {};
@@ -27,33 +30,32 @@ TEST_P(Failures, SayWhyAndWhere)
     TCal cal;
     EXPECT_EQ(cal.Calculate(c.expression), "Error");
     EXPECT_EQ(cal.LastFailure().Op, c.op);
-    if (c.reason.empty()) EXPECT_FALSE(cal.LastFailure().Reason.empty());
-    else EXPECT_EQ(cal.LastFailure().Reason, c.reason);
+    if (c.kind == ReasonKind::None) {
+        EXPECT_NE(cal.LastFailure().Kind, ReasonKind::None);
+    } else {
+        EXPECT_EQ(cal.LastFailure().Kind, c.kind);
+        EXPECT_EQ(cal.LastFailure().Args, c.args);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reasons, Failures,
     testing::Values(
-        FailureCase{"UnclosedBracket", "(1+2", "(", "a closing bracket is missing"},
-        FailureCase{"UnclosedCall", "max(1,2", "max", "a closing bracket is missing"},
-        FailureCase{"NameWithoutBracket", "sqrt4", "sqrt", "a closing bracket is missing"},
-        FailureCase{"Word", "abc", "", "\"abc\" is not a number or truth value"},
-        FailureCase{"LongWordCutShort", std::string(40, 'x'), "",
-                    "\"xxxxxxxxxxxxxxxxxxxx...\" is not a number or truth value"},
-        FailureCase{"EmptyBrackets", "()", "", "a value is missing"},
-        FailureCase{"EmptyArgumentList", "Max()", "max", "a value is missing"},
-        FailureCase{"EmptyArgument", "max(1,,2)", "max", "a value is missing"},
-        FailureCase{"FirstFailureWins", "max(abc,1/0)", "max", "\"abc\" is not a number or truth value"},
-        FailureCase{"TooDeep", std::string(1001, '(') + "1" + std::string(1001, ')'), "", "nesting deeper than 1,000"},
+        FailureCase{"UnclosedBracket", "(1+2", "(", ReasonKind::ClosingBracketMissing},
+        FailureCase{"UnclosedCall", "max(1,2", "max", ReasonKind::ClosingBracketMissing},
+        FailureCase{"NameWithoutBracket", "sqrt4", "sqrt", ReasonKind::ClosingBracketMissing},
+        FailureCase{"Word", "abc", "", ReasonKind::NotANumberOrTruth, {"abc"}},
+        FailureCase{"LongWordWhole", std::string(40, 'x'), "", ReasonKind::NotANumberOrTruth, {std::string(40, 'x')}},
+        FailureCase{"EmptyBrackets", "()", "", ReasonKind::ValueMissing},
+        FailureCase{"EmptyArgumentList", "Max()", "max", ReasonKind::ValueMissing},
+        FailureCase{"EmptyArgument", "max(1,,2)", "max", ReasonKind::ValueMissing},
+        FailureCase{"FirstFailureWins", "max(abc,1/0)", "max", ReasonKind::NotANumberOrTruth, {"abc"}},
+        FailureCase{"TooDeep", std::string(1001, '(') + "1" + std::string(1001, ')'), "", ReasonKind::NestingTooDeep},
         // The routine failed; the reduction names it.
-        FailureCase{"TwoArgumentsToRound", "round(1,2)", "round", ""},
-        FailureCase{"WordAsOperand", "2*3+abc", "+", ""},
-        FailureCase{"WordAsTruth", "1 AND x", "and", ""},
-        FailureCase{"DivisionByZero", "1/0", "/", ""},
-        FailureCase{"MissingOperand", "1+", "+", ""},
-        FailureCase{"SubtractShownAsMinus", "1-abc", "-", ""},
-        FailureCase{"NotOfAWord", "NOT x", "not", ""},
-        FailureCase{"SquareRootOfNegative", "sqrt(-1)", "sqrt", ""}),
+        FailureCase{"TwoArgumentsToRound", "round(1,2)", "round"}, FailureCase{"WordAsOperand", "2*3+abc", "+"},
+        FailureCase{"WordAsTruth", "1 AND x", "and"}, FailureCase{"DivisionByZero", "1/0", "/"},
+        FailureCase{"MissingOperand", "1+", "+"}, FailureCase{"SubtractShownAsMinus", "1-abc", "-"},
+        FailureCase{"NotOfAWord", "NOT x", "not"}, FailureCase{"SquareRootOfNegative", "sqrt(-1)", "sqrt"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST(Failures, NoneAfterASuccess)
@@ -88,7 +90,7 @@ TEST(Cancel, StopsBetweenStepsAndLogsNothingMore)
     EXPECT_EQ(cal.Calculate("max(1+1,2)+3*4"), "Error");
     EXPECT_TRUE(cal.Cancelled());
     EXPECT_EQ(sink.lines, (std::vector<std::string>{"  max(1+1,2)+3*4", "= max(2,2) + 3 * 4"}));
-    EXPECT_EQ(cal.LastFailure().Reason, "the calculation was cancelled");
+    EXPECT_EQ(cal.LastFailure().Kind, ReasonKind::Cancelled);
 }
 
 TEST(Cancel, AFlagAlreadySetStopsAtOnce)

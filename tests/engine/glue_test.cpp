@@ -18,7 +18,8 @@ namespace {
 struct GluedCase {
     const char* name;
     std::string expression;
-    std::string reason;
+    ReasonKind kind;
+    std::vector<std::string> args;
     std::string lastLine;  // the working's last line
     std::string failed;    // the part of it that Failure::From/To covers
 };
@@ -43,7 +44,8 @@ TEST_P(Glued, IsAnErrorThatSaysWhyAndWhere)
         TCal cal;
         cal.SetRecordChanges(record);
         EXPECT_EQ(cal.Calculate(c.expression), "Error");
-        EXPECT_EQ(cal.LastFailure().Reason, c.reason);
+        EXPECT_EQ(cal.LastFailure().Kind, c.kind);
+        EXPECT_EQ(cal.LastFailure().Args, c.args);
         ASSERT_FALSE(cal.Steps().empty());
         EXPECT_EQ(cal.Steps().back(), c.lastLine);
         EXPECT_EQ(Covered(cal.LastFailure(), cal.Steps().back()), c.failed);
@@ -59,70 +61,79 @@ std::string RowName(const ::testing::TestParamInfo<GluedCase>& info) { return in
 INSTANTIATE_TEST_SUITE_P(
     Values, Glued,
     ::testing::Values(
-        GluedCase{"NumberBeforeBracket", "3(2)", "an operator is missing between \"3\" and \"(2)\"", "= Error", "Error"},
-        GluedCase{"BracketBeforeNumber", "(2)3", "an operator is missing between \"(2)\" and \"3\"", "= Error", "Error"},
-        GluedCase{"TwoBrackets", "(1)(2)", "an operator is missing between \"(1)\" and \"(2)\"", "= 1(2)", "1(2)"},
-        GluedCase{"TwoBracketsAfterAStep", "(1+1)(2)", "an operator is missing between \"(1+1)\" and \"(2)\"",
-                  "= 2(2)", "2(2)"},
-        GluedCase{"NumberBeforePi", "2PI", "an operator is missing between \"2\" and \"PI\"", "= Error", "Error"},
-        GluedCase{"BlankBeforePi", "2 PI", "an operator is missing between \"2\" and \"PI\"", "= Error", "Error"},
-        GluedCase{"PiBeforeNumber", "PI2", "an operator is missing between \"PI\" and \"2\"", "= Error", "Error"},
-        GluedCase{"TwoPis", "PI PI", "an operator is missing between \"PI\" and \"PI\"", "= Error", "Error"},
-        GluedCase{"PiBeforeAnExponent", "PIe2", "an operator is missing between \"PI\" and \"e2\"", "= Error", "Error"},
-        GluedCase{"CallBeforeNumber", "Max(1,2)3", "an operator is missing between \"Max(1,2)\" and \"3\"", "= Error",
-                  "Error"},
-        GluedCase{"NumberBeforeCall", "2Sqrt(4)", "an operator is missing between \"2\" and \"Sqrt(4)\"", "= Error",
-                  "Error"},
-        GluedCase{"CallAfterCall", "Sqrt(4)Sqrt(9)", "an operator is missing between \"Sqrt(4)\" and \"Sqrt(9)\"",
-                  "= 2sqrt(9)", "2sqrt(9)"},
-        GluedCase{"BracketBeforeCall", "(3)Max(1,2)", "an operator is missing between \"(3)\" and \"Max(1,2)\"",
-                  "= (3)2", "(3)2"},
-        GluedCase{"CallBeforeBracket", "Max(1,2)(3)", "an operator is missing between \"Max(1,2)\" and \"(3)\"",
-                  "= 2(3)", "2(3)"},
-        GluedCase{"PointBeforeBracket", "2.(3)", "an operator is missing between \"2.\" and \"(3)\"", "= Error",
-                  "Error"},
-        GluedCase{"BracketBeforePoint", "(2).5", "an operator is missing between \"(2)\" and \".5\"", "= Error",
-                  "Error"},
-        GluedCase{"BracketBeforeExponent", "(1)e5", "an operator is missing between \"(1)\" and \"e5\"", "= Error",
-                  "Error"},
-        GluedCase{"BracketBeforeTruthWord", "(2)TRUE", "an operator is missing between \"(2)\" and \"TRUE\"",
-                  "= Error", "Error"},
-        GluedCase{"GluedAfterSteps", "1+2*3+4(5)", "an operator is missing between \"4\" and \"(5)\"", "= Error",
-                  "Error"},
-        GluedCase{"GluedInsideAnArgument", "Sqrt(4)+Max(1,2(3))", "an operator is missing between \"2\" and \"(3)\"",
-                  "= 2 + max(1,2(3))", "2(3)"}),
+        GluedCase{"NumberBeforeBracket", "3(2)", ReasonKind::OperatorMissing, {"3", "(2)"}, "= Error", "Error"},
+        GluedCase{"BracketBeforeNumber", "(2)3", ReasonKind::OperatorMissing, {"(2)", "3"}, "= Error", "Error"},
+        GluedCase{"TwoBrackets", "(1)(2)", ReasonKind::OperatorMissing, {"(1)", "(2)"}, "= 1(2)", "1(2)"},
+        GluedCase{"TwoBracketsAfterAStep", "(1+1)(2)", ReasonKind::OperatorMissing, {"(1+1)", "(2)"}, "= 2(2)", "2(2)"},
+        GluedCase{"NumberBeforePi", "2PI", ReasonKind::OperatorMissing, {"2", "PI"}, "= Error", "Error"},
+        GluedCase{"BlankBeforePi", "2 PI", ReasonKind::OperatorMissing, {"2", "PI"}, "= Error", "Error"},
+        GluedCase{"PiBeforeNumber", "PI2", ReasonKind::OperatorMissing, {"PI", "2"}, "= Error", "Error"},
+        GluedCase{"TwoPis", "PI PI", ReasonKind::OperatorMissing, {"PI", "PI"}, "= Error", "Error"},
+        GluedCase{"PiBeforeAnExponent", "PIe2", ReasonKind::OperatorMissing, {"PI", "e2"}, "= Error", "Error"},
+        GluedCase{"CallBeforeNumber", "Max(1,2)3", ReasonKind::OperatorMissing, {"Max(1,2)", "3"}, "= Error", "Error"},
+        GluedCase{"NumberBeforeCall", "2Sqrt(4)", ReasonKind::OperatorMissing, {"2", "Sqrt(4)"}, "= Error", "Error"},
+        GluedCase{"CallAfterCall",
+                  "Sqrt(4)Sqrt(9)",
+                  ReasonKind::OperatorMissing,
+                  {"Sqrt(4)", "Sqrt(9)"},
+                  "= 2sqrt(9)",
+                  "2sqrt(9)"},
+        GluedCase{
+            "BracketBeforeCall", "(3)Max(1,2)", ReasonKind::OperatorMissing, {"(3)", "Max(1,2)"}, "= (3)2", "(3)2"},
+        GluedCase{
+            "CallBeforeBracket", "Max(1,2)(3)", ReasonKind::OperatorMissing, {"Max(1,2)", "(3)"}, "= 2(3)", "2(3)"},
+        GluedCase{"PointBeforeBracket", "2.(3)", ReasonKind::OperatorMissing, {"2.", "(3)"}, "= Error", "Error"},
+        GluedCase{"BracketBeforePoint", "(2).5", ReasonKind::OperatorMissing, {"(2)", ".5"}, "= Error", "Error"},
+        GluedCase{"BracketBeforeExponent", "(1)e5", ReasonKind::OperatorMissing, {"(1)", "e5"}, "= Error", "Error"},
+        GluedCase{
+            "BracketBeforeTruthWord", "(2)TRUE", ReasonKind::OperatorMissing, {"(2)", "TRUE"}, "= Error", "Error"},
+        GluedCase{"GluedAfterSteps", "1+2*3+4(5)", ReasonKind::OperatorMissing, {"4", "(5)"}, "= Error", "Error"},
+        GluedCase{"GluedInsideAnArgument",
+                  "Sqrt(4)+Max(1,2(3))",
+                  ReasonKind::OperatorMissing,
+                  {"2", "(3)"},
+                  "= 2 + max(1,2(3))",
+                  "2(3)"}),
     RowName);
 
-// Reasons quote the text as typed, and a stray ")" says so.
+// Reasons hold the text as typed, and a stray ")" says so.
 INSTANTIATE_TEST_SUITE_P(
     Reasons, Glued,
     ::testing::Values(
-        GluedCase{"HexadecimalPlusOne", "$1F+1", "\"$1F+1\" is not a number or truth value", "= Error", "Error"},
-        GluedCase{"PastedWorking", "1+(5242877 more steps)",
-                  "\"5242877 m\" is not a number or truth value", "= Error", "Error"},
-        GluedCase{"LongOperandCutByTheOneRule", "2*" + std::string(30, 'x'),
-                  "\"xxxxxxxxxxxxxxxxxxxx...\" is not a number", "= Error", "Error"},
-        GluedCase{"StrayClosingBracket", "1)", "a closing bracket has no opening one", "= Error", "Error"},
-        GluedCase{"StrayClosingBracketInAnOperand", "2)+1", "a closing bracket has no opening one", "= Error",
+        GluedCase{"HexadecimalPlusOne", "$1F+1", ReasonKind::NotANumberOrTruth, {"$1F+1"}, "= Error", "Error"},
+        GluedCase{"PastedWorking",
+                  "1+(5242877 more steps)",
+                  ReasonKind::NotANumberOrTruth,
+                  {"5242877 m"},
+                  "= Error",
                   "Error"},
-        GluedCase{"OneClosingBracketTooMany", "(1))", "a closing bracket has no opening one", "= 1)", "1)"},
-        GluedCase{"ComputedOperandAsTyped", "(1=1)+1", "\"(1=1)\" is a truth value, not a number", "= TRUE + 1",
-                  "TRUE + 1"}),
+        GluedCase{"LongOperandWhole",
+                  "2*" + std::string(30, 'x'),
+                  ReasonKind::NotANumber,
+                  {std::string(30, 'x')},
+                  "= Error",
+                  "Error"},
+        GluedCase{"StrayClosingBracket", "1)", ReasonKind::StrayClosingBracket, {}, "= Error", "Error"},
+        GluedCase{"StrayClosingBracketInAnOperand", "2)+1", ReasonKind::StrayClosingBracket, {}, "= Error", "Error"},
+        GluedCase{"OneClosingBracketTooMany", "(1))", ReasonKind::StrayClosingBracket, {}, "= 1)", "1)"},
+        GluedCase{
+            "ComputedOperandAsTyped", "(1=1)+1", ReasonKind::TruthNotNumber, {"(1=1)"}, "= TRUE + 1", "TRUE + 1"}),
     RowName);
 
 // Where the part that failed stands in the last line.
 INSTANTIATE_TEST_SUITE_P(
     Spans, Glued,
     ::testing::Values(
-        GluedCase{"DivisionByZeroHalfway", "1+2*3+1/0+4", "division by zero", "= 1 + 6 + 1 / 0 + 4", "1 / 0"},
-        GluedCase{"DivisionByZeroAlone", "1/0", "division by zero", "= Error", "Error"},
-        GluedCase{"FunctionHalfway", "2*3+Sqrt(-1)", "the square root of a negative number", "= Error", "Error"},
-        GluedCase{"FunctionAfterAStep", "Sqrt(4)+Sqrt(-1)", "the square root of a negative number",
-                  "= 2 + sqrt(-1)", "sqrt(-1)"},
-        GluedCase{"OperatorAfterAFunction", "Sqrt(4)/0", "division by zero", "= 2 / 0", "2 / 0"},
-        GluedCase{"SubtractionShownAsMinus", "1+2-TRUE", "\"TRUE\" is a truth value, not a number", "= 3 - true",
-                  "3 - true"},
-        GluedCase{"MissingBracketHalfway", "Sqrt(4)+(3", "a closing bracket is missing", "= 2 + (3", "(3"}),
+        GluedCase{
+            "DivisionByZeroHalfway", "1+2*3+1/0+4", ReasonKind::DivisionByZero, {}, "= 1 + 6 + 1 / 0 + 4", "1 / 0"},
+        GluedCase{"DivisionByZeroAlone", "1/0", ReasonKind::DivisionByZero, {}, "= Error", "Error"},
+        GluedCase{"FunctionHalfway", "2*3+Sqrt(-1)", ReasonKind::RootOfNegative, {}, "= Error", "Error"},
+        GluedCase{
+            "FunctionAfterAStep", "Sqrt(4)+Sqrt(-1)", ReasonKind::RootOfNegative, {}, "= 2 + sqrt(-1)", "sqrt(-1)"},
+        GluedCase{"OperatorAfterAFunction", "Sqrt(4)/0", ReasonKind::DivisionByZero, {}, "= 2 / 0", "2 / 0"},
+        GluedCase{
+            "SubtractionShownAsMinus", "1+2-TRUE", ReasonKind::TruthNotNumber, {"TRUE"}, "= 3 - true", "3 - true"},
+        GluedCase{"MissingBracketHalfway", "Sqrt(4)+(3", ReasonKind::ClosingBracketMissing, {}, "= 2 + (3", "(3"}),
     RowName);
 
 struct KeptCase {
@@ -139,7 +150,7 @@ TEST_P(LookAlike, KeepsItsValue)
 {
     TCal cal;
     EXPECT_EQ(cal.Calculate(GetParam().expression), GetParam().result);
-    EXPECT_EQ(cal.LastFailure().Reason, "");
+    EXPECT_EQ(cal.LastFailure().Kind, ReasonKind::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptCase{"SubtractBeforeBracket", "2-(3)", "-1"}, KeptCase{"PiTimesTwo", "2*PI", "6.2831852"},
                       KeptCase{"PiAfterAMinus", "3-PI", "-0.1415926"}, KeptCase{"PiInBracket", "(PI)", "3.1415926"},
                       KeptCase{"NestedBrackets", "((2))", "2"}, KeptCase{"FunctionOfABracket", "Sqrt((4))", "2"},
-                      KeptCase{"BracketAfterComparison", "1<(2)", "TRUE"}, KeptCase{"CallAfterPower", "2^Sqrt(4)", "4"}),
+                      KeptCase{"BracketAfterComparison", "1<(2)", "TRUE"},
+                      KeptCase{"CallAfterPower", "2^Sqrt(4)", "4"}),
     [](const ::testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
 
 // An expression pasted over several lines is calculated with its lines

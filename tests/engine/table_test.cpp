@@ -52,7 +52,7 @@ TEST(TCal, FreshObject)
     TCal cal;
     EXPECT_TRUE(cal.Steps().empty());
     EXPECT_EQ(cal.Errors(), 0);
-    EXPECT_TRUE(cal.LastFailure().Reason.empty());
+    EXPECT_EQ(cal.LastFailure().Kind, ReasonKind::None);
 }
 
 TEST(TCal, Constants)

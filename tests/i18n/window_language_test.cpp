@@ -147,6 +147,16 @@ private slots:
                  qPrintable(QStringLiteral("%1 px wide").arg(caption->sizeHint().width())));
     }
 
+    // Why a result is "Error", beside it, with the text as typed in quotes.
+    void reasonInTheLanguage()
+    {
+        parts.mmo()->setPlainText(QStringLiteral("2*abc"));
+        QTest::mouseClick(parts.Button("btnCalc"), Qt::LeftButton);
+        QVERIFY(parts.Calculated());
+        QCOMPARE(parts.Label("lblReason")->toolTip(),
+                 German() ? QStringLiteral("\"abc\" ist keine Zahl") : QStringLiteral("\"abc\" is not a number"));
+    }
+
     // The About box the window opens, read while it is open.
     void aboutBox()
     {

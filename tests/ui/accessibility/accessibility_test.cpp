@@ -22,6 +22,7 @@
 
 #include "qt_suite.h"
 #include "bridge/enginetext.h"
+#include "bridge/words.h"
 #include "engine/outcome.h"
 #include "ui/accessibility/marks.h"
 #include "ui/mainwindow.h"
@@ -511,10 +512,9 @@ void AccessibilityTest::resultIsSpokenWithItsValue_data()
     QTest::newRow("truth value") << "1<2" << "TRUE" << "Result: TRUE";
     // Nothing to calculate: the label is empty and says only what it is.
     QTest::newRow("empty") << "" << "" << "Result";
-    // An error says why, in the engine's words.
-    const std::string reason = tarvex::CalculateOutcome("1/0").failure.Reason;
-    QTest::newRow("error with its reason")
-        << "1/0" << "Error" << QStringLiteral("Result: Error, ") + tarvex::FromEngineText(reason);
+    // An error says why, in the words of the bridge's table.
+    const QString reason = tarvex::ReasonText(tarvex::CalculateOutcome("1/0").failure);
+    QTest::newRow("error with its reason") << "1/0" << "Error" << QStringLiteral("Result: Error, ") + reason;
 }
 
 void AccessibilityTest::resultIsSpokenWithItsValue()
