@@ -166,6 +166,10 @@
         <source>Copy result to clipboard</source>
         <translation>Ergebnis in die Zwischenablage kopieren</translation>
     </message>
+    <message>
+        <source>Explain Steps</source>
+        <translation>Schritte erklären</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -390,6 +394,117 @@
     </message>
 </context>
 <context>
+    <name>Step</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max of %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min of %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sum of %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average of %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard deviation of %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square root of %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square of %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute value of %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sine of %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cosine of %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raise %1 to the power %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2 in whole numbers → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remainder of %1 divided by %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1 and %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subtract %2 from %1 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>functions first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brackets first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 before %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>equal strength: left to right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop the brackets around %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Read as: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Working</name>
     <message>
         <source>= ... (%1 more steps left out of this log)</source>
@@ -468,7 +583,15 @@
     </message>
     <message>
         <source>Print one JSON object a line: expression, steps, result, error, changes, reason, span.</source>
-        <translation>Je Zeile ein JSON-Objekt ausgeben: expression, steps, result, error, changes, reason, span.</translation>
+        <translation type="vanished">Je Zeile ein JSON-Objekt ausgeben: expression, steps, result, error, changes, reason, span.</translation>
+    </message>
+    <message>
+        <source>Print one JSON object a line: expression, steps, result, error, changes, reason, span, reading, rules, explanations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say under each step what it did and why it came first, and show first how the expression was read, fully bracketed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
