@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextLayout>
 #include <QToolTip>
 #include <QtMath>
 #include <algorithm>
@@ -74,6 +73,10 @@ void TWorkingView::UpdateMetrics()
     FNoteFont = font();
     if (font().pixelSize() > 0) FNoteFont.setPixelSize(std::max(1, qRound(font().pixelSize() * kNoteScale)));
     else FNoteFont.setPointSizeF(std::max<qreal>(1, font().pointSizeF() * kNoteScale));
+    // The notes keep to columns of their own face too, so a note of a
+    // function of thousands of arguments is drawn and hit in its part in
+    // view alone, as a line is.
+    FNoteAdvance = std::max<qreal>(1, QFontMetricsF(FNoteFont).horizontalAdvance(QLatin1Char('0')));
     UpdateScrollBars();
 }
 
@@ -87,22 +90,14 @@ qreal TWorkingView::NoteLeft() const
     return ColumnX(kNoteIndentColumns);
 }
 
-void TWorkingView::LayOutNote(QTextLayout& layout) const
+qreal TWorkingView::NoteX(qsizetype column) const
 {
-    layout.setFont(FNoteFont);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
+    return NoteLeft() + static_cast<qreal>(column) * FNoteAdvance;
 }
 
 qreal TWorkingView::SpotX(Spot spot) const
 {
-    const TWorkingRows rows = Rows();
-    if (!rows.IsNote(spot.line)) return ColumnX(spot.column);
-    QTextLayout layout(rows.Text(spot.line));
-    LayOutNote(layout);
-    return NoteLeft() + layout.lineAt(0).cursorToX(static_cast<int>(spot.column));
+    return Rows().IsNote(spot.line) ? NoteX(spot.column) : ColumnX(spot.column);
 }
 
 void TWorkingView::SetExplained(bool explained)
@@ -152,7 +147,7 @@ void TWorkingView::UpdateScrollBars()
     qreal longest = static_cast<qreal>(FLines.LongestLine()) * FAdvance;
     if (FExplained && !FLines.Notes().Empty())
         longest = std::max(longest, kNoteIndentColumns * FAdvance +
-                                        QFontMetricsF(FNoteFont).horizontalAdvance(FLines.Notes().Longest()));
+                                        static_cast<qreal>(FLines.Notes().Longest().size()) * FNoteAdvance);
     const qint64 width = static_cast<qint64>(std::ceil(longest)) + 2 * kMargin;
     QScrollBar* horizontal = horizontalScrollBar();
     horizontal->setRange(0, static_cast<int>(std::clamp<qint64>(width - area.width(), 0, INT_MAX)));
@@ -230,7 +225,7 @@ void TWorkingView::paintEvent(QPaintEvent*)
                                            : pal.color(QPalette::Text);
             painter.setPen(ink);
             painter.setFont(inValue ? bold : font());
-            DrawColumns(painter, line, a, b, y + FAscent);
+            DrawRun(painter, FLines.LineText(line, a, b), ColumnX(a), FAdvance, y + FAscent);
         }
     }
     painter.setFont(font());
@@ -241,50 +236,50 @@ void TWorkingView::paintEvent(QPaintEvent*)
     }
 }
 
-void TWorkingView::DrawColumns(QPainter& painter, qsizetype line, qsizetype from, qsizetype to, qreal baseline) const
+void TWorkingView::DrawRun(QPainter& painter, const QString& text, qreal x, qreal advance, qreal baseline) const
 {
-    const QString text = FLines.LineText(line, from, to);
     // A run drawn from its first column's place puts every later character
     // on its own column as long as each glyph advances exactly one column.
     // A face that does not keep to them (a bold face a little wider, a
     // character taken from another face) is drawn a character at a time,
     // so the columns stay where the marks and the mouse find them.
     const qreal width = QFontMetricsF(painter.font()).horizontalAdvance(text);
-    if (std::abs(width - static_cast<qreal>(text.size()) * FAdvance) < 0.01) {
-        painter.drawText(QPointF(ColumnX(from), baseline), text);
+    if (std::abs(width - static_cast<qreal>(text.size()) * advance) < 0.01) {
+        painter.drawText(QPointF(x, baseline), text);
         return;
     }
     for (qsizetype c = 0; c < text.size(); ++c)
-        painter.drawText(QPointF(ColumnX(from + c), baseline), QString(text.at(c)));
+        painter.drawText(QPointF(x + static_cast<qreal>(c) * advance, baseline), QString(text.at(c)));
 }
 
 void TWorkingView::DrawNote(QPainter& painter, qsizetype row, int y, TColumns selected) const
 {
-    // Only the notes in view are made into sentences and laid out.
     const QString text = Rows().Text(row);
-    QTextLayout layout(text);
-    LayOutNote(layout);
-    const QTextLine line = layout.lineAt(0);
     const QPalette& pal = palette();
+    const qsizetype length = text.size();
     if (!selected.Empty()) {
         // The selection's ground runs a column past the end when it takes
         // the line break, as on the lines.
-        const qreal a = NoteLeft() + line.cursorToX(static_cast<int>(std::min(selected.from, text.size())));
-        const qreal b = selected.to > text.size() ? NoteLeft() + line.naturalTextWidth() + FAdvance
-                                                  : NoteLeft() + line.cursorToX(static_cast<int>(selected.to));
+        const qreal a = NoteX(std::min(selected.from, length));
+        const qreal b = selected.to > length ? NoteX(length) + FAdvance : NoteX(selected.to);
         painter.fillRect(QRectF(a, y, b - a, FLineHeight), pal.brush(QPalette::Highlight));
     }
-    QList<QTextLayout::FormatRange> formats;
-    if (!selected.Empty()) {
-        QTextLayout::FormatRange range;
-        range.start = static_cast<int>(selected.from);
-        range.length = static_cast<int>(std::min(selected.to, text.size()) - selected.from);
-        range.format.setForeground(pal.brush(QPalette::HighlightedText));
-        formats.append(range);
+    // Only the columns in view are drawn, cut where the selection begins
+    // and ends; on the lines' baseline, so a note reads as part of its row.
+    const qsizetype first = std::max<qsizetype>(0, static_cast<qsizetype>((-NoteLeft()) / FNoteAdvance));
+    const qsizetype end = std::min(length, first + static_cast<qsizetype>(viewport()->width() / FNoteAdvance) + 2);
+    painter.setFont(FNoteFont);
+    qsizetype cuts[] = {first, end, selected.from, selected.to};
+    std::sort(std::begin(cuts), std::end(cuts));
+    for (std::size_t k = 0; k + 1 < std::size(cuts); ++k) {
+        const qsizetype a = std::max(cuts[k], first);
+        const qsizetype b = std::min(cuts[k + 1], end);
+        if (b <= a) continue;
+        const bool inSelection = selected.from <= a && b <= selected.to;
+        painter.setPen(inSelection ? pal.color(QPalette::HighlightedText) : kNoteColor);
+        DrawRun(painter, text.mid(a, b - a), NoteX(a), FNoteAdvance, y + FAscent);
     }
-    painter.setPen(kNoteColor);
-    // On the lines' baseline, so a note reads as part of its row.
-    layout.draw(&painter, QPointF(NoteLeft(), y + FAscent - line.ascent()), formats);
+    painter.setFont(font());
 }
 
 bool TWorkingView::event(QEvent* event)
@@ -347,9 +342,9 @@ TWorkingView::Spot TWorkingView::SpotAt(QPoint pos) const
     if (rows.Count() == 0) return spot;
     spot.line = std::min(row, rows.Count() - 1);
     if (rows.IsNote(spot.line)) {
-        QTextLayout layout(rows.Text(spot.line));
-        LayOutNote(layout);
-        spot.column = layout.lineAt(0).xToCursor(pos.x() - NoteLeft());
+        const qreal x = std::max<qreal>(0, pos.x() - NoteLeft());
+        const qsizetype column = static_cast<qsizetype>(std::floor(x / FNoteAdvance + 0.5));
+        spot.column = std::min(column, rows.Length(spot.line));
         return spot;
     }
     const qreal x = pos.x() - kMargin + horizontalScrollBar()->value();

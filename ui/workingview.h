@@ -21,7 +21,6 @@
 class QAction;
 class QMenu;
 class QPainter;
-class QTextLayout;
 
 namespace tarvex {
 
@@ -106,12 +105,13 @@ private:
     // Where the gap before column stands, across the viewport, for the
     // horizontal scroll position in view.
     qreal ColumnX(qsizetype column) const;
-    // Draws columns [from, to) of line at their places, given the baseline.
-    void DrawColumns(QPainter& painter, qsizetype line, qsizetype from, qsizetype to, qreal baseline) const;
-    // A note row laid out in the notes' face, and where the gap before its
-    // column stands across the viewport; spots in rows of either kind.
-    void LayOutNote(QTextLayout& layout) const;
+    // Draws text, a column advance wide a character, from x on, given the
+    // baseline, in the painter's font.
+    void DrawRun(QPainter& painter, const QString& text, qreal x, qreal advance, qreal baseline) const;
+    // Where the gap before a note's column stands across the viewport, and
+    // where a spot's of either kind.
     qreal NoteLeft() const;
+    qreal NoteX(qsizetype column) const;
     qreal SpotX(Spot spot) const;
     void DrawNote(QPainter& painter, qsizetype row, int y, TColumns selected) const;
     // The words on the line under pos, as a tip, when they are not on show.
@@ -133,6 +133,7 @@ private:
     // would move every mark a fraction of a pixel further off its
     // character at each column, a whole character by column 30.
     qreal FAdvance = 1;
+    qreal FNoteAdvance = 1;  // the same in the notes' smaller face
     bool FMouseIn = false;
 };
 

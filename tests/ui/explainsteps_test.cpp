@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QImage>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
@@ -51,6 +53,7 @@ private slots:
     void lineShowsItsWordsAsATipWhenTheyAreHidden();
     void selectionCopiesTheWordsWithTheirLine();
     void hugeExplainedWorkingScrollsToItsEnd();
+    void longWordsAreSelectedUnderThePointer();
 
 private:
     void Start();
@@ -287,6 +290,43 @@ void ExplainStepsTest::hugeExplainedWorkingScrollsToItsEnd()
     QTest::keyClick(view, Qt::Key_Home, Qt::ShiftModifier);
     QCOMPARE(view->SelectedText(), QStringLiteral("= 100000\nAdd 1 \u2192 100000"));
     QVERIFY(!view->grab().isNull());
+}
+
+// The words on a function of thousands of arguments run far past the pane:
+// scrolled there, the pointer selects the characters it is over, and the
+// highlight lies under them.
+void ExplainStepsTest::longWordsAreSelectedUnderThePointer()
+{
+    QStringList arguments;
+    for (int i = 0; i < 3000; ++i) arguments << QString::number(i);
+    const QString words = QStringLiteral("Max of %1 \u2192 2999").arg(arguments.join(QStringLiteral(", ")));
+    TWorkingLines working;
+    working.Append("  Max(0,...,2999)");
+    working.Append("= 2999", TColumns{2, 6});
+    working.Notes().Add(1, words);
+    TWorkingView* view = mmoRet();
+    view->SetWorking(std::move(working));
+    Explain()->setChecked(true);
+    const qsizetype column = words.indexOf(QStringLiteral(" 1500,")) + 1;
+    const qsizetype offset = view->Rows().Start(2) + column;
+    view->ShowOffset(offset + 4);
+    QVERIFY(view->horizontalScrollBar()->value() > 1000);
+    const QRect first = view->CharacterRect(offset);
+    const QRect last = view->CharacterRect(offset + 3);
+    QVERIFY(view->viewport()->rect().contains(first) && view->viewport()->rect().contains(last));
+    QCOMPARE(first.top(), last.top());
+    QWidget* area = view->viewport();
+    const QPoint from(first.left() + 1, first.center().y());
+    const QPoint to(last.right(), last.center().y());
+    QTest::mousePress(area, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, area->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &move);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, to);
+    QCOMPARE(view->SelectedText(), QStringLiteral("1500"));
+    const QImage image = area->grab().toImage();
+    const QColor highlight = view->palette().color(QPalette::Highlight);
+    for (const QRect& cell : {first, last})
+        QCOMPARE(image.pixelColor(cell.left() + 1, cell.top() + 1), highlight);
 }
 
 TARVEX_TEST_MAIN(ExplainStepsTest)
