@@ -166,6 +166,10 @@
         <source>Copy result to clipboard</source>
         <translation>Ergebnis in die Zwischenablage kopieren</translation>
     </message>
+    <message>
+        <source>Explain Steps</source>
+        <translation>Schritte erklären</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>

@@ -34,6 +34,8 @@ const ActionDef kActions[] = {
     // on it reads the new state.
     {TAct::StayTop, "actStayTop", QT_TRANSLATE_NOOP("Actions", "StayOnTop"), "", true},
     {TAct::Copy, "actCopy", "", QT_TRANSLATE_NOOP("Actions", "Copy result to clipboard")},
+    // The words on each step, under its line in the steps pane.
+    {TAct::Explain, "actExplain", QT_TRANSLATE_NOOP("Actions", "Explain Steps"), "", true},
 };
 static_assert(std::size(kActions) == static_cast<std::size_t>(TAct::Count), "one row per command");
 
@@ -58,6 +60,7 @@ const MenuRow kMenu[] = {
     {Row::Item, "mniN31", TAct::Clear, QT_TRANSLATE_NOOP("Menu", "Clear")},
     {Row::Separator, "mniN4"},
     {Row::Item, "mniN5", TAct::Calc, QT_TRANSLATE_NOOP("Menu", "Calculate")},
+    {Row::Item, "mniExplainSteps1", TAct::Explain},
     {Row::Separator, "mniN6"},
     {Row::Item, "mniN7", TAct::Paste, QT_TRANSLATE_NOOP("Menu", "Paste")},
     {Row::End, ""},

@@ -15,10 +15,10 @@ namespace {
 // Takes the log line by line straight into the working, with the logical
 // words raised (which moves no character), so the log is never held twice.
 // Each line keeps where its step's value stands and, on the line before it,
-// what that step replaced.
+// what that step replaced, and the words on what its step did.
 class WorkingSink : public StepSink {
 public:
-    explicit WorkingSink(TWorkingLines& working) : FWorking(working) {}
+    WorkingSink(TWorkingLines& working, char decimalSeparator) : FWorking(working), FSeparator(decimalSeparator) {}
     void Step(std::string_view line, const StepChange* change) override
     {
         TColumns value;
@@ -28,6 +28,8 @@ public:
             replaced = {static_cast<qsizetype>(change->ReducedFrom), static_cast<qsizetype>(change->ReducedTo)};
         }
         FWorking.Append(CapitaliseLogicWords(line), value, replaced);
+        if (change && change->Explanation)
+            FWorking.Notes().Add(FWorking.LineCount() - 1, StepSentence(*change->Explanation, FSeparator));
     }
     // The line that says how many steps the log budget left out, in the
     // user's language.
@@ -35,6 +37,7 @@ public:
 
 private:
     TWorkingLines& FWorking;
+    char FSeparator;
 };
 
 }  // namespace
@@ -46,16 +49,20 @@ CalculationResult Calculate(QString expression, char decimalSeparator, const std
     try {
         // An expression pasted over two lines reads as one.
         expression.remove(QLatin1Char('\n'));
-        WorkingSink sink(out.working);
+        WorkingSink sink(out.working, decimalSeparator);
         CalcOptions options;
         options.DecimalSeparator = decimalSeparator;
         options.LogBudget = logBudget;
         options.Sink = &sink;
         options.RecordChanges = true;
+        // Always: the pane shows or hides the words without calculating again.
+        options.Explain = true;
         options.Cancel = cancel;
         const Outcome outcome = CalculateOutcome(ToEngineText(expression), options);
         out.cancelled = outcome.cancelled;
         out.result = FromEngineText(outcome.result);
+        // How the expression was read, under its line.
+        if (!outcome.reading.empty()) out.working.Notes().Add(0, ReadingLine(outcome.reading));
         if (outcome.error) {
             out.reason = ReasonText(outcome.failure);
             // The part that failed, on the working's last line.

@@ -33,6 +33,7 @@
 #include "ui/accessibility/window.h"
 #include "ui/calculatecommand.h"
 #include "ui/controls.h"
+#include "ui/explainsteps.h"
 #include "ui/expressioninput.h"
 #include "ui/expressionmemo.h"
 #include "ui/history.h"
@@ -225,6 +226,9 @@ void TFmTarvex::ConnectCommands()
         if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(lblRet->Result());
     });
     on(TAct::StayTop, [this](bool checked) { SetStaysOnTop(this, checked); });
+    new TExplainSteps(action(TAct::Explain), mmoRet, TWindowSettings(TWindowSettings::DefaultPath()));
+    // Offered beside Copy in the pane's own menu too, where the working is.
+    mmoRet->AddCommand(action(TAct::Explain));
     on(TAct::GotoWeb, &OpenHomePage);
     on(TAct::About, [this] { ShowAbout(this); });
     on(TAct::Exit, [this] { close(); });

@@ -33,6 +33,9 @@ const ShortcutRow kShortcuts[] = {
     {Qt::Key_Escape, QKeySequence::Cancel, TAct::Clear, ShortcutRow::Runs::Escape},
     {Qt::Key_F1, QKeySequence::HelpContents, TAct::About, ShortcutRow::Runs::Item},
     {Qt::CTRL | Qt::Key_Q, QKeySequence::Quit, TAct::Exit, ShortcutRow::Runs::Item},
+    // Ctrl+E shows or hides the words on the steps; no platform binds it
+    // in a plain text field on this desktop.
+    {Qt::CTRL | Qt::Key_E, QKeySequence::UnknownKey, TAct::Explain, ShortcutRow::Runs::Item},
     // Enter calculates, and the paste keys paste, in the memo itself.
     {Qt::Key_Return, QKeySequence::UnknownKey, TAct::Calc, ShortcutRow::Runs::Memo},
     {Qt::CTRL | Qt::Key_V, QKeySequence::Paste, TAct::Paste, ShortcutRow::Runs::Memo},

@@ -57,6 +57,7 @@ void TWorkingLines::Clear()
     FStarts.clear();
     FMarks.clear();
     FFailed = {};
+    FNotes.Clear();
     FLongest = 0;
 }
 

@@ -3,7 +3,9 @@
 // single-byte text (the engine's own form, half the size of a QString) with
 // the start of every line, so that any line can be reached at once. Each
 // line also keeps two marks: the value its step produced and the part the
-// next step reduces, so the pane can show the calculation's path.
+// next step reduces, so the pane can show the calculation's path. Beside
+// the lines stand their notes: the words on each step, which the pane shows
+// when asked.
 #pragma once
 
 #include <QByteArray>
@@ -11,6 +13,8 @@
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "ui/stepnotes.h"
 
 namespace tarvex {
 
@@ -28,8 +32,8 @@ public:
     // its step produced stands in it; replaced is where the text this step
     // replaced stood in the line before, which becomes that line's Next().
     void Append(std::string_view line, TColumns value = {}, TColumns replaced = {});
-    // Replaces everything with text as it stands; a last line without a line
-    // break still counts as a line.
+    // Replaces everything, notes included, with text as it stands; a last
+    // line without a line break still counts as a line.
     void SetText(std::string_view text);
     void Clear();
 
@@ -61,6 +65,11 @@ public:
     qsizetype LineAt(qsizetype offset) const;
     QString Slice(qsizetype from, qsizetype to) const;
 
+    // The words on the lines: the reading under the first, what each step
+    // did under its line. They never change the lines themselves.
+    TStepNotes& Notes() { return FNotes; }
+    const TStepNotes& Notes() const { return FNotes; }
+
 private:
     // A working can run to millions of lines, so the marks are kept as four
     // 32-bit columns a line: the log's budget keeps every line far shorter.
@@ -76,6 +85,7 @@ private:
     std::vector<qsizetype> FStarts;
     std::vector<Marks> FMarks;  // one per line
     TColumns FFailed;           // in the last line
+    TStepNotes FNotes;
     qsizetype FLongest = 0;
 };
 

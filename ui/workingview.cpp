@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,13 @@ const QColor kNextBackground(255, 240, 176);
 // on a red-tinted ground of the same lightness, so the eye finds it as it
 // finds the next step.
 const QColor kFailedBackground(255, 208, 208);
+// The words on each step: grey, as the reason beside an "Error", and a
+// little smaller than the working, so that the lines still read first.
+const QColor kNoteColor(89, 89, 89);
+constexpr qreal kNoteScale = 0.85;
+// Notes start this many columns in from the lines, so each stands under
+// its line as an aside.
+constexpr int kNoteIndentColumns = 2;
 
 }  // namespace
 
@@ -62,12 +70,56 @@ void TWorkingView::UpdateMetrics()
     // The face is fixed-pitch, so a column is always this wide and the part
     // of a line in view can be found without laying the line out.
     FAdvance = std::max<qreal>(1, QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0')));
+    FNoteFont = font();
+    if (font().pixelSize() > 0) FNoteFont.setPixelSize(std::max(1, qRound(font().pixelSize() * kNoteScale)));
+    else FNoteFont.setPointSizeF(std::max<qreal>(1, font().pointSizeF() * kNoteScale));
+    // The notes keep to columns of their own face too, so a note of a
+    // function of thousands of arguments is drawn and hit in its part in
+    // view alone, as a line is.
+    FNoteAdvance = std::max<qreal>(1, QFontMetricsF(FNoteFont).horizontalAdvance(QLatin1Char('0')));
     UpdateScrollBars();
 }
 
 qreal TWorkingView::ColumnX(qsizetype column) const
 {
     return kMargin - horizontalScrollBar()->value() + static_cast<qreal>(column) * FAdvance;
+}
+
+qreal TWorkingView::NoteLeft() const
+{
+    return ColumnX(kNoteIndentColumns);
+}
+
+qreal TWorkingView::NoteX(qsizetype column) const
+{
+    return NoteLeft() + static_cast<qreal>(column) * FNoteAdvance;
+}
+
+qreal TWorkingView::SpotX(Spot spot) const
+{
+    return Rows().IsNote(spot.line) ? NoteX(spot.column) : ColumnX(spot.column);
+}
+
+void TWorkingView::SetExplained(bool explained)
+{
+    if (explained == FExplained) return;
+    // Each spot keeps its line; one in a note goes to the end of its line.
+    const TWorkingRows before = Rows();
+    auto line = [&](Spot spot) {
+        const qsizetype l = before.LineOf(spot.line);
+        return before.IsNote(spot.line) ? std::pair{l, FLines.LineLength(l)} : std::pair{l, spot.column};
+    };
+    const auto [anchorLine, anchorColumn] = line(FAnchor);
+    const auto [caretLine, caretColumn] = line(FCaret);
+    const qsizetype topLine = before.LineOf(TopLine());
+    FExplained = explained;
+    const TWorkingRows after = Rows();
+    FAnchor = {after.RowOf(anchorLine), anchorColumn};
+    FCaret = {after.RowOf(caretLine), caretColumn};
+    UpdateScrollBars();
+    verticalScrollBar()->setValue(static_cast<int>(std::min<qsizetype>(after.RowOf(topLine), INT_MAX)));
+    viewport()->update();
+    NotifyCaret();
 }
 
 void TWorkingView::SetWorking(TWorkingLines working)
@@ -84,7 +136,7 @@ void TWorkingView::SetWorking(TWorkingLines working)
 void TWorkingView::UpdateScrollBars()
 {
     const QSize area = viewport()->size();
-    const qsizetype lines = FLines.LineCount();
+    const qsizetype lines = Rows().Count();
     const int inView = std::max(1, area.height() / FLineHeight);
     const qsizetype lastTop = std::max<qsizetype>(0, lines - inView);
     QScrollBar* vertical = verticalScrollBar();
@@ -92,7 +144,11 @@ void TWorkingView::UpdateScrollBars()
     vertical->setPageStep(inView);
     vertical->setSingleStep(1);
 
-    const qint64 width = static_cast<qint64>(std::ceil(static_cast<qreal>(FLines.LongestLine()) * FAdvance)) + 2 * kMargin;
+    qreal longest = static_cast<qreal>(FLines.LongestLine()) * FAdvance;
+    if (FExplained && !FLines.Notes().Empty())
+        longest = std::max(longest, kNoteIndentColumns * FAdvance +
+                                        static_cast<qreal>(FLines.Notes().Longest().size()) * FNoteAdvance);
+    const qint64 width = static_cast<qint64>(std::ceil(longest)) + 2 * kMargin;
     QScrollBar* horizontal = horizontalScrollBar();
     horizontal->setRange(0, static_cast<int>(std::clamp<qint64>(width - area.width(), 0, INT_MAX)));
     horizontal->setPageStep(std::max(1, area.width()));
@@ -131,20 +187,26 @@ void TWorkingView::paintEvent(QPaintEvent*)
 
     // Only the lines in view are looked at, and only their columns in view
     // are laid out, marks included: a long working costs no more to paint.
-    for (int row = 0; row < rows; ++row) {
-        const qsizetype line = top + row;
-        if (line >= FLines.LineCount()) break;
-        const int y = row * FLineHeight;
+    const TWorkingRows shown = Rows();
+    const qsizetype count = shown.Count();
+    for (int r = 0; r < rows; ++r) {
+        const qsizetype row = top + r;
+        if (row >= count) break;
+        const int y = r * FLineHeight;
+        // The selection's part of this row, the line break included when
+        // the selection goes on to the next row.
+        TColumns selected;
+        if (from.line <= row && row <= to.line && from != to)
+            selected = {row == from.line ? from.column : 0, row == to.line ? to.column : shown.Length(row) + 1};
+        if (shown.IsNote(row)) {
+            DrawNote(painter, row, y, selected);
+            continue;
+        }
+        const qsizetype line = shown.LineOf(row);
         const qsizetype length = FLines.LineLength(line);
         ground(FLines.Next(line), y, kNextBackground);
         ground(FLines.Failed(line), y, kFailedBackground);
-        // The selection's part of this line, the line break included when
-        // the selection goes on to the next line.
-        TColumns selected;
-        if (from.line <= line && line <= to.line && from != to) {
-            selected = {line == from.line ? from.column : 0, line == to.line ? to.column : length + 1};
-            ground(selected, y, pal.brush(QPalette::Highlight));
-        }
+        if (!selected.Empty()) ground(selected, y, pal.brush(QPalette::Highlight));
         if (firstColumn >= length) continue;
         const TColumns value = FLines.Value(line);
         // The part in view, cut where the value and the selection begin and
@@ -163,32 +225,61 @@ void TWorkingView::paintEvent(QPaintEvent*)
                                            : pal.color(QPalette::Text);
             painter.setPen(ink);
             painter.setFont(inValue ? bold : font());
-            DrawColumns(painter, line, a, b, y + FAscent);
+            DrawRun(painter, FLines.LineText(line, a, b), ColumnX(a), FAdvance, y + FAscent);
         }
     }
     painter.setFont(font());
     if (hasFocus() && FCaret.line >= top && FCaret.line < top + rows) {
-        const qreal x = ColumnX(FCaret.column);
+        const qreal x = SpotX(FCaret);
         painter.fillRect(QRectF(x, static_cast<qreal>(FCaret.line - top) * FLineHeight, 1, FLineHeight),
                          pal.color(QPalette::Text));
     }
 }
 
-void TWorkingView::DrawColumns(QPainter& painter, qsizetype line, qsizetype from, qsizetype to, qreal baseline) const
+void TWorkingView::DrawRun(QPainter& painter, const QString& text, qreal x, qreal advance, qreal baseline) const
 {
-    const QString text = FLines.LineText(line, from, to);
     // A run drawn from its first column's place puts every later character
     // on its own column as long as each glyph advances exactly one column.
     // A face that does not keep to them (a bold face a little wider, a
     // character taken from another face) is drawn a character at a time,
     // so the columns stay where the marks and the mouse find them.
     const qreal width = QFontMetricsF(painter.font()).horizontalAdvance(text);
-    if (std::abs(width - static_cast<qreal>(text.size()) * FAdvance) < 0.01) {
-        painter.drawText(QPointF(ColumnX(from), baseline), text);
+    if (std::abs(width - static_cast<qreal>(text.size()) * advance) < 0.01) {
+        painter.drawText(QPointF(x, baseline), text);
         return;
     }
     for (qsizetype c = 0; c < text.size(); ++c)
-        painter.drawText(QPointF(ColumnX(from + c), baseline), QString(text.at(c)));
+        painter.drawText(QPointF(x + static_cast<qreal>(c) * advance, baseline), QString(text.at(c)));
+}
+
+void TWorkingView::DrawNote(QPainter& painter, qsizetype row, int y, TColumns selected) const
+{
+    const QString text = Rows().Text(row);
+    const QPalette& pal = palette();
+    const qsizetype length = text.size();
+    if (!selected.Empty()) {
+        // The selection's ground runs a column past the end when it takes
+        // the line break, as on the lines.
+        const qreal a = NoteX(std::min(selected.from, length));
+        const qreal b = selected.to > length ? NoteX(length) + FAdvance : NoteX(selected.to);
+        painter.fillRect(QRectF(a, y, b - a, FLineHeight), pal.brush(QPalette::Highlight));
+    }
+    // Only the columns in view are drawn, cut where the selection begins
+    // and ends; on the lines' baseline, so a note reads as part of its row.
+    const qsizetype first = std::max<qsizetype>(0, static_cast<qsizetype>((-NoteLeft()) / FNoteAdvance));
+    const qsizetype end = std::min(length, first + static_cast<qsizetype>(viewport()->width() / FNoteAdvance) + 2);
+    painter.setFont(FNoteFont);
+    qsizetype cuts[] = {first, end, selected.from, selected.to};
+    std::sort(std::begin(cuts), std::end(cuts));
+    for (std::size_t k = 0; k + 1 < std::size(cuts); ++k) {
+        const qsizetype a = std::max(cuts[k], first);
+        const qsizetype b = std::min(cuts[k + 1], end);
+        if (b <= a) continue;
+        const bool inSelection = selected.from <= a && b <= selected.to;
+        painter.setPen(inSelection ? pal.color(QPalette::HighlightedText) : kNoteColor);
+        DrawRun(painter, text.mid(a, b - a), NoteX(a), FNoteAdvance, y + FAscent);
+    }
+    painter.setFont(font());
 }
 
 bool TWorkingView::event(QEvent* event)
@@ -207,6 +298,30 @@ void TWorkingView::PaintRing()
     RectOutline(painter, GdiRect{0, 0, width(), height()});
 }
 
+bool TWorkingView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        ShowNoteTip(help->pos(), help->globalPos());
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void TWorkingView::ShowNoteTip(QPoint pos, QPoint globalPos)
+{
+    const qsizetype row = TopLine() + std::max(0, pos.y()) / FLineHeight;
+    const TWorkingRows rows = Rows();
+    const QString note = !FExplained && row < rows.Count() ? FLines.Notes().Note(rows.LineOf(row)) : QString();
+    if (note.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    // The tip stays while the pointer is over the same line's row.
+    QToolTip::showText(globalPos, note, viewport(), QRect(0, static_cast<int>(row - TopLine()) * FLineHeight,
+                                                          viewport()->width(), FLineHeight));
+}
+
 void TWorkingView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
@@ -222,13 +337,20 @@ void TWorkingView::changeEvent(QEvent* event)
 TWorkingView::Spot TWorkingView::SpotAt(QPoint pos) const
 {
     Spot spot;
-    const qsizetype line = TopLine() + std::max(0, pos.y()) / FLineHeight;
-    if (FLines.LineCount() == 0) return spot;
-    spot.line = std::min(line, FLines.LineCount() - 1);
+    const qsizetype row = TopLine() + std::max(0, pos.y()) / FLineHeight;
+    const TWorkingRows rows = Rows();
+    if (rows.Count() == 0) return spot;
+    spot.line = std::min(row, rows.Count() - 1);
+    if (rows.IsNote(spot.line)) {
+        const qreal x = std::max<qreal>(0, pos.x() - NoteLeft());
+        const qsizetype column = static_cast<qsizetype>(std::floor(x / FNoteAdvance + 0.5));
+        spot.column = std::min(column, rows.Length(spot.line));
+        return spot;
+    }
     const qreal x = pos.x() - kMargin + horizontalScrollBar()->value();
     // Nearest gap between two characters.
     const qsizetype column = static_cast<qsizetype>(std::floor(std::max<qreal>(0, x) / FAdvance + 0.5));
-    spot.column = std::min(column, FLines.LineLength(spot.line));
+    spot.column = std::min(column, rows.Length(spot.line));
     return spot;
 }
 
@@ -239,7 +361,7 @@ void TWorkingView::EnsureVisible(Spot spot)
     if (spot.line < vertical->value()) vertical->setValue(static_cast<int>(spot.line));
     else if (spot.line >= vertical->value() + inView) vertical->setValue(static_cast<int>(spot.line - inView + 1));
     QScrollBar* horizontal = horizontalScrollBar();
-    const qint64 x = static_cast<qint64>(std::floor(static_cast<qreal>(spot.column) * FAdvance));
+    const qint64 x = static_cast<qint64>(std::floor(SpotX(spot) - ColumnX(0)));
     const int visible = std::max(1, viewport()->width() - 2 * kMargin);
     if (x < horizontal->value()) horizontal->setValue(static_cast<int>(x));
     else if (x > horizontal->value() + visible) horizontal->setValue(static_cast<int>(std::min<qint64>(x - visible, INT_MAX)));
@@ -256,9 +378,10 @@ void TWorkingView::MoveCaret(Spot to, bool extend)
 
 TWorkingView::Spot TWorkingView::SpotOf(qsizetype offset) const
 {
-    if (FLines.LineCount() == 0) return {};
-    const qsizetype line = FLines.LineAt(offset);
-    return {line, std::clamp<qsizetype>(offset - FLines.LineStart(line), 0, FLines.LineLength(line))};
+    const TWorkingRows rows = Rows();
+    if (rows.Count() == 0) return {};
+    const qsizetype row = rows.At(offset);
+    return {row, std::clamp<qsizetype>(offset - rows.Start(row), 0, rows.Length(row))};
 }
 
 void TWorkingView::SetSelection(qsizetype anchor, qsizetype caret)
@@ -270,9 +393,9 @@ void TWorkingView::SetSelection(qsizetype anchor, qsizetype caret)
 QRect TWorkingView::CharacterRect(qsizetype offset) const
 {
     const Spot spot = SpotOf(offset);
-    const int left = qRound(ColumnX(spot.column));
+    const int left = qRound(SpotX(spot));
     const int y = static_cast<int>((spot.line - TopLine()) * FLineHeight);
-    return QRect(left, y, std::max(1, qRound(ColumnX(spot.column + 1)) - left), FLineHeight);
+    return QRect(left, y, std::max(1, qRound(SpotX({spot.line, spot.column + 1})) - left), FLineHeight);
 }
 
 void TWorkingView::NotifyCaret()
@@ -294,10 +417,11 @@ void TWorkingView::keyPressEvent(QKeyEvent* event)
     }
     const bool extend = event->modifiers() & Qt::ShiftModifier;
     const bool control = event->modifiers() & Qt::ControlModifier;
-    const qsizetype last = std::max<qsizetype>(0, FLines.LineCount() - 1);
+    const TWorkingRows rows = Rows();
+    const qsizetype last = std::max<qsizetype>(0, rows.Count() - 1);
     const int page = std::max(1, viewport()->height() / FLineHeight);
     Spot to = FCaret;
-    auto lineEnd = [this](qsizetype line) { return FLines.LineLength(line); };
+    auto lineEnd = [&rows](qsizetype row) { return rows.Length(row); };
     switch (event->key()) {
     case Qt::Key_Up: to.line = std::max<qsizetype>(0, to.line - 1); break;
     case Qt::Key_Down: to.line = std::min(last, to.line + 1); break;
@@ -338,10 +462,10 @@ void TWorkingView::mouseMoveEvent(QMouseEvent* event)
 void TWorkingView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || FLines.LineCount() == 0) return;
-    // A double click takes the whole line, the unit of the working.
+    // A double click takes the whole row, the unit of the working.
     const Spot at = SpotAt(event->position().toPoint());
     FAnchor = {at.line, 0};
-    FCaret = {at.line, FLines.LineLength(at.line)};
+    FCaret = {at.line, Rows().Length(at.line)};
     viewport()->update();
     NotifyCaret();
 }
@@ -356,6 +480,8 @@ QMenu* TWorkingView::MakeContextMenu()
     QAction* all = menu->addAction(tr("Select All"), this, &TWorkingView::SelectAll);
     all->setShortcut(QKeySequence::SelectAll);
     all->setEnabled(FLines.LineCount() > 0);
+    if (!FCommands.isEmpty()) menu->addSeparator();
+    for (QAction* command : FCommands) menu->addAction(command);
     return menu;
 }
 
@@ -397,19 +523,22 @@ QString TWorkingView::SelectedText() const
     const Spot from = std::min(FAnchor, FCaret);
     const Spot to = std::max(FAnchor, FCaret);
     if (from == to) return {};
-    if (from.line == to.line) return FLines.LineText(from.line, from.column, to.column);
-    QString text = FLines.LineText(from.line, from.column);
-    for (qsizetype line = from.line + 1; line < to.line; ++line) text += QLatin1Char('\n') + FLines.LineText(line);
-    text += QLatin1Char('\n') + FLines.LineText(to.line, 0, to.column);
+    // Each row on a line of its own: a step's note comes with its line.
+    const TWorkingRows rows = Rows();
+    if (from.line == to.line) return rows.Text(from.line, from.column, to.column);
+    QString text = rows.Text(from.line, from.column);
+    for (qsizetype row = from.line + 1; row < to.line; ++row) text += QLatin1Char('\n') + rows.Text(row);
+    text += QLatin1Char('\n') + rows.Text(to.line, 0, to.column);
     return text;
 }
 
 void TWorkingView::SelectAll()
 {
-    if (FLines.LineCount() == 0) return;
-    const qsizetype last = FLines.LineCount() - 1;
+    const TWorkingRows rows = Rows();
+    if (rows.Count() == 0) return;
+    const qsizetype last = rows.Count() - 1;
     FAnchor = {};
-    FCaret = {last, FLines.LineLength(last)};
+    FCaret = {last, rows.Length(last)};
     viewport()->update();
     NotifyCaret();
 }

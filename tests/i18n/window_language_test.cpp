@@ -79,6 +79,7 @@ private slots:
         AddRow("mniN21", Text::Caption, "Delete", "Entfernen");
         AddRow("mniN31", Text::Caption, "Clear", "Alles löschen");
         AddRow("mniN5", Text::Caption, "Calculate", "Berechnen");
+        AddRow("mniExplainSteps1", Text::Caption, "Explain Steps", "Schritte erklären");
         AddRow("mniN7", Text::Caption, "Paste", "Einfügen");
         AddRow("mniHelp1", Text::MenuTitle, "Help", "Hilfe");
         AddRow("mniShowExample11", Text::Caption, "Show Example1", "Beispiel 1 zeigen");
@@ -137,6 +138,33 @@ private slots:
         note(parts.Menu("mniEdit1")->actions());
         note(parts.Menu("mniHelp1")->actions());
         note(parts.Menu("pmMenu")->actions());
+    }
+
+    // The words on the steps in the window's language: exactly the English
+    // ones in an English run; in a German run, German ones (the test says
+    // SKIPPED while the translation has no German for them yet).
+    void explainedStepsSpeakTheLanguage()
+    {
+        parts.mmo()->setPlainText(QStringLiteral("1+2*3"));
+        parts.Action("actCalc")->trigger();
+        QVERIFY(parts.Calculated());
+        parts.Action("actExplain")->setChecked(true);
+        const TWorkingRows rows = parts.mmoRet()->Rows();
+        QCOMPARE(rows.Count(), 6);
+        const QString reading = rows.Text(1);
+        const QString step = rows.Text(3);
+        parts.Action("actExplain")->setChecked(false);
+        const QString english = QStringLiteral("Read as: 1 + (2 * 3)");
+        const QString englishStep = QStringLiteral("Multiply 2 by 3 \u2192 6 (* before +)");
+        if (!German()) {
+            QCOMPARE(reading, english);
+            QCOMPARE(step, englishStep);
+            return;
+        }
+        if (QCoreApplication::translate("Step", "Read as: %1") == u"Read as: %1")
+            QSKIP("the translation has no German for the words on the steps yet");
+        QVERIFY2(reading != english && reading.contains(QStringLiteral("1 + (2 * 3)")), qPrintable(reading));
+        QVERIFY2(step != englishStep && step.contains(QStringLiteral("\u2192 6")), qPrintable(step));
     }
 
     // A longer caption in another language still ends before the result.

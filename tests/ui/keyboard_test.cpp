@@ -268,6 +268,7 @@ void KeyboardTest::popupShowsTheKeys_data()
     QTest::newRow("Paste: Ctrl+V") << "mniN7" << QKeySequence(Qt::CTRL | Qt::Key_V);
     QTest::newRow("About: F1") << "mniN9" << QKeySequence(Qt::Key_F1);
     QTest::newRow("Exit: Ctrl+Q") << "mniExit1" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("Explain Steps: Ctrl+E") << "mniExplainSteps1" << QKeySequence(Qt::CTRL | Qt::Key_E);
 }
 
 void KeyboardTest::popupShowsTheKeys()

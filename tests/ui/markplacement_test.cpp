@@ -85,9 +85,10 @@ bool IsFailedGround(const QColor& c)
     return c.red() == 255 && c.green() == c.blue() && c.green() < 235 && c.green() > 150;
 }
 
-// A pane in font, on screen, showing working scrolled right by scrolled
-// pixels; null when it could not be shown so.
-std::unique_ptr<TWorkingView> ShowScrolled(const QFont& font, TWorkingLines working, int scrolled)
+// A pane in font, on screen, showing working (its steps explained or not)
+// scrolled right by scrolled pixels; null when it could not be shown so.
+std::unique_ptr<TWorkingView> ShowScrolled(const QFont& font, TWorkingLines working, int scrolled,
+                                           bool explained = false)
 {
     auto view = std::make_unique<TWorkingView>();
     view->setFont(font);
@@ -95,6 +96,7 @@ std::unique_ptr<TWorkingView> ShowScrolled(const QFont& font, TWorkingLines work
     view->show();
     if (!QTest::qWaitForWindowExposed(view.get())) return nullptr;
     view->SetWorking(std::move(working));
+    view->SetExplained(explained);
     view->horizontalScrollBar()->setValue(scrolled);
     if (view->horizontalScrollBar()->value() != scrolled) return nullptr;
     return view;
@@ -117,24 +119,28 @@ void MarkPlacementTest::marksStandOnTheirCharacters_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<int>("scrolled");  // pixels scrolled to the right
+    QTest::addColumn<bool>("explained");  // the words on the steps in rows between the lines
     for (const char* family : {"Liberation Mono", "DejaVu Sans Mono"})
         for (qreal scale : {1.0, 1.5, 2.0})
-            for (int scrolled : {0, 700}) {
-                const QByteArray name = QByteArray(family) + " at " + QByteArray::number(scale) + "x, scrolled " +
-                                        QByteArray::number(scrolled);
-                QTest::newRow(name.constData()) << QString::fromLatin1(family) << scale << scrolled;
-            }
+            for (int scrolled : {0, 700})
+                for (bool explained : {false, true}) {
+                    const QByteArray name = QByteArray(family) + " at " + QByteArray::number(scale) + "x, scrolled " +
+                                            QByteArray::number(scrolled) + (explained ? ", steps explained" : "");
+                    QTest::newRow(name.constData()) << QString::fromLatin1(family) << scale << scrolled << explained;
+                }
 }
 
 // The value's blue ink lies on its own characters, the pale ground of the
 // step to come lies under "6 * 7", and the red-tinted ground of a failure
 // under the part that failed, each within a device pixel of the place the
-// toolkit's text layout gives those characters.
+// toolkit's text layout gives those characters. With the steps explained,
+// each line's marks stay on its own row, below the words on the line above.
 void MarkPlacementTest::marksStandOnTheirCharacters()
 {
     QFETCH(QString, family);
     QFETCH(qreal, scale);
     QFETCH(int, scrolled);
+    QFETCH(bool, explained);
     const QFont font = Face(family);
     if (QFontInfo(font).family() != family) QSKIP(qPrintable(family + QStringLiteral(" is not installed")));
 
@@ -144,11 +150,15 @@ void MarkPlacementTest::marksStandOnTheirCharacters()
     // "Min(6,2)" on the last line stands for a failed part.
     const qsizetype failedFrom = kAt + 12;
     working.MarkFailure(TColumns{failedFrom, failedFrom + 8});
+    working.Notes().Add(0, QStringLiteral("Read as: (1 + 1) + \u2026"));
+    working.Notes().Add(1, QStringLiteral("Multiply 6 by 7 \u2192 42 (* before +)"));
 
-    const std::unique_ptr<TWorkingView> shown = ShowScrolled(font, std::move(working), scrolled);
+    const std::unique_ptr<TWorkingView> shown = ShowScrolled(font, std::move(working), scrolled, explained);
     QVERIFY(shown);
     TWorkingView& view = *shown;
     const int lineHeight = QFontMetrics(font).lineSpacing();
+    // The second line's row: under the words on the first when they show.
+    const int second = (explained ? 2 : 1) * lineHeight;
 
     QImage image((view.viewport()->size() * scale), QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
@@ -176,8 +186,10 @@ void MarkPlacementTest::marksStandOnTheirCharacters()
                                                                  .arg(right)));
     };
     expect(Extent(image, 0, lineHeight, IsNextGround), kBefore, kAt, kAt + 5, true);
-    expect(Extent(image, lineHeight, lineHeight, IsValueInk), kAfter, kAt, kAt + 2, false);
-    expect(Extent(image, lineHeight, lineHeight, IsFailedGround), kAfter, failedFrom, failedFrom + 8, true);
+    expect(Extent(image, second, lineHeight, IsValueInk), kAfter, kAt, kAt + 2, false);
+    expect(Extent(image, second, lineHeight, IsFailedGround), kAfter, failedFrom, failedFrom + 8, true);
+    // The words' row carries none of the line's marks.
+    if (explained) QCOMPARE(Extent(image, lineHeight, lineHeight, IsValueInk).second, qreal(-1));
 }
 
 void MarkPlacementTest::dragSelectsTheCharactersUnderThePointer_data()

@@ -75,17 +75,17 @@ void TAccessibleWorking::setCursorPosition(int position)
 QString TAccessibleWorking::text(int startOffset, int endOffset) const
 {
     if (endOffset < 0) endOffset = characterCount();
-    return view()->Working().Slice(startOffset, endOffset);
+    return view()->Rows().Slice(startOffset, endOffset);
 }
 
 int TAccessibleWorking::characterCount() const
 {
-    return int(view()->Working().Bytes());
+    return int(view()->Rows().Chars());
 }
 
 void TAccessibleWorking::UnitAt(int offset, QAccessible::TextBoundaryType boundaryType, int* start, int* end) const
 {
-    const TWorkingLines& lines = view()->Working();
+    const TWorkingRows rows = view()->Rows();
     const int count = characterCount();
     *start = *end = 0;
     if (count == 0 || offset < 0 || offset >= count) return;
@@ -98,15 +98,16 @@ void TAccessibleWorking::UnitAt(int offset, QAccessible::TextBoundaryType bounda
         *end = offset + 1;
         return;
     }
-    // Every other unit lies within one line, the line break included: a
-    // step of the working is its sentence and its paragraph.
-    const qsizetype line = lines.LineAt(offset);
-    const int lineStart = int(lines.LineStart(line));
-    const int lineEnd = int(std::min<qsizetype>(lines.LineStart(line + 1), count));
+    // Every other unit lies within one line of the working, the line break
+    // included, with the words on it when they are on show: a step of the
+    // working is its sentence and its paragraph.
+    const qsizetype line = rows.LineOf(rows.At(offset));
+    const int lineStart = int(rows.Start(rows.RowOf(line)));
+    const int lineEnd = int(std::min<qsizetype>(rows.Start(rows.LastRowOf(line) + 1), count));
     *start = lineStart;
     *end = lineEnd;
     if (boundaryType != QAccessible::WordBoundary) return;
-    const QString text = lines.Slice(lineStart, lineEnd);
+    const QString text = rows.Slice(lineStart, lineEnd);
     QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
     words.setPosition(offset - lineStart);
     if (!words.isAtBoundary()) words.toPreviousBoundary();

@@ -132,6 +132,8 @@ private slots:
     void workingIsReadableText();
     void workingIsReadLineByLine_data();
     void workingIsReadLineByLine();
+    void workingLineIsReadWithItsWords_data();
+    void workingLineIsReadWithItsWords();
     void workingCaretAndSelection();
 
 private:
@@ -740,7 +742,7 @@ void AccessibilityTest::menuTreeIsConsistent()
         pending = children + pending;
     }
     QCOMPARE(names, (QStringList{"Stay on top", "Edit", "Edit", "Backspace", "Delete", "Clear", "Calculate",
-                                 "Paste", "Help", "Help", "Show Example1", "Show Example2", "Home page",
+                                 "Explain Steps", "Paste", "Help", "Help", "Show Example1", "Show Example2", "Home page",
                                  "About...", "Exit"}));
 }
 
@@ -799,6 +801,54 @@ void AccessibilityTest::workingIsReadLineByLine()
     QCOMPARE(text->text(start, end), at);
     QCOMPARE(text->textBeforeOffset(offset, type, &start, &end), before);
     QCOMPARE(text->textAfterOffset(offset, type, &start, &end), after);
+}
+
+void AccessibilityTest::workingLineIsReadWithItsWords_data()
+{
+    // "  1+2\nRead as: 1 + 2\n= 3\nAdd 1 and 2 \u2192 3\n" with the steps
+    // explained: rows start at 0, 6, 21 and 25.
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("at");
+    const int line = QAccessible::LineBoundary;
+    const QString first = QStringLiteral("  1+2\nRead as: 1 + 2\n");
+    const QString step = QStringLiteral("= 3\nAdd 1 and 2 \u2192 3\n");
+    QTest::newRow("line, on the expression") << line << 2 << first;
+    QTest::newRow("line, on the reading") << line << 10 << first;
+    QTest::newRow("line, on the step") << line << 22 << step;
+    QTest::newRow("line, on the step's words") << line << 30 << step;
+    QTest::newRow("sentence, on the step") << int(QAccessible::SentenceBoundary) << 22 << step;
+    QTest::newRow("character in the words") << int(QAccessible::CharBoundary) << 25 << "A";
+    QTest::newRow("word in the words") << int(QAccessible::WordBoundary) << 29 << "1";
+}
+
+// With the steps explained, a screen reader reads each line of the working
+// with the words on it, and the text it reads is the text on show.
+void AccessibilityTest::workingLineIsReadWithItsWords()
+{
+    QFETCH(int, boundary);
+    QFETCH(int, offset);
+    QFETCH(QString, at);
+    tarvex::TWorkingLines working;
+    working.SetText("  1+2\n= 3\n");
+    working.Notes().Add(0, QStringLiteral("Read as: 1 + 2"));
+    working.Notes().Add(1, QStringLiteral("Add 1 and 2 \u2192 3"));
+    mmoRet()->SetWorking(std::move(working));
+    mmoRet()->SetExplained(true);
+    QAccessibleTextInterface* text = Iface(mmoRet())->textInterface();
+    const QString whole = mmoRet()->Text();
+    QCOMPARE(whole, QStringLiteral("  1+2\nRead as: 1 + 2\n= 3\nAdd 1 and 2 \u2192 3\n"));
+    QCOMPARE(text->characterCount(), int(whole.size()));
+    QCOMPARE(text->text(0, text->characterCount()), whole);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(offset, static_cast<QAccessible::TextBoundaryType>(boundary), &start, &end), at);
+    QCOMPARE(text->text(start, end), at);
+    QCOMPARE(whole.mid(start, end - start), at);
+    // The place of a character in the words is on the row under its line.
+    const QRect line = text->characterRect(22);
+    const QRect words = text->characterRect(offset);
+    if (offset >= 25) QVERIFY(words.top() > line.top());
 }
 
 // Moving the caret in the pane tells a screen reader where it is, so the
