@@ -232,7 +232,9 @@ private:
         uint32_t Slot = 0;             // where the value it produced stands
         std::size_t ValueLength = 0;
         std::size_t ReducedLength = 0; // length of the text it replaced, in the whole text before it
-        std::optional<StepExplanation> Explained;
+        // With explanations: what the step did (kept apart, so that a step
+        // without one carries no more than a pointer).
+        std::unique_ptr<StepExplanation> Explained;
     };
     // Where a logged line shows an operator it spaced: the operator's offset
     // and length in the whole text, its offset and length in the line.
@@ -296,9 +298,16 @@ private:
     // Whether the step under way is explained: explanations are on and the
     // log budget still lasts.
     bool Explaining() const { return FExplaining && FLeftOut == 0; }
-    // Why the operator at p, whose operands span [from, to), went before the
-    // rest of [lo, hi).
-    void ExplainOrder(const TOp& op, uint32_t from, uint32_t to, uint32_t lo, uint32_t hi, StepExplanation& step) const;
+    // What the step did: brackets dropped around the value in change's slot,
+    // the function `fn` applied to `operands`, or the operator `op` applied to
+    // FLeft and FRight, whose operands span [from, to) of the stretch
+    // [lo, hi). Kept out of the reduction's own code, which runs for every
+    // step with or without them.
+    void ExplainBrackets(Change& change) const;
+    void ExplainFunction(const TOp& fn, std::vector<std::string> operands, const std::string& value,
+                         Change& change) const;
+    void ExplainOperator(const TOp& op, uint32_t from, uint32_t to, uint32_t lo, uint32_t hi, const std::string& value,
+                         Change& change) const;
     // Records the stretch a step consumed for the reading.
     void AddToReading(const TOp& top, uint32_t p, const Change& change);
     bool Cancelling();

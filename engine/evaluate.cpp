@@ -249,13 +249,7 @@ bool TCal::ReduceBracket(Pos p, Pos lo, Pos hi, Change& change)
     FText->Widen(change.Slot, p, q + 1);
     change.ValueLength = FText->SlotText(change.Slot).size();
     change.ReducedLength = change.ValueLength + 2;
-    if (Explaining()) {
-        StepExplanation& step = change.Explained.emplace();
-        step.Rule = StepRule::Brackets;
-        step.Value = FText->SlotText(change.Slot);
-        step.Operands.push_back(step.Value);
-        step.Why = StepWhy::Brackets;
-    }
+    if (Explaining()) ExplainBrackets(change);
     return true;
 }
 
@@ -315,14 +309,7 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
     change.Op = fn.Name;
     change.Start = p;
     change.ValueLength = value.size();
-    if (Explaining()) {
-        StepExplanation& step = change.Explained.emplace();
-        step.Rule = StepRule::Function;
-        step.Function = fn.Name;
-        step.Operands = std::move(operands);
-        step.Value = value;
-        step.Why = StepWhy::Functions;
-    }
+    if (Explaining()) ExplainFunction(fn, std::move(operands), value, change);
     // The arguments were reduced in place, so the call is only as long as
     // it now stands; measured only when a log line will record it.
     if (FRecording && FLeftOut == 0) change.ReducedLength = FText->TextLength(p, q + 1);
@@ -371,15 +358,7 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
     change.Op = o.Shown();
     change.Start = from;
     change.ValueLength = value.size();
-    if (Explaining()) {
-        StepExplanation& step = change.Explained.emplace();
-        step.Rule = o.Rule;
-        // "not" reads its right operand only.
-        if (o.Rule != StepRule::Not) step.Operands.push_back(FLeft);
-        step.Operands.push_back(FRight);
-        step.Value = value;
-        ExplainOrder(o, from, to, lo, hi, step);
-    }
+    if (Explaining()) ExplainOperator(o, from, to, lo, hi, value, change);
     change.ReducedLength = FLeft.size() + o.Name.size() + FRight.size();
     change.Slot = FText->Replace(from, to, std::move(value), false);
     return true;

@@ -6,9 +6,39 @@
 
 namespace tarvex {
 
-void TCal::ExplainOrder(const TOp& op, uint32_t from, uint32_t to, uint32_t lo, uint32_t hi,
-                        StepExplanation& step) const
+void TCal::ExplainBrackets(Change& change) const
 {
+    change.Explained = std::make_unique<StepExplanation>();
+    StepExplanation& step = *change.Explained;
+    step.Rule = StepRule::Brackets;
+    step.Value = FText->SlotText(change.Slot);
+    step.Operands.push_back(step.Value);
+    step.Why = StepWhy::Brackets;
+}
+
+void TCal::ExplainFunction(const TOp& fn, std::vector<std::string> operands, const std::string& value,
+                           Change& change) const
+{
+    change.Explained = std::make_unique<StepExplanation>();
+    StepExplanation& step = *change.Explained;
+    step.Rule = StepRule::Function;
+    step.Function = fn.Name;
+    step.Operands = std::move(operands);
+    step.Value = value;
+    step.Why = StepWhy::Functions;
+}
+
+void TCal::ExplainOperator(const TOp& op, uint32_t from, uint32_t to, uint32_t lo, uint32_t hi,
+                           const std::string& value, Change& change) const
+{
+    change.Explained = std::make_unique<StepExplanation>();
+    StepExplanation& step = *change.Explained;
+    step.Rule = op.Rule;
+    // "not" reads its right operand only.
+    if (op.Rule != StepRule::Not) step.Operands.push_back(FLeft);
+    step.Operands.push_back(FRight);
+    step.Value = value;
+
     // Functions and brackets go before every operator, so only operators
     // are left in [lo, hi); the operator taken is the strongest of them and
     // the leftmost among equals. Its neighbours say why.

@@ -129,7 +129,7 @@ void TCal::LogStep(Change& change)
     StepChange c;
     if (record) {
         c.Op = change.Op;
-        c.Explanation = std::move(change.Explained);
+        if (change.Explained) c.Explanation = std::move(*change.Explained);
         c.From = LineOffset(spaced, at);
         c.To = c.From + change.ValueLength;
         const std::size_t last = at + change.ReducedLength - 1;
