@@ -14,7 +14,9 @@
 #                                   build-hostile; headless)
 #
 # TARVEX_CLI picks the program (default build/bin/tarvex-cli, which ./test.sh
-# builds); TARVEX_HOSTILE_TIMEOUT the limit for one run in seconds (600).
+# builds); TARVEX_HOSTILE_TIMEOUT the limit for one run in seconds (600);
+# TARVEX_HOSTILE_FORM the output form (default -r; --explain or --json show
+# what the working and its explanations cost on the same inputs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,6 +33,7 @@ if [ "${1:-}" = "--window" ]; then
 fi
 
 cli=${TARVEX_CLI:-build/bin/tarvex-cli}
+form=${TARVEX_HOSTILE_FORM:--r}
 limit=${TARVEX_HOSTILE_TIMEOUT:-600}
 if [ ! -x "$cli" ]; then
   echo "error: $cli not found; build it first (./test.sh or cmake --build build --target tarvex-cli)" >&2
@@ -75,7 +78,7 @@ make_input() {
 }
 
 # bc reads the chains as they are; other inputs have no peer.
-has_peer() { case "$1" in chain-*) command -v bc > /dev/null ;; *) false ;; esac; }
+has_peer() { [ "$form" = -r ] || return 1; case "$1" in chain-*) command -v bc > /dev/null ;; *) false ;; esac; }
 
 # One input: result (first 40 characters of the last output line, or how the
 # run ended), wall time, peak resident memory, and bc's wall time.
@@ -84,7 +87,7 @@ measure() {
   make_input "$name" > "$input"
   local size status=0
   size=$(stat -c %s "$input")
-  /usr/bin/time -f '%e %M %U %S' -o "$stats" timeout "$limit" "$cli" -r < "$input" > "$output" 2> "$work/$1.err" || status=$?
+  /usr/bin/time -f '%e %M %U %S' -o "$stats" timeout "$limit" "$cli" "$form" < "$input" > "$output" 2> "$work/$1.err" || status=$?
   local wall rss user sys result
   read -r wall rss user sys < <(tail -n 1 "$stats")
   case $status in
