@@ -5,8 +5,9 @@ Finds the running program; checks that no button is named by a bare symbol
 and that the command buttons can take the keyboard focus; presses 2, Plus, 3
 and Calculate through their "press" actions, as a screen reader's user does;
 and checks that the result label then shows 5 in its name and its text, that
-it is labelled by the "Result:" caption, and that an event announced the new
-result. Every wait is
+it is labelled by the "Result:" caption, that an event announced the new
+result, and that the working, with Explain Steps on, reads each step with
+the sentence that says what it did. Every wait is
 bounded; the first failed check ends the run with a message and status 1.
 
 Usage: atspi_client.py [MARKER]. The client listens for events first and
@@ -25,6 +26,10 @@ STEP_TIMEOUT = 10.0
 
 # The buttons that run a command, which Tab must reach.
 COMMANDS = ["Backspace", "Delete", "Clear", "Calculate", "Paste", "Copy", "Hide working", "Minimize", "Close"]
+
+# The working of 2 + 3 as a screen reader reads it with Explain Steps on: the
+# reading first, and the step followed by what it did.
+WORKING_LINES = {"  2 + 3", "Read as: 2 + 3", "= 5", "Add 2 and 3 \u2192 5"}
 
 # Each key pressed, and the expression the memo holds after it.
 PRESSES = [("2", "2"), ("Plus", "2 + "), ("3", "2 + 3")]
@@ -164,7 +169,16 @@ def run(listening_marker):
         raise CheckFailed("the result label is named %r" % fresh_name(result))
     wait_until("an event announcing the result",
                lambda: any("5" in data for _, data in announced))
-    print("read from the bus: name %r, text %r, events %r" % (fresh_name(result), text_of(result), announced))
+    working = find(window, lambda a: a.name == "Working")
+    if working is None:
+        raise CheckFailed("the working is missing")
+    try:
+        wait_until("the working to read the step with its sentence",
+                   lambda: WORKING_LINES <= set(text_of(working).splitlines()))
+    except CheckFailed:
+        raise CheckFailed("the working reads %r" % text_of(working))
+    print("read from the bus: name %r, text %r, events %r, working %r"
+          % (fresh_name(result), text_of(result), announced, text_of(working)))
 
 
 def main():

@@ -72,8 +72,11 @@ wait_for 100 test -e "$work/listening" || fail "the client did not start listeni
 # The program on the real X platform (Qt's offscreen platform does not join
 # the accessibility bus), with its install record and its configuration kept
 # inside the scratch folder.
-mkdir -p "$work/runtime" "$work/config"
+mkdir -p "$work/runtime" "$work/config/tarvex"
 chmod 700 "$work/runtime"
+# Explain Steps is on, so that the working is read with its sentences.
+printf '[Working]\nExplainSteps=true\n' >"$work/config/tarvex/settings.conf"
+chmod 600 "$work/config/tarvex/settings.conf"
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
     XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" \
     TARVEX_INSTALL_RECORD="$work/absent/Tarvex.conf" \
