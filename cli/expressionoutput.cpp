@@ -185,7 +185,7 @@ std::string ReadingOf(const std::string& text, const Presentation& p, std::atomi
 {
     CalcOptions options;
     options.Log = false;
-    options.Explain = true;
+    options.Reading = true;
     options.Cancel = &stop;
     return Calculate(text, p, options).outcome.reading;
 }
@@ -336,6 +336,7 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     options.Sink = &steps;
     options.RecordChanges = true;
     options.Explain = true;
+    options.Reading = true;
     options.Cancel = &stop;
     Calculation c = Calculate(text, p, options);
     const bool interrupted = MarkInterrupted(c, held.Failed() || spool.Failed());

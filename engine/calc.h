@@ -147,11 +147,12 @@ public:
     void SetLogEnabled(bool enabled) { FLogEnabled = enabled; }
     void SetRecordChanges(bool record) { FRecordChanges = record; }
     // Records with each change what the step did and why it came first
-    // (StepChange::Explanation), and the reading of the expression; changes
-    // are recorded with them. Steps past the log budget are not explained.
-    // The reading is made with the log switched off too.
+    // (StepChange::Explanation); changes are recorded with them. Steps past
+    // the log budget are not explained.
     void SetExplain(bool explain) { FExplain = explain; }
-    // With explanations: the expression fully bracketed as the calculation
+    // Makes the reading of the expression, with the log switched off too.
+    void SetReading(bool reading) { FReadingWanted = reading; }
+    // With the reading on: the expression fully bracketed as the calculation
     // read it, when it succeeded; empty otherwise.
     const std::string& Reading() const { return FReading; }
     // A flag checked between steps: once it is set, the calculation stops,
@@ -359,6 +360,7 @@ private:
     bool FLogEnabled = true;
     bool FRecordChanges = false;
     bool FExplain = false;
+    bool FReadingWanted = false;
     // The log switch, change recording and explanations for the
     // calculation under way.
     bool FLogging = true;

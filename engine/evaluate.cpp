@@ -73,7 +73,7 @@ std::string TCal::Calculate(const std::string& expression)
     FLogging = FLogEnabled;
     FRecording = FLogEnabled && (FRecordChanges || FExplain);
     FExplaining = FRecording && FExplain;
-    FReadingOn = FExplain;
+    FReadingOn = FReadingWanted;
     FReadingTree.Clear();
     FReading.clear();
     if (FLogging) EmitLine("  " + expression, nullptr);

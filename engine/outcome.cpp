@@ -15,6 +15,7 @@ Outcome CalculateOutcome(const std::string& expression, const CalcOptions& optio
         cal.SetLogEnabled(options.Log);
         cal.SetRecordChanges(options.RecordChanges);
         cal.SetExplain(options.Explain);
+        cal.SetReading(options.Reading);
         cal.SetStepSink(options.Sink);
         cal.SetCancelFlag(options.Cancel);
         o.result = cal.Calculate(expression);

@@ -18,7 +18,8 @@ struct CalcOptions {
     std::size_t LogBudget = TCal::kLogBudget;
     bool Log = true;             // false: no step log at all (a result is all that is wanted)
     bool RecordChanges = false;  // what each step did, for highlighting
-    bool Explain = false;        // and why: StepChange::Explanation, and the reading
+    bool Explain = false;        // and why: StepChange::Explanation
+    bool Reading = false;        // the expression read fully bracketed, in `reading`
     StepSink* Sink = nullptr;    // the log line by line instead of in `steps`
     const std::atomic<bool>* Cancel = nullptr;
 };

@@ -16,19 +16,21 @@ bool IsSign(char c) { return c == '-' || c == '+'; }
 void ReadingTree::Add(Kind kind, uint32_t from, uint32_t to, uint32_t at, uint32_t nameLength, std::string_view shown)
 {
     if (from >= to) return;
-    FParts.push_back({from, to, at, nameLength, kind, shown});
+    std::size_t k = 0;
+    while (k < FShown.size() && FShown[k] != shown) ++k;
+    if (k == FShown.size()) {
+        if (k > UINT8_MAX) return;
+        FShown.push_back(shown);
+    }
+    FParts.push_back({from, to, at, static_cast<uint16_t>(nameLength), kind, static_cast<uint8_t>(k)});
 }
 
-std::string ReadingTree::Render(std::string_view text, char argSeparator) const
+std::string ReadingTree::Render(std::string_view text, char argSeparator)
 {
     // Outer parts before the parts they hold.
-    std::vector<const Part*> parts;
-    parts.reserve(FParts.size());
-    for (const Part& p : FParts)
-        if (p.to <= text.size()) parts.push_back(&p);
-    std::sort(parts.begin(), parts.end(),
-              [](const Part* a, const Part* b) { return a->from != b->from ? a->from < b->from : a->to > b->to; });
-
+    std::erase_if(FParts, [&](const Part& p) { return p.to > text.size(); });
+    std::sort(FParts.begin(), FParts.end(),
+              [](const Part& a, const Part& b) { return a.from != b.from ? a.from < b.from : a.to > b.to; });
     struct Open {
         const Part* part;
         bool bare;          // fills its place: no brackets of its own
@@ -42,7 +44,7 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator) const
     const uint32_t size = static_cast<uint32_t>(text.size());
     uint32_t skipTo = 0;
     // Whether a part other than `self` starts at x: it brackets its own operand.
-    auto partStartsAt = [&](uint32_t x) { return next < parts.size() && parts[next]->from == x; };
+    auto partStartsAt = [&](uint32_t x) { return next < FParts.size() && FParts[next].from == x; };
     auto fills = [&](const Part& p) {
         if (open.empty()) return p.from == 0 && p.to == size;
         const Open& up = open.back();
@@ -71,8 +73,8 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator) const
             open.pop_back();
         }
         if (x == size) break;
-        while (next < parts.size() && parts[next]->from == x) {
-            const Part& p = *parts[next++];
+        while (next < FParts.size() && FParts[next].from == x) {
+            const Part& p = FParts[next++];
             Open o{&p, fills(p), false, false};
             if (p.kind == Kind::Operator) {
                 if (!o.bare) out += '(';
@@ -81,7 +83,7 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator) const
                     o.wrapsLeft = true;
                 }
             } else if (p.kind == Kind::Function) {
-                out.append(p.shown);
+                out.append(FShown[p.shown]);
                 out += '(';
                 skipTo = p.from + p.nameLength + 1;
             } else {
@@ -95,7 +97,7 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator) const
         if (p && p->kind == Kind::Operator && x == p->at) {
             if (top->wrapsLeft) out += ')';
             if (p->from < p->at) out += ' ';
-            out.append(p->shown);
+            out.append(FShown[p->shown]);
             out += ' ';
             skipTo = x + p->nameLength;
             if (skipTo < p->to && IsSign(text[skipTo]) && !partStartsAt(skipTo)) {

@@ -16,7 +16,12 @@ class ReadingTree {
 public:
     enum class Kind : uint8_t { Operator, Function, Brackets };
 
-    void Clear() { FParts.clear(); }
+    void Clear()
+    {
+        FParts.clear();
+        FParts.shrink_to_fit();
+        FShown.clear();
+    }
     // A step consumed [from, to) of the text. An operator's name stands at
     // `at`, `nameLength` characters long, and reads as `shown`; a function's
     // name stands at `from`, and its bracket right after it.
@@ -26,15 +31,20 @@ public:
     // text, of a bracket pair that is or of a function's argument; a signed
     // operand ("(-3)"). A bracket pair itself is read through, functions
     // keep theirs, arguments are separated by `argSeparator` and a blank.
-    std::string Render(std::string_view text, char argSeparator) const;
+    // The parts are put in order on the way, so the tree is rendered once.
+    std::string Render(std::string_view text, char argSeparator);
 
 private:
+    // Sixteen bytes a step: a reading of millions of steps stays small.
     struct Part {
-        uint32_t from, to, at, nameLength;
+        uint32_t from, to, at;
+        uint16_t nameLength;
         Kind kind;
-        std::string_view shown;
+        uint8_t shown;  // index into FShown
     };
     std::vector<Part> FParts;
+    // The few distinct names the parts show.
+    std::vector<std::string_view> FShown;
 };
 
 }  // namespace tarvex

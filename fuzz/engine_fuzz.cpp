@@ -123,6 +123,7 @@ void CheckCalculation(const std::string& text, char sep, bool viaOutcome)
         tarvex::CalcOptions options;
         options.DecimalSeparator = sep;
         options.Explain = true;
+        options.Reading = true;
         const tarvex::Outcome outcome = tarvex::CalculateOutcome(text, options);
         FUZZ_CHECK(outcome.overflow == first.overflow);
         if (!first.overflow && !text.empty()) {

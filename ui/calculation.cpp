@@ -57,6 +57,7 @@ CalculationResult Calculate(QString expression, char decimalSeparator, const std
         options.RecordChanges = true;
         // Always: the pane shows or hides the words without calculating again.
         options.Explain = true;
+        options.Reading = true;
         options.Cancel = cancel;
         const Outcome outcome = CalculateOutcome(ToEngineText(expression), options);
         out.cancelled = outcome.cancelled;

@@ -18,6 +18,7 @@ QStringList Sentences(const QString& expression, char sep, QString* reading = nu
     CalcOptions options;
     options.DecimalSeparator = sep;
     options.Explain = true;
+    options.Reading = true;
     const Outcome o = CalculateOutcome(expression.toStdString(), options);
     QStringList out;
     for (const auto& change : o.changes)

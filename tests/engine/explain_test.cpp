@@ -27,6 +27,7 @@ Outcome Explained(const std::string& expression, char sep = '.', std::size_t bud
     CalcOptions options;
     options.DecimalSeparator = sep;
     options.Explain = true;
+    options.Reading = true;
     options.LogBudget = budget;
     return CalculateOutcome(expression, options);
 }
@@ -181,7 +182,7 @@ TEST(Reading, IsMadeWithoutALog)
 {
     CalcOptions options;
     options.Log = false;
-    options.Explain = true;
+    options.Reading = true;
     const Outcome o = CalculateOutcome("1+2*3", options);
     EXPECT_TRUE(o.steps.empty());
     EXPECT_EQ(o.reading, "1 + (2 * 3)");
