@@ -75,7 +75,8 @@ QString TPresentSteps::Note(qsizetype line) const
 
 QString TPresentSteps::Spoken(qsizetype line) const
 {
-    const QString text = Shortened(Text(line));
+    // The first line's indent only lines it up with the steps under it.
+    const QString text = Shortened(Text(line).trimmed());
     // The words are said after the line, as they stand under it, whether
     // they are on show or not: a listener has no tip to hover over.
     const QString words = IsReason(line) ? QString() : Shortened(FWorking.Notes().Note(line));

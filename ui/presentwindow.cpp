@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/accessibility/marks.h"
 #include "ui/presentfit.h"
 
 namespace tarvex {
@@ -51,6 +52,8 @@ TPresentWindow::TPresentWindow(TPresentSteps steps, const QFont& face, QWidget* 
     setWindowTitle(tr("Tarvex Presentation"));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    // A window of its own to a screen reader, as the calculator is.
+    SetAccessibleContainer(this, QAccessible::Window);
     setAccessibleDescription(tr("Right, Down, Space or a click show the next line; Left or Up hide the last; "
                                 "Home shows the expression alone, End the whole working; Escape or F5 closes."));
     Fit();
