@@ -75,8 +75,10 @@ QString TPresentSteps::Note(qsizetype line) const
 
 QString TPresentSteps::Spoken(qsizetype line) const
 {
-    // The first line's indent only lines it up with the steps under it.
-    const QString text = Shortened(Text(line).trimmed());
+    // Only the beginning of a line of millions of characters is made into
+    // text; the first line's indent only lines it up with the steps under it.
+    const QString whole = IsReason(line) ? FReason : FWorking.LineText(line, 0, kLongestSpoken + 1);
+    const QString text = Shortened(whole.trimmed());
     // The words are said after the line, as they stand under it, whether
     // they are on show or not: a listener has no tip to hover over.
     const QString words = IsReason(line) ? QString() : Shortened(FWorking.Notes().Note(line));

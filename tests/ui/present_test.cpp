@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <string>
 
 #include "qt_suite.h"
 #include "ui/presentfit.h"
@@ -44,6 +45,7 @@ private slots:
     void newestLineStaysInView();
     void explainedStepsShowTheirWords();
     void nothingCalculatedPresentsNothing();
+    void hugeLineIsSaidInPart();
     void longestLineFitsTheScreen_data();
     void longestLineFitsTheScreen();
 
@@ -227,6 +229,25 @@ void PresentTest::nothingCalculatedPresentsNothing()
 {
     QTest::keyClick(mmo(), Qt::Key_F5);
     QVERIFY(w->findChild<TPresentWindow*>() == nullptr);
+}
+
+// A line of millions of characters is said by its beginning, and drawn by
+// the part the screen holds.
+void PresentTest::hugeLineIsSaidInPart()
+{
+    TWorkingLines working;
+    const std::string huge = "1" + std::string(2'000'000, '0');
+    working.Append(huge);
+    working.Append(huge, {0, 2'000'001});
+    TPresentWindow present(TPresentSteps(std::move(working), QString(), false), mmoRet()->font(), nullptr);
+    present.resize(1920, 1080);
+    present.Move(TPresentMove::Last);
+    QCOMPARE(present.Shown(), 2);
+    QVERIFY(present.accessibleName().size() <= 1001);
+    QVERIFY(present.accessibleName().startsWith(QStringLiteral("10000")));
+    QCOMPARE(present.PixelSize(), kPresentSmallest);
+    const QImage image = present.grab().toImage();
+    QVERIFY(!image.isNull());
 }
 
 void PresentTest::longestLineFitsTheScreen_data()
