@@ -110,6 +110,21 @@ TFmAbout::TFmAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWi
     lbl1->setVisible(true);
     lbl1->setEnabled(true);
     lbl1->installEventFilter(this);
+
+    // The keys of the commands that have no button: zoom, and a
+    // presentation, which shows nothing but the working.
+    lblKeys = new QLabel(this);
+    lblKeys->setObjectName(QStringLiteral("lblKeys"));
+    lblKeys->setGeometry(72, 34, 288, 78);
+    lblKeys->setFont(SkinFont(QStringLiteral("Tahoma"), 11));
+    lblKeys->setWordWrap(true);
+    lblKeys->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblKeys->setText(tr("Zoom: Ctrl+plus, Ctrl+minus, Ctrl+0 or Ctrl+wheel.\n"
+                        "Present (F5): Right, Down, Space or a click show the next line, Left or Up hide it, "
+                        "Home shows the expression alone, End the whole working, Escape or F5 closes."));
+    SetTextColor(lblKeys, QColor(64, 64, 64));
+    // Part of the surface: a press on it moves the box, as anywhere else.
+    lblKeys->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblCap->setText(lblCap->text() + QStringLiteral(" Tarvex") + QStringLiteral(" ") + QStringLiteral(TARVEX_VERSION));
     // Some faces draw the marks over capitals (the dots of "Ü") above their
     // ascent, where a label of the font's height would cut them off; the

@@ -41,6 +41,7 @@ private:
     TExSpeedButton* btnClose = nullptr;
     QLabel* img1 = nullptr;
     QLabel* lbl1 = nullptr;
+    QLabel* lblKeys = nullptr;
     QImage FBackground;
     QList<TSkinedObj*> FSkins;
     TFormMouseDown* FMouseDown = nullptr;

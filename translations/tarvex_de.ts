@@ -170,6 +170,22 @@
         <source>Explain Steps</source>
         <translation>Schritte erklären</translation>
     </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Präsentieren</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -746,6 +762,12 @@
         <source>© Mirlund. Visit the Tarvex home page</source>
         <translation>© Mirlund. Zur Homepage von Tarvex</translation>
     </message>
+    <message>
+        <source>Zoom: Ctrl+plus, Ctrl+minus, Ctrl+0 or Ctrl+wheel.
+Present (F5): Right, Down, Space or a click show the next line, Left or Up hide it, Home shows the expression alone, End the whole working, Escape or F5 closes.</source>
+        <translation>Zoom: Strg+Plus, Strg+Minus, Strg+0 oder Strg+Mausrad.
+Präsentieren (F5): Rechts, Unten, Leertaste oder Klick zeigen die nächste Zeile, Links oder Oben blenden sie aus, Pos1 zeigt nur den Ausdruck, Ende den ganzen Rechenweg, Esc oder F5 schließt.</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::TFmTarvex</name>
@@ -780,6 +802,17 @@
     <message>
         <source>Show working</source>
         <translation>Rechenweg einblenden</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::TPresentWindow</name>
+    <message>
+        <source>Tarvex Presentation</source>
+        <translation>Tarvex-Präsentation</translation>
+    </message>
+    <message>
+        <source>Right, Down, Space or a click show the next line; Left or Up hide the last; Home shows the expression alone, End the whole working; Escape or F5 closes.</source>
+        <translation>Rechts, Unten, Leertaste oder ein Klick zeigen die nächste Zeile; Links oder Oben blenden die letzte aus; Pos1 zeigt nur den Ausdruck, Ende den ganzen Rechenweg; Esc oder F5 schließt.</translation>
     </message>
 </context>
 <context>

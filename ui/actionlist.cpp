@@ -36,6 +36,12 @@ const ActionDef kActions[] = {
     {TAct::Copy, "actCopy", "", QT_TRANSLATE_NOOP("Actions", "Copy result to clipboard")},
     // The words on each step, under its line in the steps pane.
     {TAct::Explain, "actExplain", QT_TRANSLATE_NOOP("Actions", "Explain Steps"), "", true},
+    // The expression's and the working's text larger or smaller.
+    {TAct::ZoomIn, "actZoomIn", QT_TRANSLATE_NOOP("Actions", "Zoom In"), ""},
+    {TAct::ZoomOut, "actZoomOut", QT_TRANSLATE_NOOP("Actions", "Zoom Out"), ""},
+    {TAct::ZoomReset, "actZoomReset", QT_TRANSLATE_NOOP("Actions", "Actual Size"), ""},
+    // The last working, a line at a time, full screen.
+    {TAct::Present, "actPresent", QT_TRANSLATE_NOOP("Actions", "Present"), ""},
 };
 static_assert(std::size(kActions) == static_cast<std::size_t>(TAct::Count), "one row per command");
 
@@ -61,6 +67,11 @@ const MenuRow kMenu[] = {
     {Row::Separator, "mniN4"},
     {Row::Item, "mniN5", TAct::Calc, QT_TRANSLATE_NOOP("Menu", "Calculate")},
     {Row::Item, "mniExplainSteps1", TAct::Explain},
+    {Row::Item, "mniPresent1", TAct::Present},
+    {Row::Separator, "mniZoomN1"},
+    {Row::Item, "mniZoomIn1", TAct::ZoomIn},
+    {Row::Item, "mniZoomOut1", TAct::ZoomOut},
+    {Row::Item, "mniZoomReset1", TAct::ZoomReset},
     {Row::Separator, "mniN6"},
     {Row::Item, "mniN7", TAct::Paste, QT_TRANSLATE_NOOP("Menu", "Paste")},
     {Row::End, ""},

@@ -42,12 +42,14 @@
 #include "ui/keypad.h"
 #include "ui/keyboardmenu.h"
 #include "ui/keypadart.h"
+#include "ui/presentcommand.h"
 #include "ui/reasonlabel.h"
 #include "ui/resultlabel.h"
 #include "ui/shortcuts.h"
 #include "ui/windowcommands.h"
 #include "ui/workingtoggle.h"
 #include "ui/workingview.h"
+#include "ui/zoom.h"
 
 namespace tarvex {
 
@@ -229,6 +231,9 @@ void TFmTarvex::ConnectCommands()
     new TExplainSteps(action(TAct::Explain), mmoRet, TWindowSettings(TWindowSettings::DefaultPath()));
     // Offered beside Copy in the pane's own menu too, where the working is.
     mmoRet->AddCommand(action(TAct::Explain));
+    new TZoom(action(TAct::ZoomIn), action(TAct::ZoomOut), action(TAct::ZoomReset), mmo, mmoRet,
+              TWindowSettings(TWindowSettings::DefaultPath()));
+    new TPresentCommand(action(TAct::Present), mmoRet, findChild<TReasonLabel*>(QStringLiteral("lblReason")), this);
     on(TAct::GotoWeb, &OpenHomePage);
     on(TAct::About, [this] { ShowAbout(this); });
     on(TAct::Exit, [this] { close(); });

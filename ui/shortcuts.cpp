@@ -36,6 +36,14 @@ const ShortcutRow kShortcuts[] = {
     // Ctrl+E shows or hides the words on the steps; no platform binds it
     // in a plain text field on this desktop.
     {Qt::CTRL | Qt::Key_E, QKeySequence::UnknownKey, TAct::Explain, ShortcutRow::Runs::Item},
+    // The text of both panes larger, smaller and as designed; Ctrl+= is
+    // Ctrl+plus without Shift on most keyboards.
+    {Qt::CTRL | Qt::Key_Plus, QKeySequence::ZoomIn, TAct::ZoomIn, ShortcutRow::Runs::Item},
+    {Qt::CTRL | Qt::Key_Equal, QKeySequence::UnknownKey, TAct::ZoomIn, ShortcutRow::Runs::Item},
+    {Qt::CTRL | Qt::Key_Minus, QKeySequence::ZoomOut, TAct::ZoomOut, ShortcutRow::Runs::Item},
+    {Qt::CTRL | Qt::Key_0, QKeySequence::UnknownKey, TAct::ZoomReset, ShortcutRow::Runs::Item},
+    // F5 starts a presentation, as in presentation programs.
+    {Qt::Key_F5, QKeySequence::UnknownKey, TAct::Present, ShortcutRow::Runs::Item},
     // Enter calculates, and the paste keys paste, in the memo itself.
     {Qt::Key_Return, QKeySequence::UnknownKey, TAct::Calc, ShortcutRow::Runs::Memo},
     {Qt::CTRL | Qt::Key_V, QKeySequence::Paste, TAct::Paste, ShortcutRow::Runs::Memo},
@@ -93,8 +101,12 @@ void InstallShortcuts(QWidget* window, const TActionList& actions, const std::fu
         }
         // The item only shows the key: an item of a popup is never in the
         // window's own context, so it does not compete with the shortcut.
+        // A command of two rows shows the keys of both, the first row's first.
         QAction* item = actions.item(row.item);
-        item->setShortcuts(keys);
+        QList<QKeySequence> shown = item->shortcuts();
+        for (const QKeySequence& key : keys)
+            if (!shown.contains(key)) shown.append(key);
+        item->setShortcuts(shown);
         item->setShortcutContext(Qt::WidgetShortcut);
     }
     QAction* copy = actions.action(TAct::Copy);

@@ -48,20 +48,17 @@ QString TWindowSettings::DefaultPath()
     return folder + QStringLiteral("/tarvex/settings.conf");
 }
 
-bool TWindowSettings::Flag(const QString& key, bool otherwise) const
+QVariant TWindowSettings::Value(const QString& key) const
 {
-    if (FPath.isEmpty()) return otherwise;
+    if (FPath.isEmpty()) return {};
     const THistoryFileContents contents = THistoryFile::Read(FPath, kLimit);
-    if (contents.state != State::Own || !contents.complete) return otherwise;
-    bool value = otherwise;
-    WithSettings(contents.bytes, [&](QSettings& settings) {
-        const QVariant stored = settings.value(key);
-        if (stored.canConvert<bool>() && !stored.toString().isEmpty()) value = stored.toBool();
-    });
+    if (contents.state != State::Own || !contents.complete) return {};
+    QVariant value;
+    WithSettings(contents.bytes, [&](QSettings& settings) { value = settings.value(key); });
     return value;
 }
 
-bool TWindowSettings::SetFlag(const QString& key, bool value) const
+bool TWindowSettings::SetValue(const QString& key, const QVariant& value) const
 {
     if (FPath.isEmpty()) return false;
     const auto update = [&](const THistoryFileContents& contents) -> std::optional<QByteArray> {
@@ -70,6 +67,30 @@ bool TWindowSettings::SetFlag(const QString& key, bool value) const
         return WithSettings(contents.bytes, [&](QSettings& settings) { settings.setValue(key, value); });
     };
     return THistoryFile::Save(FPath, kLimit, update) == THistoryFile::Saved::Yes;
+}
+
+bool TWindowSettings::Flag(const QString& key, bool otherwise) const
+{
+    const QVariant stored = Value(key);
+    if (stored.canConvert<bool>() && !stored.toString().isEmpty()) return stored.toBool();
+    return otherwise;
+}
+
+bool TWindowSettings::SetFlag(const QString& key, bool value) const
+{
+    return SetValue(key, value);
+}
+
+int TWindowSettings::Number(const QString& key, int otherwise) const
+{
+    bool ok = false;
+    const int value = Value(key).toString().trimmed().toInt(&ok);
+    return ok ? value : otherwise;
+}
+
+bool TWindowSettings::SetNumber(const QString& key, int value) const
+{
+    return SetValue(key, value);
 }
 
 }  // namespace tarvex

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <utility>
 
 namespace tarvex {
@@ -25,8 +26,15 @@ public:
     bool Flag(const QString& key, bool otherwise) const;
     // Sets key, keeping every other setting; false when it could not be kept.
     bool SetFlag(const QString& key, bool value) const;
+    // The same for a whole number.
+    int Number(const QString& key, int otherwise) const;
+    bool SetNumber(const QString& key, int value) const;
 
 private:
+    // key's stored value; nothing when the file or the key is missing.
+    QVariant Value(const QString& key) const;
+    bool SetValue(const QString& key, const QVariant& value) const;
+
     QString FPath;
 };
 

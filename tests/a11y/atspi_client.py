@@ -7,7 +7,9 @@ and Calculate through their "press" actions, as a screen reader's user does;
 and checks that the result label then shows 5 in its name and its text, that
 it is labelled by the "Result:" caption, that an event announced the new
 result, and that the working, with Explain Steps on, reads each step with
-the sentence that says what it did. Every wait is
+the sentence that says what it did. Then it opens Present with F5, reveals
+the next line with a click, as a teacher does, and checks that an event
+announced that line with the words on its step. Every wait is
 bounded; the first failed check ends the run with a message and status 1.
 
 Usage: atspi_client.py [MARKER]. The client listens for events first and
@@ -123,10 +125,13 @@ def check_buttons(window):
 
 def run(listening_marker):
     announced = []
+    presented = []
 
     def on_event(event):
         if is_result_label(event.source):
             announced.append((event.type, str(event.any_data)))
+        elif event.source is not None and event.source.getRole() == pyatspi.ROLE_FRAME:
+            presented.append(str(event.any_data))
 
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
                                            "object:text-changed:insert")
@@ -179,6 +184,32 @@ def run(listening_marker):
         raise CheckFailed("the working reads %r" % text_of(working))
     print("read from the bus: name %r, text %r, events %r, working %r"
           % (fresh_name(result), text_of(result), announced, text_of(working)))
+    check_present(app, memo, presented)
+
+
+def click(accessible):
+    x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + width // 2, y + height // 2, "b1c")
+
+
+def check_present(app, memo, presented):
+    """Present, by its key F5 in the expression: it opens with the
+    expression alone; a click reveals the next line, which is announced with
+    its words."""
+    click(memo)
+    pump(0.5)
+    pyatspi.Registry.generateKeyboardEvent(0xFFC2, None, pyatspi.KEY_SYM)  # F5
+    frame = wait_until("the presentation",
+                       lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_FRAME and
+                                    fresh_name(a).startswith("2 + 3")))
+    del presented[:]
+    click(frame)
+    try:
+        wait_until("an event announcing the revealed line with its words",
+                   lambda: any("5" in data and "Add 2 and 3" in data for data in presented))
+    except CheckFailed:
+        raise CheckFailed("the presentation announced %r" % presented)
+    print("the presentation announced %r" % presented)
 
 
 def main():

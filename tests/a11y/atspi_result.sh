@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Drives the window as a screen reader's user would, through a real
 # accessibility bus: presses 2, Plus, 3 and Calculate through their "press"
-# actions and reads the answer from the result label. Everything runs on a
+# actions and reads the answer from the result label; then presents the
+# working and hears the line a click reveals. Everything runs on a
 # private session bus and a private X server, and every wait is bounded.
 # Usage: atspi_result.sh PROGRAM
 # Exit status: 0 passed, 77 skipped (a needed package is absent), else failed.

@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include "bridge/translations.h"
+#include "skin/about.h"
+#include "ui/presentwindow.h"
 #include "tarvex_config.h"
 #include "windowtest.h"
 
@@ -80,6 +82,10 @@ private slots:
         AddRow("mniN31", Text::Caption, "Clear", "Alles löschen");
         AddRow("mniN5", Text::Caption, "Calculate", "Berechnen");
         AddRow("mniExplainSteps1", Text::Caption, "Explain Steps", "Schritte erklären");
+        AddRow("mniPresent1", Text::Caption, "Present", "Präsentieren");
+        AddRow("mniZoomIn1", Text::Caption, "Zoom In", "Vergrößern");
+        AddRow("mniZoomOut1", Text::Caption, "Zoom Out", "Verkleinern");
+        AddRow("mniZoomReset1", Text::Caption, "Actual Size", "Originalgröße");
         AddRow("mniN7", Text::Caption, "Paste", "Einfügen");
         AddRow("mniHelp1", Text::MenuTitle, "Help", "Hilfe");
         AddRow("mniShowExample11", Text::Caption, "Show Example1", "Beispiel 1 zeigen");
@@ -165,6 +171,32 @@ private slots:
             QSKIP("the translation has no German for the words on the steps yet");
         QVERIFY2(reading != english && reading.contains(QStringLiteral("1 + (2 * 3)")), qPrintable(reading));
         QVERIFY2(step != englishStep && step.contains(QStringLiteral("\u2192 6")), qPrintable(step));
+    }
+
+    // The About box lists the keys of zoom and of a presentation, whole
+    // within its room in either language.
+    void aboutListsTheKeys()
+    {
+        TFmAbout about(parts.w.get());
+        const auto* keys = Find<QLabel>(&about, "lblKeys");
+        QVERIFY(keys->text().contains(QStringLiteral("F5")));
+        QVERIFY(keys->text().contains(German() ? QStringLiteral("Strg+0") : QStringLiteral("Ctrl+0")));
+        QVERIFY2(keys->heightForWidth(keys->width()) <= keys->height(),
+                 qPrintable(QStringLiteral("%1 px of %2").arg(keys->heightForWidth(keys->width())).arg(keys->height())));
+    }
+
+    // A presentation tells a screen reader its keys in the window's language.
+    void presentationNamesItsKeys()
+    {
+        parts.mmo()->setPlainText(QStringLiteral("1+2*3"));
+        parts.Action("actCalc")->trigger();
+        QVERIFY(parts.Calculated());
+        parts.Action("actPresent")->trigger();
+        auto* present = parts.w->findChild<TPresentWindow*>();
+        QVERIFY(present != nullptr);
+        QVERIFY(present->accessibleDescription().contains(German() ? QStringLiteral("Leertaste")
+                                                                   : QStringLiteral("Space")));
+        present->close();
     }
 
     // A longer caption in another language still ends before the result.

@@ -171,7 +171,8 @@ private slots:
         TFmAbout about(nullptr);
         QList<QWidget*> hooked;
         for (TSkinedObj* skin : about.skins()) hooked << skin->control();
-        QCOMPARE(hooked, (QList<QWidget*>{Label(about, "lblCap"), CloseButton(about), Label(about, "img1"), Label(about, "lbl1")}));
+        QCOMPARE(hooked, (QList<QWidget*>{Label(about, "lblCap"), CloseButton(about), Label(about, "img1"),
+                                          Label(about, "lbl1"), Label(about, "lblKeys")}));
     }
 };
 

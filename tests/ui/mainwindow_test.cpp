@@ -278,7 +278,8 @@ void MainWindowTest::popupMenuItems()
         return out;
     };
     QCOMPARE(texts(Menu("pmMenu")), QStringList({"StayOnTop", "-", "Edit", "-", "Help", "-", "&Exit"}));
-    QCOMPARE(texts(Menu("mniEdit1")), QStringList({"Backspace", "Delete", "Clear", "-", "Calculate", "Explain Steps", "-", "Paste"}));
+    QCOMPARE(texts(Menu("mniEdit1")), QStringList({"Backspace", "Delete", "Clear", "-", "Calculate", "Explain Steps",
+                                                   "Present", "-", "Zoom In", "Zoom Out", "Actual Size", "-", "Paste"}));
     QCOMPARE(texts(Menu("mniHelp1")),
              QStringList({"Show Example1", "Show Example2", "HomePage", "-", "About..."}));
     QVERIFY(Action("mniStayontop1")->isCheckable());

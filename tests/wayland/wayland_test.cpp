@@ -26,6 +26,7 @@
 
 #include "skin/fonts.h"
 #include "ui/mainwindow.h"
+#include "ui/presentwindow.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ private slots:
     void collapsesAndExpands();
     void stayOnTopLeavesTheWindowShown();
     void pressesOnTheSurfaceLeaveTheWindowInPlace();
+    void presentsFullScreen();
     void closesCleanly();
 
 private:
@@ -252,6 +254,35 @@ void WaylandTest::closesCleanly()
     QVERIFY2(actExit != nullptr, "the window has no actExit action");
     actExit->trigger();
     QTRY_VERIFY(!FWindow->isVisible());
+}
+
+// Present asks for the platform's own full-screen state, which the
+// compositor grants to a window of its own surface; keys go through the
+// platform to it, and Escape closes it.
+void WaylandTest::presentsFullScreen()
+{
+    auto* mmo = Child<QPlainTextEdit>(FWindow.get(), "mmo");
+    auto* lblRet = Child<QLabel>(FWindow.get(), "lblRet");
+    auto* actPresent = Child<QAction>(FWindow.get(), "actPresent");
+    QVERIFY2(mmo != nullptr && lblRet != nullptr && actPresent != nullptr, "the window has no mmo, lblRet or actPresent");
+    mmo->setPlainText(QStringLiteral("(1+2)*(3+4)-5"));
+    QTest::keyClick(handle(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(lblRet->text(), QStringLiteral("16"), 20000);
+
+    actPresent->trigger();
+    QPointer<tarvex::TPresentWindow> present = FWindow->findChild<tarvex::TPresentWindow*>();
+    QVERIFY2(present != nullptr, "Present opened no window");
+    QVERIFY(QTest::qWaitForWindowExposed(present));
+    QTRY_VERIFY(present->windowHandle()->windowStates() & Qt::WindowFullScreen);
+    // The compositor makes the window as large as its output.
+    QTRY_COMPARE(present->size(), present->screen()->size());
+    QCOMPARE(present->Shown(), 1);
+    QTest::keyClick(present->windowHandle(), Qt::Key_Right);
+    QTest::keyClick(present->windowHandle(), Qt::Key_Space);
+    QCOMPARE(present->Shown(), 3);
+    QTest::keyClick(present->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(present.isNull());
+    QVERIFY(FWindow->isVisible());
 }
 
 int main(int argc, char* argv[])

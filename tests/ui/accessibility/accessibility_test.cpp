@@ -26,6 +26,7 @@
 #include "engine/outcome.h"
 #include "ui/accessibility/marks.h"
 #include "ui/mainwindow.h"
+#include "ui/presentwindow.h"
 #include "ui/resultlabel.h"
 #include "windowtest.h"
 
@@ -135,6 +136,7 @@ private slots:
     void workingLineIsReadWithItsWords_data();
     void workingLineIsReadWithItsWords();
     void workingCaretAndSelection();
+    void presentAnnouncesEachRevealedLine();
 
 private:
     void Calculate(const QString& expression);
@@ -700,6 +702,9 @@ void AccessibilityTest::menuItemsReadAsWords_data()
     QTest::newRow("HomePage") << "mniHomepage1" << "Home page" << "HomePage" << "";
     QTest::newRow("Exit, with its shortcut") << "mniExit1" << "Exit" << "&Exit" << Native(Qt::CTRL | Qt::Key_Q);
     QTest::newRow("Paste, with the first of its keys") << "mniN7" << "Paste" << "Paste" << Native(Qt::CTRL | Qt::Key_V);
+    QTest::newRow("Present, with its key") << "mniPresent1" << "Present" << "Present" << Native(Qt::Key_F5);
+    QTest::newRow("Zoom In, with the first of its keys")
+        << "mniZoomIn1" << "Zoom In" << "Zoom In" << Native(Qt::CTRL | Qt::Key_Plus);
 }
 
 void AccessibilityTest::menuItemsReadAsWords()
@@ -742,8 +747,8 @@ void AccessibilityTest::menuTreeIsConsistent()
         pending = children + pending;
     }
     QCOMPARE(names, (QStringList{"Stay on top", "Edit", "Edit", "Backspace", "Delete", "Clear", "Calculate",
-                                 "Explain Steps", "Paste", "Help", "Help", "Show Example1", "Show Example2", "Home page",
-                                 "About...", "Exit"}));
+                                 "Explain Steps", "Present", "Zoom In", "Zoom Out", "Actual Size", "Paste", "Help",
+                                 "Help", "Show Example1", "Show Example2", "Home page", "About...", "Exit"}));
 }
 
 // The steps pane, which draws its own text, gives that text to assistive
@@ -879,6 +884,37 @@ void AccessibilityTest::workingCaretAndSelection()
     QCOMPARE(end, secondLine);
     text->removeSelection(0);
     QCOMPARE(text->selectionCount(), 0);
+}
+
+// Each line a presentation reveals is said with the words on its step,
+// through the change of the presentation's name that screen readers speak.
+void AccessibilityTest::presentAnnouncesEachRevealedLine()
+{
+    if (!QAccessible::isActive()) QSKIP("Qt's platform headers are not installed (qt6-base-private-dev)");
+    Calculate(QStringLiteral("(1+2)*(3+4)-5"));
+    QTRY_COMPARE_WITH_TIMEOUT(lblRet()->text(), QStringLiteral("16"), tarvex::test::kWaitMs);
+    QTest::keyClick(mmo(), Qt::Key_F5);
+    auto* present = w->findChild<tarvex::TPresentWindow*>();
+    QVERIFY(present != nullptr);
+    present->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(present));
+    const tarvex::TWorkingLines& working = mmoRet()->Working();
+    for (qsizetype line : {1, 2}) {
+        gEvents.clear();
+        QTest::keyClick(present, Qt::Key_Right);
+        const QString words = working.Notes().Note(line);
+        QVERIFY2(!words.isEmpty(), "the step has no words");
+        const QString spoken = working.LineText(line) + QStringLiteral(". ") + words;
+        bool announced = false;
+        for (const SentEvent& event : gEvents)
+            announced = announced || (event.object == present && event.type == QAccessible::NameChanged &&
+                                      event.name == spoken);
+        QVERIFY2(announced, qPrintable(QStringLiteral("no name change saying \"%1\"").arg(spoken)));
+        QCOMPARE(Name(present), spoken);
+    }
+    // Its keys are told to whoever asks what the window is.
+    QVERIFY(Iface(present)->text(QAccessible::Description).contains(QStringLiteral("Escape")));
+    present->close();
 }
 
 TARVEX_TEST_MAIN(AccessibilityTest)
