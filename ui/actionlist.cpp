@@ -36,6 +36,13 @@ const ActionDef kActions[] = {
     {TAct::Copy, "actCopy", "", QT_TRANSLATE_NOOP("Actions", "Copy result to clipboard")},
     // The words on each step, under its line in the steps pane.
     {TAct::Explain, "actExplain", QT_TRANSLATE_NOOP("Actions", "Explain Steps"), "", true},
+    // The working taken out of the window, with its words when they show.
+    {TAct::CopyWorking, "actCopyWorking", QT_TRANSLATE_NOOP("Actions", "Copy Working"), ""},
+    {TAct::CopyMarkdown, "actCopyMarkdown", QT_TRANSLATE_NOOP("Actions", "Copy Working as Markdown"), ""},
+    {TAct::CopyLatex, "actCopyLatex", QT_TRANSLATE_NOOP("Actions", "Copy Working as LaTeX"), ""},
+    {TAct::CopyHtml, "actCopyHtml", QT_TRANSLATE_NOOP("Actions", "Copy Working as HTML"), ""},
+    {TAct::SaveWorking, "actSaveWorking", QT_TRANSLATE_NOOP("Actions", "Save Working..."), ""},
+    {TAct::PrintWorking, "actPrintWorking", QT_TRANSLATE_NOOP("Actions", "Print Working..."), ""},
 };
 static_assert(std::size(kActions) == static_cast<std::size_t>(TAct::Count), "one row per command");
 
@@ -63,6 +70,15 @@ const MenuRow kMenu[] = {
     {Row::Item, "mniExplainSteps1", TAct::Explain},
     {Row::Separator, "mniN6"},
     {Row::Item, "mniN7", TAct::Paste, QT_TRANSLATE_NOOP("Menu", "Paste")},
+    {Row::End, ""},
+    {Row::Submenu, "mniWorking1", TAct::Count, QT_TRANSLATE_NOOP("Menu", "Working")},
+    {Row::Item, "mniCopyWorking1", TAct::CopyWorking},
+    {Row::Item, "mniCopyMarkdown1", TAct::CopyMarkdown},
+    {Row::Item, "mniCopyLatex1", TAct::CopyLatex},
+    {Row::Item, "mniCopyHtml1", TAct::CopyHtml},
+    {Row::Separator, "mniN15"},
+    {Row::Item, "mniSaveWorking1", TAct::SaveWorking},
+    {Row::Item, "mniPrintWorking1", TAct::PrintWorking},
     {Row::End, ""},
     {Row::Separator, "mniN13"},
     {Row::Submenu, "mniHelp1", TAct::Count, QT_TRANSLATE_NOOP("Menu", "Help")},

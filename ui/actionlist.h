@@ -15,7 +15,11 @@ namespace tarvex {
 
 // The window's commands, in the list's order (which is also the order of
 // the window's actions()).
-enum class TAct { Example1, About, Back, Del, Clear, Calc, Paste, Exit, GotoWeb, Example2, StayTop, Copy, Explain, Count };
+enum class TAct {
+    Example1, About, Back, Del, Clear, Calc, Paste, Exit, GotoWeb, Example2, StayTop, Copy, Explain,
+    CopyWorking, CopyMarkdown, CopyLatex, CopyHtml, SaveWorking, PrintWorking,
+    Count
+};
 
 class TActionList {
 public:

@@ -36,6 +36,11 @@ const ShortcutRow kShortcuts[] = {
     // Ctrl+E shows or hides the words on the steps; no platform binds it
     // in a plain text field on this desktop.
     {Qt::CTRL | Qt::Key_E, QKeySequence::UnknownKey, TAct::Explain, ShortcutRow::Runs::Item},
+    // The working as text (and HTML) on the clipboard; Ctrl+C stays the
+    // selection's, or the result's.
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_C, QKeySequence::UnknownKey, TAct::CopyWorking, ShortcutRow::Runs::Item},
+    {Qt::CTRL | Qt::Key_S, QKeySequence::Save, TAct::SaveWorking, ShortcutRow::Runs::Item},
+    {Qt::CTRL | Qt::Key_P, QKeySequence::Print, TAct::PrintWorking, ShortcutRow::Runs::Item},
     // Enter calculates, and the paste keys paste, in the memo itself.
     {Qt::Key_Return, QKeySequence::UnknownKey, TAct::Calc, ShortcutRow::Runs::Memo},
     {Qt::CTRL | Qt::Key_V, QKeySequence::Paste, TAct::Paste, ShortcutRow::Runs::Memo},

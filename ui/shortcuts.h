@@ -13,7 +13,8 @@ class TActionList;
 class TWorkingView;
 
 // Escape runs cancelAndClear, F1 opens the about box, Ctrl+Q quits, Ctrl+E
-// shows or hides the words on the steps, and Ctrl+C in memo or working with
+// shows or hides the words on the steps, Ctrl+Shift+C copies the working,
+// Ctrl+S saves it and Ctrl+P prints it, and Ctrl+C in memo or working with
 // nothing selected copies the result. The popup of actions shows these keys,
 // and the memo's own Enter and paste keys, beside their items.
 void InstallShortcuts(QWidget* window, const TActionList& actions, const std::function<void()>& cancelAndClear,
