@@ -3,7 +3,6 @@
 // math support read it) and under it the plain working in a fenced code
 // block, for renderers without.
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "bridge/enginetext.h"
@@ -16,15 +15,17 @@ namespace tarvex {
 
 namespace {
 
-// Text in a Markdown paragraph or heading: every ASCII punctuation character
-// is backslash-escaped, which CommonMark allows for each of them, so none
-// starts emphasis, a link, code, HTML or a list.
+// The characters that can start or end Markdown's markup: emphasis, code,
+// links, images, HTML, entities, headings, lists, quotes, tables, math.
+constexpr std::string_view kMarkdownMarkup = "\\`*_{}[]()<>#+-.!|~&$=";
+
+// Text in a Markdown paragraph or heading: each character of the markup is
+// backslash-escaped (CommonMark takes the escape before any ASCII
+// punctuation), so none of the user's text starts markup of its own.
 void AppendMarkdownText(std::string& out, QStringView text)
 {
-    const std::string utf8 = VisibleText(text).toStdString();
-    for (const char c : utf8) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 0x21 && u <= 0x7E && !std::isalnum(u)) out += '\\';
+    for (const char c : VisibleText(text).toStdString()) {
+        if (kMarkdownMarkup.find(c) != std::string_view::npos) out += '\\';
         out += c;
     }
 }

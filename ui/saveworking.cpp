@@ -30,18 +30,16 @@ struct FilterRow {
 };
 
 const FilterRow kFilters[] = {
-    {TWorkingFile::Text, QT_TRANSLATE_NOOP("TSaveWorking", "Text (*.txt)")},
-    {TWorkingFile::Markdown, QT_TRANSLATE_NOOP("TSaveWorking", "Markdown (*.md)")},
-    {TWorkingFile::Latex, QT_TRANSLATE_NOOP("TSaveWorking", "LaTeX document (*.tex)")},
-    {TWorkingFile::Html, QT_TRANSLATE_NOOP("TSaveWorking", "Web page (*.html)")},
-    {TWorkingFile::Pdf, QT_TRANSLATE_NOOP("TSaveWorking", "PDF document (*.pdf)")},
+    {TWorkingFile::Text, QT_TRANSLATE_NOOP("tarvex::TSaveWorking", "Text (*.txt)")},
+    {TWorkingFile::Markdown, QT_TRANSLATE_NOOP("tarvex::TSaveWorking", "Markdown (*.md)")},
+    {TWorkingFile::Latex, QT_TRANSLATE_NOOP("tarvex::TSaveWorking", "LaTeX document (*.tex)")},
+    {TWorkingFile::Html, QT_TRANSLATE_NOOP("tarvex::TSaveWorking", "Web page (*.html)")},
+    {TWorkingFile::Pdf, QT_TRANSLATE_NOOP("tarvex::TSaveWorking", "PDF document (*.pdf)")},
 };
 
 // How long a save runs before its progress shows.
 constexpr int kShowProgressMs = 1000;
 constexpr int kProgressTickMs = 100;
-
-QString Tr(const char* text) { return QCoreApplication::translate("TSaveWorking", text); }
 
 }  // namespace
 
@@ -59,11 +57,11 @@ void TSaveWorking::Run()
 {
     if (Running() || FCurrent().Empty()) return;
     QStringList filters;
-    for (const FilterRow& row : kFilters) filters << Tr(row.filter);
+    for (const FilterRow& row : kFilters) filters << QCoreApplication::translate("tarvex::TSaveWorking", row.filter);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString filter = filters.first();
-    const QString path = QFileDialog::getSaveFileName(FWindow, Tr("Save Working"),
-                                                      QDir(folder).filePath(Tr("working") + QStringLiteral(".txt")),
+    const QString path = QFileDialog::getSaveFileName(FWindow, tr("Save Working"),
+                                                      QDir(folder).filePath(tr("working") + QStringLiteral(".txt")),
                                                       filters.join(QStringLiteral(";;")), &filter);
     FWindow->activateWindow();
     if (path.isEmpty()) return;
@@ -83,8 +81,8 @@ void TSaveWorking::Save(const QString& path, TWorkingFile kind)
     // writes only the file that was named.
     const QFileInfo info(path);
     QString refusal;
-    if (info.isSymLink()) refusal = Tr("%1 is a link. Choose another name to save the working under.");
-    else if (info.exists() && !info.isFile()) refusal = Tr("%1 is not a file. Choose another name to save the working under.");
+    if (info.isSymLink()) refusal = tr("%1 is a link. Choose another name to save the working under.");
+    else if (info.exists() && !info.isFile()) refusal = tr("%1 is not a file. Choose another name to save the working under.");
     if (!refusal.isEmpty()) {
         Fail(refusal.arg(QDir::toNativeSeparators(path)));
         emit saved(false);
@@ -94,7 +92,7 @@ void TSaveWorking::Save(const QString& path, TWorkingFile kind)
     auto progress = std::make_shared<TExportProgress>();
     FProgress = progress;
     const int lines = int(std::min<qsizetype>(working.LineCount(), INT_MAX));
-    auto* dialog = new QProgressDialog(Tr("Saving the working..."), Tr("Cancel"), 0, lines, FWindow);
+    auto* dialog = new QProgressDialog(tr("Saving the working..."), tr("Cancel"), 0, lines, FWindow);
     dialog->setObjectName(QStringLiteral("dlgSaveProgress"));
     dialog->setWindowModality(Qt::WindowModal);
     dialog->setMinimumDuration(kShowProgressMs);
@@ -114,7 +112,7 @@ void TSaveWorking::Save(const QString& path, TWorkingFile kind)
         const TFileWritten outcome = watcher->result();
         if (FProgress == progress) FProgress.reset();
         if (!outcome.written && !progress->cancel.load())
-            Fail(Tr("The working could not be saved: %1").arg(outcome.error));
+            Fail(tr("The working could not be saved: %1").arg(outcome.error));
         emit saved(outcome.written);
     });
     watcher->setFuture(QtConcurrent::run([path, kind, working, progress] { return WriteWorkingFile(path, kind, working, *progress); }));
@@ -127,7 +125,7 @@ void TSaveWorking::Cancel()
 
 void TSaveWorking::Fail(const QString& message)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, Tr("Save Working"), message, QMessageBox::Ok, FWindow);
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Save Working"), message, QMessageBox::Ok, FWindow);
     box->setObjectName(QStringLiteral("dlgSaveFailed"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

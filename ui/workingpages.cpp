@@ -24,6 +24,9 @@ namespace {
 // The steps pane's colours.
 const QColor kValueColor(0, 0, 255);
 const QColor kNoteColor(89, 89, 89);
+// The least spacing Qt keeps (a 64th of a device pixel, at 300 dpi far below
+// what shows).
+constexpr qreal kNoLigatureSpacing = 1.0 / 64;
 
 QFont Face(const char* family, qreal points, bool bold = false, bool monospace = false)
 {
@@ -41,6 +44,11 @@ public:
           FMono(Face("DejaVu Sans Mono", 9.5, false, true)), FMonoBold(Face("DejaVu Sans Mono", 9.5, true, true)),
           FNote(Face("DejaVu Sans", 8.5)), FTitle(Face("DejaVu Sans", 14, true)), FMetrics(FMono, &device)
     {
+        // No ligatures in the words: text copied out of the PDF (or read by a
+        // screen reader) has the letters "f" and "i", not the glyph "ﬁ".
+        // Qt shapes without them wherever letters are spaced.
+        FNote.setLetterSpacing(QFont::AbsoluteSpacing, kNoLigatureSpacing);
+        FTitle.setLetterSpacing(QFont::AbsoluteSpacing, kNoLigatureSpacing);
         FAdvance = std::max<qreal>(1, FMetrics.horizontalAdvance(QLatin1Char('0')));
         FColumns = std::max<qsizetype>(1, qsizetype(FWidth / FAdvance));
     }

@@ -192,8 +192,8 @@ void ExportWorkingTest::saveWritesEachForm_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<QByteArray>("end");
-    QTest::newRow("text") << "w.txt" << QByteArray(kExample2) << QByteArray("\n");
-    QTest::newRow("Markdown") << "w.md" << QByteArray("# Working\n\n$$\n") << QByteArray("**Result\\:** 15\n");
+    QTest::newRow("text") << "w.txt" << QByteArray("  ").append(kExample2) << QByteArray("\n");
+    QTest::newRow("Markdown") << "w.md" << QByteArray("# Working\n\n$$\n") << QByteArray("**Result:** 15\n");
     QTest::newRow("LaTeX") << "w.tex" << QByteArray("\\documentclass{article}") << QByteArray("\\end{document}\n");
     QTest::newRow("HTML") << "w.html" << QByteArray("<!DOCTYPE html>\n<html lang=\"en\">") << QByteArray("</html>\n");
     QTest::newRow("PDF") << "w.pdf" << QByteArray("%PDF-") << QByteArray("%%EOF\n");
@@ -305,7 +305,7 @@ void ExportWorkingTest::longWorkingIsSavedOffTheWindowAndCancels()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.contains("\\end{aligned}\n$$\n"));
-    QVERIFY(bytes.endsWith("**Result\\:** 20001\n"));
+    QVERIFY(bytes.endsWith("**Result:** 20001\n"));
 }
 
 #include "exportworking_test.moc"
