@@ -60,24 +60,49 @@ std::size_t NumberEnd(std::string_view line, std::size_t pos, char sep)
     return i;
 }
 
+bool IsLogicWord(std::string_view word)
+{
+    for (std::string_view w : kLogicWords)
+        if (w == word) return true;
+    return false;
+}
+
+bool StartsNumber(std::string_view line, std::size_t i, char sep)
+{
+    return IsDigit(line[i]) || ((line[i] == '.' || line[i] == sep) && i + 1 < line.size() && IsDigit(line[i + 1]));
+}
+
+// Whether a minus at this place is a number's sign: nothing that could be
+// its left operand (a number, a word, a closing bracket) stands before it.
+bool SignPlace(const std::vector<Token>& tokens)
+{
+    for (auto t = tokens.rbegin(); t != tokens.rend(); ++t) {
+        if (t->kind == Tok::Space) continue;
+        return t->kind == Tok::Op || t->kind == Tok::Open || t->kind == Tok::Caret;
+    }
+    return true;
+}
+
 std::vector<Token> Tokens(std::string_view line, char sep)
 {
     std::vector<Token> tokens;
     for (std::size_t i = 0; i < line.size();) {
         const char c = line[i];
-        const bool numberStart =
-            IsDigit(c) || ((c == '.' || c == sep) && i + 1 < line.size() && IsDigit(line[i + 1]));
+        // A negative value (as a step produces it) is one number, bold whole.
+        const bool signedNumber = c == '-' && i + 1 < line.size() && StartsNumber(line, i + 1, sep) && SignPlace(tokens);
         Token t{Tok::Other, i, i + 1};
         if (c == ' ') {
             t.kind = Tok::Space;
-        } else if (numberStart) {
-            t = {Tok::Number, i, NumberEnd(line, i, sep)};
+        } else if (signedNumber || StartsNumber(line, i, sep)) {
+            t = {Tok::Number, i, NumberEnd(line, signedNumber ? i + 1 : i, sep)};
         } else if (IsLetter(c)) {
             std::size_t j = i;
             while (j < line.size() && IsLetter(line[j])) ++j;
             std::size_t k = j;
             while (k < line.size() && line[k] == ' ') ++k;
-            t = {k < line.size() && line[k] == '(' ? Tok::Function : Tok::Word, i, j};
+            // "AND (" is an operator before a bracket, never a call.
+            const bool call = k < line.size() && line[k] == '(' && !IsLogicWord(line.substr(i, j - i));
+            t = {call ? Tok::Function : Tok::Word, i, j};
         } else if (c == '(') {
             t.kind = Tok::Open;
         } else if (c == ')') {
@@ -203,8 +228,7 @@ private:
     void Word(const Token& t)
     {
         const std::string_view word = Text(t);
-        bool logic = false;
-        for (std::string_view w : kLogicWords) logic = logic || w == word;
+        const bool logic = IsLogicWord(word);
         if (logic) out_ += "\\ ";
         out_ += Bold(t) ? "\\textbf{" : "\\text{";
         out_ += word;  // letters only

@@ -29,6 +29,9 @@ const MathCase kMath[] = {
     {"logical words and truth values", "TRUE AND NOT FALSE", 0, 0, '.',
      "\\text{TRUE}\\ \\text{AND}\\ \\ \\text{NOT}\\ \\text{FALSE}"},
     {"a function", "Max(3,7)", 0, 0, '.', "\\operatorname{Max}(3,\\,7)"},
+    {"a logical word before a bracket", "1 AND (2)", 0, 0, '.', "1\\ \\text{AND}\\ (2)"},
+    {"a negative value bold whole", "= 3 + -0.5", 6, 10, '.', "=3+\\mathbf{-0.5}"},
+    {"a minus between numbers", "3 - -1", 0, 0, '.', "3--1"},
     {"a power of a bracket", "(1+1)^2", 0, 0, '.', "(1+1)^{2}"},
     // TeX refuses a double superscript, so the second power gets a base of
     // its own.
