@@ -101,12 +101,16 @@ void TSaveWorking::Save(const QString& path, TWorkingFile kind)
     connect(dialog, &QProgressDialog::canceled, this, [progress] { progress->cancel.store(true); });
     auto* tick = new QTimer(dialog);
     connect(tick, &QTimer::timeout, dialog, [dialog, progress, lines] {
-        dialog->setValue(int(std::min<qsizetype>(progress->lines.load(), lines)));
+        // Escape cancels the dialog without its signal.
+        if (dialog->wasCanceled()) progress->cancel.store(true);
+        else dialog->setValue(int(std::min<qsizetype>(progress->lines.load(), lines)));
     });
     tick->start(kProgressTickMs);
 
     auto* watcher = new QFutureWatcher<TFileWritten>(this);
     connect(watcher, &QFutureWatcher<TFileWritten>::finished, this, [this, watcher, dialog, progress] {
+        // Gone at once, whichever event loop is running.
+        dialog->hide();
         dialog->deleteLater();
         watcher->deleteLater();
         const TFileWritten outcome = watcher->result();

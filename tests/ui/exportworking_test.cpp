@@ -3,7 +3,8 @@
 // prints beside an HTML version on the clipboard, Copy Working as puts the
 // other forms, Save Working writes every form (the PDF read back by
 // pdftotext) whole or not at all, and a working of twenty thousand steps is
-// saved off the window's thread and can be cancelled.
+// saved off the window's thread, shows its progress after a second and can
+// be cancelled.
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -280,7 +282,8 @@ void ExportWorkingTest::refusedPlaceGivesAMessageAndNoFile()
 
 // Twenty thousand steps: Save returns at once, with the window free and its
 // progress dialog waiting to show; a cancel leaves no file, not even a
-// temporary one, and the next save writes the whole working.
+// temporary one, and the next save writes the whole working. A longer save
+// shows its progress, whose Cancel (Escape) stops it.
 void ExportWorkingTest::longWorkingIsSavedOffTheWindowAndCancels()
 {
     Calculate(QStringLiteral("1+").repeated(20000) + QLatin1Char('1'), true);
@@ -306,6 +309,26 @@ void ExportWorkingTest::longWorkingIsSavedOffTheWindowAndCancels()
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.contains("\\end{aligned}\n$$\n"));
     QVERIFY(bytes.endsWith("**Result:** 20001\n"));
+    // Its thousands of PDF pages take longer than a second: the progress
+    // shows, and its Cancel button stops the writing.
+    saved.clear();
+    // The dialogs of the saves before go (the test's own waits hold them
+    // back), so that the one found is this save's.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w->findChild<QProgressDialog*>(QStringLiteral("dlgSaveProgress")));
+    const QString pdf = folder.filePath(QStringLiteral("long.pdf"));
+    Saver()->Save(pdf, TWorkingFile::Pdf);
+    auto* progress = w->findChild<QProgressDialog*>(QStringLiteral("dlgSaveProgress"));
+    QVERIFY(progress);
+    QVERIFY(QTest::qWaitFor([&] { return progress->isVisible() || !saved.isEmpty(); }, kWaitMs));
+    QVERIFY2(saved.isEmpty(), "the PDF was written before its progress showed");
+    progress->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(progress));
+    QTest::keyClick(progress, Qt::Key_Escape);
+    QVERIFY(saved.wait(kWaitMs));
+    QCOMPARE(saved.first().first().toBool(), false);
+    QVERIFY(!QFile::exists(pdf));
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"long.md"});
 }
 
 #include "exportworking_test.moc"
