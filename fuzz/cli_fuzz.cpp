@@ -26,7 +26,7 @@ namespace {
 
 using tarvex::cli::OutputMode;
 
-// One line of --json output: an object with exactly the seven keys, of the
+// One line of --json output: an object with exactly the ten keys, of the
 // right types, the error flag agreeing with the result, one change entry for
 // each step, a reason exactly when the result is "Error", and a span, if
 // any, only then and inside the last step line.
@@ -37,7 +37,7 @@ QJsonObject ParseJsonLine(const QByteArray& line)
     FUZZ_CHECK(error.error == QJsonParseError::NoError);
     FUZZ_CHECK(doc.isObject());
     const QJsonObject o = doc.object();
-    FUZZ_CHECK(o.size() == 7);
+    FUZZ_CHECK(o.size() == 10);
     FUZZ_CHECK(o.value(u"expression").isString());
     FUZZ_CHECK(o.value(u"result").isString());
     FUZZ_CHECK(o.value(u"steps").isArray());

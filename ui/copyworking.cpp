@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "ui/workingexport.h"
+#include "ui/exportedworking.h"
 
 namespace tarvex {
 

@@ -49,7 +49,7 @@
 #include "ui/saveworking.h"
 #include "ui/shortcuts.h"
 #include "ui/windowcommands.h"
-#include "ui/workingexport.h"
+#include "ui/exportedworking.h"
 #include "ui/workingtoggle.h"
 #include "ui/workingview.h"
 

@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <QWidget>
 
-#include "ui/workingexport.h"
+#include "ui/exportedworking.h"
 #include "ui/workingpages.h"
 
 namespace tarvex {

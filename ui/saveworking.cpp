@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "ui/workingexport.h"
+#include "ui/exportedworking.h"
 #include "ui/workingfile.h"
 
 namespace tarvex {

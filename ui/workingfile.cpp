@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "ui/workingexport.h"
+#include "ui/exportedworking.h"
 #include "ui/workingpages.h"
 
 namespace tarvex {

@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "bridge/words.h"
-#include "ui/workingexport.h"
+#include "ui/exportedworking.h"
 
 namespace tarvex {
 

@@ -10,7 +10,7 @@
 
 #include "bridge/enginetext.h"
 #include "ui/calculation.h"
-#include "ui/workingexport.h"
+#include "ui/exportedworking.h"
 #include "ui/workingfile.h"
 
 int main(int argc, char** argv)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The window's working written out in the export formats.
-#include "ui/workingexport.h"
+#include "ui/exportedworking.h"
 
 #include <QLocale>
 #include <string>
