@@ -98,7 +98,10 @@ void TSaveWorking::Save(const QString& path, TWorkingFile kind)
     dialog->setMinimumDuration(kShowProgressMs);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
-    connect(dialog, &QProgressDialog::canceled, this, [progress] { progress->cancel.store(true); });
+    // Its Cancel button, and the dialog closed (Escape) any other way.
+    const auto cancel = [progress] { progress->cancel.store(true); };
+    connect(dialog, &QProgressDialog::canceled, this, cancel);
+    connect(dialog, &QDialog::rejected, this, cancel);
     auto* tick = new QTimer(dialog);
     connect(tick, &QTimer::timeout, dialog, [dialog, progress, lines] {
         // Escape cancels the dialog without its signal.
