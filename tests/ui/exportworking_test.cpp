@@ -113,7 +113,8 @@ bool ExportWorkingTest::Save(const QString& path)
 {
     QSignalSpy saved(Saver(), &TSaveWorking::saved);
     Saver()->Save(path, *WorkingFileKind(path));
-    if (!saved.wait(kWaitMs) && saved.isEmpty()) return false;
+    // A refusal is told at once, a save when its thread is done.
+    if (saved.isEmpty() && !saved.wait(kWaitMs)) return false;
     return saved.first().first().toBool();
 }
 
