@@ -56,13 +56,15 @@ void BM_EngineLogDropped(benchmark::State& state)
 }
 BENCHMARK(BM_EngineLogDropped)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
-void RunForm(benchmark::State& state, OutputMode mode, bool colour, bool explain = false)
+void RunForm(benchmark::State& state, OutputMode mode, bool colour, bool explain = false,
+             tarvex::ExportFormat format = tarvex::ExportFormat::Text)
 {
     const std::string expression = Chain(state.range(0));
     tarvex::cli::Presentation presentation;
     presentation.mode = mode;
     presentation.colour = colour;
     presentation.explain = explain;
+    presentation.format = format;
     CountingOutput out;
     for (auto _ : state) {
         std::string text = expression;
@@ -81,6 +83,17 @@ BENCHMARK(BM_WorkingHighlighted)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmar
 // Each step followed by its sentence, the reading first.
 void BM_WorkingExplained(benchmark::State& state) { RunForm(state, OutputMode::Working, false, true); }
 BENCHMARK(BM_WorkingExplained)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The export forms: each line converted (LaTeX math for Markdown and LaTeX,
+// escaped for HTML) as it is written.
+void BM_Markdown(benchmark::State& state) { RunForm(state, OutputMode::Working, false, false, tarvex::ExportFormat::Markdown); }
+BENCHMARK(BM_Markdown)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_Latex(benchmark::State& state) { RunForm(state, OutputMode::Working, false, false, tarvex::ExportFormat::Latex); }
+BENCHMARK(BM_Latex)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_Html(benchmark::State& state) { RunForm(state, OutputMode::Working, false, false, tarvex::ExportFormat::Html); }
+BENCHMARK(BM_Html)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_Json(benchmark::State& state) { RunForm(state, OutputMode::Json, false); }
 BENCHMARK(BM_Json)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -225,4 +225,8 @@ QString StepSentence(const StepExplanation& step, char decimalSeparator)
 
 QString ReadingLine(std::string_view reading) { return QCoreApplication::translate("Step", "Read as: %1").arg(Shown(reading)); }
 
+QString WorkingTitle() { return QCoreApplication::translate("Export", "Working"); }
+
+QString ResultCaption() { return QCoreApplication::translate("Export", "Result:"); }
+
 }  // namespace tarvex

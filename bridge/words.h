@@ -45,4 +45,11 @@ QString StepSentence(const StepExplanation& step, char decimalSeparator = '.');
 // ("Read as: 1 + (2 * 3)"), from the engine's reading.
 QString ReadingLine(std::string_view reading);
 
+// --- an exported working
+
+// The heading of a working saved as a document ("Working").
+QString WorkingTitle();
+// The caption before the result at the end of such a document ("Result:").
+QString ResultCaption();
+
 }  // namespace tarvex

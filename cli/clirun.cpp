@@ -6,12 +6,14 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/linereader.h"
 #include "bridge/enginetext.h"
 #include "bridge/words.h"
+#include "bridge/workingexport.h"
 #include "cli/showntext.h"
 #include "tarvex_config.h"
 
@@ -139,6 +141,11 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
     parser.addOption(jsonOption);
     parser.addOption(explainOption);
     parser.addOption(colourOption);
+    const QCommandLineOption formatOption(
+        QStringLiteral("format"),
+        QCoreApplication::translate("tarvex-cli", "Write the working as text (the default), markdown, latex or html."),
+        QCoreApplication::translate("tarvex-cli", "FORMAT"), QStringLiteral("text"));
+    parser.addOption(formatOption);
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     parser.addPositionalArgument(QCoreApplication::translate("tarvex-cli", "EXPRESSION"), QCoreApplication::translate("tarvex-cli", "An expression, such as '1+2*3'."),
@@ -156,6 +163,12 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
     if (parser.isSet(versionOption)) return writeAll("tarvex-cli " TARVEX_VERSION "\n");
     if (parser.isSet(resultOption) && parser.isSet(jsonOption))
         return usageError(QCoreApplication::translate("tarvex-cli", "--result and --json cannot be used together."));
+    const std::optional<ExportFormat> format = ExportFormatNamed(parser.value(formatOption));
+    if (!format)
+        return usageError(QCoreApplication::translate("tarvex-cli", "invalid argument '%1' for '--format': use text, markdown, latex or html.")
+                              .arg(parser.value(formatOption)));
+    if (*format != ExportFormat::Text && (parser.isSet(resultOption) || parser.isSet(jsonOption)))
+        return usageError(QCoreApplication::translate("tarvex-cli", "--format writes the working; it cannot be used with --result or --json."));
     const QString when = parser.value(colourOption);
     ColourWhen colourWhen = ColourWhen::Auto;
     if (when == u"always") colourWhen = ColourWhen::Always;
@@ -170,6 +183,7 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
     presentation.decimalSeparator = environment.decimalSeparator;
     presentation.colour = UseColour(colourWhen, out.IsTerminal(), environment.noColor);
     presentation.explain = parser.isSet(explainOption);
+    presentation.format = *format;
     presentation.showControls = out.IsTerminal();
     presentation.holdBytes = environment.holdBytes;
     presentation.logBudget = environment.logBudget;

@@ -12,6 +12,7 @@
 #include "bridge/enginetext.h"
 #include "bridge/translations.h"
 #include "bridge/words.h"
+#include "bridge/workingexport.h"
 #include "cli/heldoutput.h"
 #include "cli/jsontext.h"
 #include "cli/showntext.h"
@@ -211,6 +212,71 @@ ExpressionReport WriteWorking(std::string& text, const Presentation& p, Output& 
     return Report(c, held.Finish(), interrupted);
 }
 
+// The working in one of the export formats: each line handed to the
+// format's writer as the engine produces it, with its value and its words.
+class ExportLines : public StepSink {
+public:
+    ExportLines(WorkingWriter& writer, const Presentation& p, std::atomic<bool>& stop, std::string reading)
+        : writer_(writer), p_(p), stop_(stop), reading_(std::move(reading))
+    {
+    }
+
+    void Step(std::string_view line, const StepChange* change) override
+    {
+        QString note;
+        if (p_.explain && first_) note = reading_.empty() ? QString() : ReadingLine(reading_);
+        else if (p_.explain && change && change->Explanation) note = StepSentence(*change->Explanation, p_.decimalSeparator);
+        first_ = false;
+        writer_.Line(CapitaliseLogicWords(line), change ? change->From : 0, change ? change->To : 0, note);
+        if (writer_.Failed()) stop_ = true;
+    }
+
+    void LeftOut(std::string_view, std::size_t count) override
+    {
+        writer_.Line(ToEngineText(LeftOutLine(count)), 0, 0, {});
+        if (writer_.Failed()) stop_ = true;
+    }
+
+private:
+    WorkingWriter& writer_;
+    const Presentation& p_;
+    std::atomic<bool>& stop_;
+    std::string reading_;
+    bool first_ = true;
+};
+
+ExpressionReport WriteExported(std::string& text, const Presentation& p, Output& out)
+{
+    Utf8ToEngineTextInPlace(text);
+    HeldOutput held(out, p.holdBytes);
+    std::atomic<bool> own{false};
+    std::atomic<bool>& stop = StopFlag(p, own);
+    ExportOptions options;
+    options.decimalSeparator = p.decimalSeparator;
+    auto sink = [&held](std::string_view bytes) {
+        held.Append(bytes);
+        return !held.Failed();
+    };
+    auto writer = MakeWorkingWriter(p.format, options, sink);
+    ExportLines lines(*writer, p, stop, p.explain ? ReadingOf(text, p, stop) : std::string());
+    CalcOptions calc;
+    calc.Sink = &lines;
+    calc.RecordChanges = true;
+    calc.Explain = p.explain;
+    calc.Cancel = &stop;
+    Calculation c = Calculate(text, p, calc);
+    const bool interrupted = MarkInterrupted(c, held.Failed());
+    if (c.cutShort) {
+        held.TakeBackTo(0);
+        writer = MakeWorkingWriter(p.format, options, sink);
+        writer->Line("Error", 0, 0, {});
+    }
+    writer->End(c.outcome.result);
+    // A blank line between the blocks of two expressions.
+    held.Append("\n");
+    return Report(c, held.Finish(), interrupted);
+}
+
 ExpressionReport WriteResult(std::string& text, const Presentation& p, Output& out)
 {
     Utf8ToEngineTextInPlace(text);
@@ -407,7 +473,9 @@ bool WriteRefused(const Reason& reason, const Presentation& presentation, Output
 ExpressionReport WriteExpression(std::string& expression, const Presentation& presentation, Output& out)
 {
     switch (presentation.mode) {
-    case OutputMode::Working: return WriteWorking(expression, presentation, out);
+    case OutputMode::Working:
+        if (presentation.format != ExportFormat::Text) return WriteExported(expression, presentation, out);
+        return WriteWorking(expression, presentation, out);
     case OutputMode::Result: return WriteResult(expression, presentation, out);
     case OutputMode::Json: return WriteJson(expression, presentation, out);
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "bridge/workingexport.h"
 #include "cli/streams.h"
 #include "engine/calc.h"
 #include "engine/reasons.h"
@@ -27,6 +28,9 @@ struct Presentation {
     bool colour = false;        // highlight the value each step produced
     // The working: each step followed by its sentence, the reading first.
     bool explain = false;
+    // How the working is written: as text (the window's steps pane), or as
+    // a block of Markdown, LaTeX or HTML.
+    ExportFormat format = ExportFormat::Text;
     bool showControls = false;  // show control characters visibly (the output is a terminal)
     // An expression's output is held back up to this size, then streamed.
     std::size_t holdBytes = 64 * 1024;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Fuzz target for the command-line calculator's text handling: any bytes
 // (embedded NULs, invalid UTF-8, line breaks) as one expression in each
-// output mode, on a terminal and in a pipe, and as standard input read a line
-// at a time.
+// output mode and export form, on a terminal and in a pipe, and as standard
+// input read a line at a time.
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,7 +26,7 @@ namespace {
 
 using tarvex::cli::OutputMode;
 
-// One line of --json output: an object with exactly the seven keys, of the
+// One line of --json output: an object with exactly the ten keys, of the
 // right types, the error flag agreeing with the result, one change entry for
 // each step, a reason exactly when the result is "Error", and a span, if
 // any, only then and inside the last step line.
@@ -37,7 +37,7 @@ QJsonObject ParseJsonLine(const QByteArray& line)
     FUZZ_CHECK(error.error == QJsonParseError::NoError);
     FUZZ_CHECK(doc.isObject());
     const QJsonObject o = doc.object();
-    FUZZ_CHECK(o.size() == 7);
+    FUZZ_CHECK(o.size() == 10);
     FUZZ_CHECK(o.value(u"expression").isString());
     FUZZ_CHECK(o.value(u"result").isString());
     FUZZ_CHECK(o.value(u"steps").isArray());
@@ -185,6 +185,89 @@ void CheckStandardInput(const QByteArray& data)
     FUZZ_CHECK(status == (failures > 0 ? 1 : 0));
 }
 
+// A LaTeX chain as the export writes it: whatever was typed, TeX finds its
+// groups closed, no comment, parameter, math shift or subscript of the
+// user's, an alignment only where a row starts, and a superscript only
+// before its group.
+void CheckLatexChain(std::string_view latex)
+{
+    int depth = 0;
+    for (std::size_t i = 0; i < latex.size(); ++i) {
+        const char c = latex[i];
+        if (c == '\\') {
+            ++i;  // a command's first character, or an escaped one
+            continue;
+        }
+        FUZZ_CHECK(c != '%' && c != '#' && c != '$' && c != '_' && c != '~');
+        if (c == '&') FUZZ_CHECK(i == 0 || latex[i - 1] == '\n');
+        if (c == '^') FUZZ_CHECK(i + 1 < latex.size() && latex[i + 1] == '{');
+        if (c == '{') ++depth;
+        if (c == '}') FUZZ_CHECK(--depth >= 0);
+    }
+    FUZZ_CHECK(depth == 0);
+}
+
+std::size_t Count(std::string_view text, std::string_view part)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+std::string Exported(const QString& expression, const char* form)
+{
+    tarvex::cli::MemoryInput in("");
+    tarvex::cli::MemoryOutput out, err;
+    tarvex::cli::Run({QString::fromLatin1(form), QStringLiteral("--explain"), QStringLiteral("--"), expression}, in, out,
+                     err, {});
+    return out.Text();
+}
+
+// The export forms of one expression: the user's text never becomes markup.
+void CheckExportForms(const QByteArray& raw)
+{
+    const QString expression = QString::fromUtf8(raw);
+    if (expression.isEmpty()) return;
+
+    const std::string latex = Exported(expression, "--format=latex");
+    const std::string_view begin = "\\begin{align*}\n", end = "\n\\end{align*}\n\n";
+    FUZZ_CHECK(latex.starts_with(begin) && latex.ends_with(end));
+    FUZZ_CHECK(Count(latex, "\\begin{") == 1 && Count(latex, "\\end{") == 1);
+    CheckLatexChain(std::string_view(latex).substr(begin.size(), latex.size() - begin.size() - end.size()));
+
+    const std::string markdown = Exported(expression, "--format=markdown");
+    const std::string_view open = "$$\n\\begin{aligned}\n", close = "\n\\end{aligned}\n$$\n\n";
+    FUZZ_CHECK(markdown.starts_with(open));
+    const std::size_t mathEnd = markdown.find(close);
+    FUZZ_CHECK(mathEnd != std::string::npos && Count(std::string_view(markdown).substr(0, mathEnd + close.size()), "$$") == 2);
+    CheckLatexChain(std::string_view(markdown).substr(open.size(), mathEnd - open.size()));
+    // The code block's fence is longer than any run of backticks inside it.
+    const std::size_t code = mathEnd + close.size();
+    const std::size_t fence = markdown.find_first_not_of('`', code) - code;
+    FUZZ_CHECK(fence >= 3 && markdown.compare(code + fence, 5, "text\n") == 0);
+    FUZZ_CHECK(markdown.ends_with("\n" + std::string(fence, '`') + "\n\n"));
+    FUZZ_CHECK(Count(std::string_view(markdown).substr(code), std::string(fence, '`')) == 2);
+
+    const std::string html = Exported(expression, "--format=html");
+    for (std::size_t i = 0; i < html.size(); ++i) {
+        const std::string_view rest = std::string_view(html).substr(i);
+        const auto c = static_cast<unsigned char>(html[i]);
+        FUZZ_CHECK(c >= 0x20 || c == '\n');
+        if (c == '<') {
+            bool known = false;
+            for (std::string_view tag : {"<div ", "</div>", "<p ", "</p>", "<strong ", "</strong>"})
+                known = known || rest.starts_with(tag);
+            FUZZ_CHECK(known);
+        }
+        if (c == '&') {
+            bool known = false;
+            for (std::string_view entity : {"&amp;", "&lt;", "&gt;", "&quot;", "&#39;"})
+                known = known || rest.starts_with(entity);
+            FUZZ_CHECK(known);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
@@ -196,5 +279,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (size % 2 == 1) CheckDecimalComma(raw);
     else CheckTerminal(raw);
     if (raw.contains('\n') || raw.contains('\r')) CheckStandardInput(raw);
+    if (size % 3 == 0) CheckExportForms(raw);
     return 0;
 }

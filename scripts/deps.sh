@@ -17,6 +17,10 @@ TARVEX_PACKAGES=(
   lintian
   weston qt6-wayland
   at-spi2-core python3-pyatspi dbus xvfb qt6-base-private-dev
+  # The tools that read the exported workings in the tests: KaTeX under
+  # Node.js, a CommonMark parser with math blocks, a strict HTML parser,
+  # and poppler's PDF reader and renderer.
+  nodejs libjs-katex python3 python3-markdown-it python3-mdit-py-plugins python3-html5lib poppler-utils
 )
 
 # Locales the tests run tarvex-cli under besides C: one whose decimal

@@ -186,6 +186,41 @@
         <source>Present</source>
         <translation>Präsentieren</translation>
     </message>
+    <message>
+        <source>Copy Working</source>
+        <translation>Rechenweg kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Working as Markdown</source>
+        <translation>Rechenweg als Markdown kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Working as LaTeX</source>
+        <translation>Rechenweg als LaTeX kopieren</translation>
+    </message>
+    <message>
+        <source>Copy Working as HTML</source>
+        <translation>Rechenweg als HTML kopieren</translation>
+    </message>
+    <message>
+        <source>Save Working...</source>
+        <translation>Rechenweg speichern...</translation>
+    </message>
+    <message>
+        <source>Print Working...</source>
+        <translation>Rechenweg drucken...</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Working</source>
+        <translation>Rechenweg</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Ergebnis:</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -407,6 +442,10 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Rechenweg</translation>
     </message>
 </context>
 <context>
@@ -744,6 +783,22 @@
         <source>Say under each step what it did and why it came first, and show first how the expression was read, fully bracketed.</source>
         <translation>Unter jedem Schritt sagen, was er tat und warum er zuerst kam, und vorab zeigen, wie der Ausdruck gelesen wurde, vollständig geklammert.</translation>
     </message>
+    <message>
+        <source>Write the working as text (the default), markdown, latex or html.</source>
+        <translation>Den Rechenweg als text (die Vorgabe), markdown, latex oder html schreiben.</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>invalid argument &apos;%1&apos; for &apos;--format&apos;: use text, markdown, latex or html.</source>
+        <translation>ungültiges Argument &apos;%1&apos; für &apos;--format&apos;: text, markdown, latex oder html verwenden.</translation>
+    </message>
+    <message>
+        <source>--format writes the working; it cannot be used with --result or --json.</source>
+        <translation>--format schreibt den Rechenweg; es geht nicht zusammen mit --result oder --json.</translation>
+    </message>
 </context>
 <context>
     <name>tarvex::TCalculateCommand</name>
@@ -824,6 +879,57 @@ Präsentieren (F5): Rechts, Unten, Leertaste oder Klick zeigen die nächste Zeil
     <message>
         <source>Select &amp;All</source>
         <translation>&amp;Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::TSaveWorking</name>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>LaTeX document (*.tex)</source>
+        <translation>LaTeX-Dokument (*.tex)</translation>
+    </message>
+    <message>
+        <source>Web page (*.html)</source>
+        <translation>Webseite (*.html)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save Working</source>
+        <translation>Rechenweg speichern</translation>
+    </message>
+    <message>
+        <source>working</source>
+        <translation>Rechenweg</translation>
+    </message>
+    <message>
+        <source>%1 is a link. Choose another name to save the working under.</source>
+        <translation>%1 ist eine Verknüpfung. Wählen Sie einen anderen Namen, unter dem der Rechenweg gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file. Choose another name to save the working under.</source>
+        <translation>%1 ist keine Datei. Wählen Sie einen anderen Namen, unter dem der Rechenweg gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>Saving the working...</source>
+        <translation>Der Rechenweg wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The working could not be saved: %1</source>
+        <translation>Der Rechenweg konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,13 @@ const ActionDef kActions[] = {
     {TAct::ZoomReset, "actZoomReset", QT_TRANSLATE_NOOP("Actions", "Actual Size"), ""},
     // The last working, a line at a time, full screen.
     {TAct::Present, "actPresent", QT_TRANSLATE_NOOP("Actions", "Present"), ""},
+    // The working taken out of the window, with its words when they show.
+    {TAct::CopyWorking, "actCopyWorking", QT_TRANSLATE_NOOP("Actions", "Copy Working"), ""},
+    {TAct::CopyMarkdown, "actCopyMarkdown", QT_TRANSLATE_NOOP("Actions", "Copy Working as Markdown"), ""},
+    {TAct::CopyLatex, "actCopyLatex", QT_TRANSLATE_NOOP("Actions", "Copy Working as LaTeX"), ""},
+    {TAct::CopyHtml, "actCopyHtml", QT_TRANSLATE_NOOP("Actions", "Copy Working as HTML"), ""},
+    {TAct::SaveWorking, "actSaveWorking", QT_TRANSLATE_NOOP("Actions", "Save Working..."), ""},
+    {TAct::PrintWorking, "actPrintWorking", QT_TRANSLATE_NOOP("Actions", "Print Working..."), ""},
 };
 static_assert(std::size(kActions) == static_cast<std::size_t>(TAct::Count), "one row per command");
 
@@ -74,6 +81,15 @@ const MenuRow kMenu[] = {
     {Row::Item, "mniZoomReset1", TAct::ZoomReset},
     {Row::Separator, "mniN6"},
     {Row::Item, "mniN7", TAct::Paste, QT_TRANSLATE_NOOP("Menu", "Paste")},
+    {Row::End, ""},
+    {Row::Submenu, "mniWorking1", TAct::Count, QT_TRANSLATE_NOOP("Menu", "Working")},
+    {Row::Item, "mniCopyWorking1", TAct::CopyWorking},
+    {Row::Item, "mniCopyMarkdown1", TAct::CopyMarkdown},
+    {Row::Item, "mniCopyLatex1", TAct::CopyLatex},
+    {Row::Item, "mniCopyHtml1", TAct::CopyHtml},
+    {Row::Separator, "mniN15"},
+    {Row::Item, "mniSaveWorking1", TAct::SaveWorking},
+    {Row::Item, "mniPrintWorking1", TAct::PrintWorking},
     {Row::End, ""},
     {Row::Separator, "mniN13"},
     {Row::Submenu, "mniHelp1", TAct::Count, QT_TRANSLATE_NOOP("Menu", "Help")},

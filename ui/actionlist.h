@@ -15,8 +15,12 @@ namespace tarvex {
 
 // The window's commands, in the list's order (which is also the order of
 // the window's actions()).
-enum class TAct { Example1, About, Back, Del, Clear, Calc, Paste, Exit, GotoWeb, Example2, StayTop, Copy, Explain,
-                  ZoomIn, ZoomOut, ZoomReset, Present, Count };
+enum class TAct {
+    Example1, About, Back, Del, Clear, Calc, Paste, Exit, GotoWeb, Example2, StayTop, Copy, Explain,
+    ZoomIn, ZoomOut, ZoomReset, Present,
+    CopyWorking, CopyMarkdown, CopyLatex, CopyHtml, SaveWorking, PrintWorking,
+    Count
+};
 
 class TActionList {
 public:

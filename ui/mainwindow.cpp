@@ -33,6 +33,7 @@
 #include "ui/accessibility/window.h"
 #include "ui/calculatecommand.h"
 #include "ui/controls.h"
+#include "ui/copyworking.h"
 #include "ui/explainsteps.h"
 #include "ui/expressioninput.h"
 #include "ui/expressionmemo.h"
@@ -43,10 +44,13 @@
 #include "ui/keyboardmenu.h"
 #include "ui/keypadart.h"
 #include "ui/presentcommand.h"
+#include "ui/printworking.h"
 #include "ui/reasonlabel.h"
 #include "ui/resultlabel.h"
+#include "ui/saveworking.h"
 #include "ui/shortcuts.h"
 #include "ui/windowcommands.h"
+#include "ui/exportedworking.h"
 #include "ui/workingtoggle.h"
 #include "ui/workingview.h"
 #include "ui/zoom.h"
@@ -234,6 +238,18 @@ void TFmTarvex::ConnectCommands()
     new TZoom(action(TAct::ZoomIn), action(TAct::ZoomOut), action(TAct::ZoomReset), mmo, mmoRet,
               TWindowSettings(TWindowSettings::DefaultPath()));
     new TPresentCommand(action(TAct::Present), mmoRet, findChild<TReasonLabel*>(QStringLiteral("lblReason")), this);
+    // The working on show, as the commands that take it out of the window
+    // find it.
+    auto current = [this] { return ExportedWorking(*mmoRet, lblRet->Result(), LocaleDecimalSeparator()); };
+    on(TAct::CopyWorking, [current] { CopyWorking(current()); });
+    on(TAct::CopyMarkdown, [current] { CopyWorkingAs(current(), ExportFormat::Markdown); });
+    on(TAct::CopyLatex, [current] { CopyWorkingAs(current(), ExportFormat::Latex); });
+    on(TAct::CopyHtml, [current] { CopyWorkingAs(current(), ExportFormat::Html); });
+    auto* save = new TSaveWorking(this, current);
+    save->setObjectName(QStringLiteral("saveWorking"));
+    on(TAct::SaveWorking, [save] { save->Run(); });
+    on(TAct::PrintWorking, [this, current] { PrintWorking(this, current()); });
+    for (TAct act : {TAct::CopyWorking, TAct::SaveWorking, TAct::PrintWorking}) mmoRet->AddCommand(action(act));
     on(TAct::GotoWeb, &OpenHomePage);
     on(TAct::About, [this] { ShowAbout(this); });
     on(TAct::Exit, [this] { close(); });

@@ -44,6 +44,11 @@ const ShortcutRow kShortcuts[] = {
     {Qt::CTRL | Qt::Key_0, QKeySequence::UnknownKey, TAct::ZoomReset, ShortcutRow::Runs::Item},
     // F5 starts a presentation, as in presentation programs.
     {Qt::Key_F5, QKeySequence::UnknownKey, TAct::Present, ShortcutRow::Runs::Item},
+    // The working as text (and HTML) on the clipboard; Ctrl+C stays the
+    // selection's, or the result's.
+    {Qt::CTRL | Qt::SHIFT | Qt::Key_C, QKeySequence::UnknownKey, TAct::CopyWorking, ShortcutRow::Runs::Item},
+    {Qt::CTRL | Qt::Key_S, QKeySequence::Save, TAct::SaveWorking, ShortcutRow::Runs::Item},
+    {Qt::CTRL | Qt::Key_P, QKeySequence::Print, TAct::PrintWorking, ShortcutRow::Runs::Item},
     // Enter calculates, and the paste keys paste, in the memo itself.
     {Qt::Key_Return, QKeySequence::UnknownKey, TAct::Calc, ShortcutRow::Runs::Memo},
     {Qt::CTRL | Qt::Key_V, QKeySequence::Paste, TAct::Paste, ShortcutRow::Runs::Memo},

@@ -72,6 +72,11 @@ stdin)
 usage)
   expect 2 '' -- --bogus
   expect 2 '' -- -r --json 1
+  # An unknown form, and a form beside the outputs that have no working.
+  expect 2 '' -- --format=pdf 1
+  expect 2 '' -- --format=latex --json 1
+  expect 2 '' -- -r --format=html 1
+  expect 0 $'  1+2\n= 3' -- --format=text 1+2
   expect 0 'tarvex-cli 2.0' -- --version
   out=$("$cli" --help) || fail "--help failed"
   [[ $out == *"--json"* && $out == *"--result"* ]] || fail "--help does not describe the options"

@@ -368,7 +368,7 @@ void KeyboardTest::editCommandRunsOnTheMemo()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12+34"));
     QVERIFY(mmo()->toPlainText().isEmpty());
     QTest::qWait(0);
-    QCOMPARE(popup->actions().size(), 7);
+    QCOMPARE(popup->actions().size(), 8);
 }
 
 // A press of the mouse's other button in the memo opens the memo's own menu.

@@ -277,9 +277,12 @@ void MainWindowTest::popupMenuItems()
         for (const QAction* item : menu->actions()) out << (item->isSeparator() ? QStringLiteral("-") : item->text());
         return out;
     };
-    QCOMPARE(texts(Menu("pmMenu")), QStringList({"StayOnTop", "-", "Edit", "-", "Help", "-", "&Exit"}));
+    QCOMPARE(texts(Menu("pmMenu")), QStringList({"StayOnTop", "-", "Edit", "Working", "-", "Help", "-", "&Exit"}));
     QCOMPARE(texts(Menu("mniEdit1")), QStringList({"Backspace", "Delete", "Clear", "-", "Calculate", "Explain Steps",
                                                    "Present", "-", "Zoom In", "Zoom Out", "Actual Size", "-", "Paste"}));
+    QCOMPARE(texts(Menu("mniWorking1")),
+             QStringList({"Copy Working", "Copy Working as Markdown", "Copy Working as LaTeX", "Copy Working as HTML", "-",
+                          "Save Working...", "Print Working..."}));
     QCOMPARE(texts(Menu("mniHelp1")),
              QStringList({"Show Example1", "Show Example2", "HomePage", "-", "About..."}));
     QVERIFY(Action("mniStayontop1")->isCheckable());

@@ -747,8 +747,10 @@ void AccessibilityTest::menuTreeIsConsistent()
         pending = children + pending;
     }
     QCOMPARE(names, (QStringList{"Stay on top", "Edit", "Edit", "Backspace", "Delete", "Clear", "Calculate",
-                                 "Explain Steps", "Present", "Zoom In", "Zoom Out", "Actual Size", "Paste", "Help",
-                                 "Help", "Show Example1", "Show Example2", "Home page", "About...", "Exit"}));
+                                 "Explain Steps", "Present", "Zoom In", "Zoom Out", "Actual Size", "Paste", "Working",
+                                 "Working", "Copy Working", "Copy Working as Markdown", "Copy Working as LaTeX",
+                                 "Copy Working as HTML", "Save Working...", "Print Working...",
+                                 "Help", "Help", "Show Example1", "Show Example2", "Home page", "About...", "Exit"}));
 }
 
 // The steps pane, which draws its own text, gives that text to assistive
