@@ -19,6 +19,7 @@
 #include "engine/originruns.h"
 #include "engine/reading.h"
 #include "engine/reasons.h"
+#include "engine/reducedpart.h"
 #include "engine/steprule.h"
 
 namespace tarvex {
@@ -151,6 +152,10 @@ public:
     // are recorded with them. Steps past the log budget are not explained.
     // The reading is made with the log switched off too.
     void SetExplain(bool explain) { FExplain = explain; }
+    // Each step of the next calculations as a part of the normalized text,
+    // appended to `parts` (null: none recorded). Recorded with the log
+    // switched off too; a failed calculation leaves the steps before it.
+    void SetPartLog(std::vector<ReducedPart>* parts) { FParts = parts; }
     // With explanations: the expression fully bracketed as the calculation
     // read it, when it succeeded; empty otherwise.
     const std::string& Reading() const { return FReading; }
@@ -301,6 +306,8 @@ private:
     void ExplainOrder(const TOp& op, uint32_t from, uint32_t to, uint32_t lo, uint32_t hi, StepExplanation& step) const;
     // Records the stretch a step consumed for the reading.
     void AddToReading(const TOp& top, uint32_t p, const Change& change);
+    // Records the step under way in the part log.
+    void AddPart(int op, uint32_t p, const Change& change);
     bool Cancelling();
     // Whether `op` cannot read `text` as its operand.
     bool Rejects(const TOp& op, const std::string& text) const;
@@ -361,6 +368,7 @@ private:
     std::string FReadText;
     ReadingTree FReadingTree;
     std::string FReading;
+    std::vector<ReducedPart>* FParts = nullptr;
     const std::atomic<bool>* FCancel = nullptr;
     bool FCancelled = false;
     // With changes recorded: where the previous logged line placed each

@@ -184,6 +184,7 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
         if (!reduced) return false;
         if (change.Start == lo) lo = change.Slot;
         if (FReadingOn) AddToReading(top, p, change);
+        if (FParts) AddPart(op, p, change);
         LogStep(change);
     }
 
