@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/calc.h"
+#include "engine/checkline.h"
 #include "engine/reasons.h"
 #include "engine/steprule.h"
 
@@ -44,5 +45,13 @@ QString StepSentence(const StepExplanation& step, char decimalSeparator = '.');
 // The line that shows how the expression was read, fully bracketed
 // ("Read as: 1 + (2 * 3)"), from the engine's reading.
 QString ReadingLine(std::string_view reading);
+
+// --- checking a working
+
+// One sentence on a line of a learner's working, as the checker judged it
+// against the line before: what the line is ("One correct step", "3 steps
+// in one line") or, for a wrong line, what went wrong ("8 + 5 is 13, not
+// 12", "* comes before +: 2 * 3 first"). Wording as for ReasonText.
+QString CheckSentence(const LineCheck& check, Wording wording = Wording::Translated);
 
 }  // namespace tarvex

@@ -225,6 +225,31 @@ std::string Negated(const std::string& value)
 
 }  // namespace
 
+std::string_view VerdictId(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Step: return "step";
+    case Verdict::Steps: return "steps";
+    case Verdict::Equal: return "equal";
+    case Verdict::Wrong: return "wrong";
+    }
+    return {};
+}
+
+std::string_view MistakeId(Mistake mistake)
+{
+    switch (mistake) {
+    case Mistake::None: return {};
+    case Mistake::Unreadable: return "unreadable";
+    case Mistake::Order: return "order";
+    case Mistake::Sign: return "sign";
+    case Mistake::Value: return "value";
+    case Mistake::Copy: return "copy";
+    case Mistake::Other: return "other";
+    }
+    return {};
+}
+
 LineCheck CheckLine(const LineForm& before, const LineForm& after)
 {
     LineCheck check;

@@ -36,6 +36,12 @@ enum class Mistake : uint8_t {
     Other,
 };
 
+// Stable identifiers, as programs outside read them: "step", "steps",
+// "equal", "wrong"; "unreadable", "order", "sign", "value", "copy", "other"
+// (empty for Mistake::None).
+std::string_view VerdictId(Verdict verdict);
+std::string_view MistakeId(Mistake mistake);
+
 struct LineCheck {
     Verdict Judged = Verdict::Equal;
     // Steps: the reductions beyond the first.

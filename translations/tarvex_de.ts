@@ -168,6 +168,61 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>This line has no value: %1</source>
+        <translation>Diese Zeile hat keinen Wert: %1</translation>
+    </message>
+    <message>
+        <source>%1 was done before its turn</source>
+        <translation>%1 wurde zu früh gerechnet</translation>
+    </message>
+    <message>
+        <source>Equal strength goes left to right: %1 first</source>
+        <translation>Gleich starke Rechenzeichen: von links nach rechts, zuerst %1</translation>
+    </message>
+    <message>
+        <source>%1 comes before %2: %3 first</source>
+        <translation>%1 kommt vor %2: zuerst %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3: the sign is wrong</source>
+        <translation>%1 ist %2, nicht %3: das Vorzeichen stimmt nicht</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3</source>
+        <translation>%1 ist %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 became %2, but no step changes it</source>
+        <translation>Aus %1 wurde %2, obwohl kein Schritt es ändert</translation>
+    </message>
+    <message>
+        <source>The line before has no value: %1</source>
+        <translation>Die Zeile davor hat keinen Wert: %1</translation>
+    </message>
+    <message>
+        <source>This line does not follow from the one before; next comes %1</source>
+        <translation>Diese Zeile folgt nicht aus der vorigen; als Nächstes kommt %1</translation>
+    </message>
+    <message>
+        <source>This line does not follow from the one before</source>
+        <translation>Diese Zeile folgt nicht aus der vorigen</translation>
+    </message>
+    <message>
+        <source>One correct step</source>
+        <translation>Ein richtiger Schritt</translation>
+    </message>
+    <message>
+        <source>%1 correct steps in one line</source>
+        <translation>%1 richtige Schritte in einer Zeile</translation>
+    </message>
+    <message>
+        <source>The same value, but not a step of this calculation</source>
+        <translation>Derselbe Wert, aber kein Schritt dieser Rechnung</translation>
+    </message>
+</context>
+<context>
     <name>Keypad</name>
     <message>
         <source>Dot</source>
