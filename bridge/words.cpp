@@ -297,4 +297,14 @@ QString CheckSentence(const LineCheck& check, Wording wording)
     return MistakeSentence(check, wording);
 }
 
+QString CheckEndSentence(bool complete, std::string_view last, std::string_view result, Wording wording)
+{
+    if (!complete)
+        return CheckWords(QT_TRANSLATE_NOOP("Check", "The working stops before its result, %1"), wording,
+                          {Shown(result)});
+    if (last == result) return {};
+    return CheckWords(QT_TRANSLATE_NOOP("Check", "The working ends with %1, but the result is %2"), wording,
+                      {Shown(last), Shown(result)});
+}
+
 }  // namespace tarvex

@@ -54,4 +54,10 @@ QString ReadingLine(std::string_view reading);
 // 12", "* comes before +: 2 * 3 first"). Wording as for ReasonText.
 QString CheckSentence(const LineCheck& check, Wording wording = Wording::Translated);
 
+// The sentence under a working that does not end with Tarvex's result: it
+// stops before a single value, or ends with another value than `result`.
+// Empty when the working ends with the result.
+QString CheckEndSentence(bool complete, std::string_view last, std::string_view result,
+                         Wording wording = Wording::Translated);
+
 }  // namespace tarvex

@@ -102,6 +102,8 @@ public:
     LineCheck Next(std::string_view line);
     // Tarvex's result for the expression.
     const std::string& Result() const { return FResult; }
+    // The last line given is a single value: the working may end there.
+    bool Complete() const { return FPrevious.IsSingleValue(); }
 
 private:
     char FSep;

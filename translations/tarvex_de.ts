@@ -221,6 +221,14 @@
         <source>The same value, but not a step of this calculation</source>
         <translation>Derselbe Wert, aber kein Schritt dieser Rechnung</translation>
     </message>
+    <message>
+        <source>The working stops before its result, %1</source>
+        <translation>Die Rechnung hört vor ihrem Ergebnis %1 auf</translation>
+    </message>
+    <message>
+        <source>The working ends with %1, but the result is %2</source>
+        <translation>Die Rechnung endet mit %1, das Ergebnis ist aber %2</translation>
+    </message>
 </context>
 <context>
     <name>Keypad</name>
@@ -782,6 +790,30 @@
     <message>
         <source>Say under each step what it did and why it came first, and show first how the expression was read, fully bracketed.</source>
         <translation>Unter jedem Schritt sagen, was er tat und warum er zuerst kam, und vorab zeigen, wie der Ausdruck gelesen wurde, vollständig geklammert.</translation>
+    </message>
+    <message>
+        <source>Check learners&apos; workings: each FILE (standard input without one) holds workings separated by blank lines, the expression first, then the learner&apos;s lines; each line is marked and a wrong one explained.</source>
+        <translation>Rechenwege von Lernenden prüfen: jede DATEI (ohne DATEI die Standardeingabe) enthält Rechenwege, durch Leerzeilen getrennt, zuerst der Ausdruck, dann die Zeilen der Lernenden; jede Zeile wird markiert und eine falsche erklärt.</translation>
+    </message>
+    <message>
+        <source>--check cannot be used with --result or --explain.</source>
+        <translation>--check kann nicht mit --result oder --explain verwendet werden.</translation>
+    </message>
+    <message>
+        <source>line %1 of %2</source>
+        <translation>Zeile %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1: longer than %2 bytes, not checked</source>
+        <translation>%1: länger als %2 Bytes, nicht geprüft</translation>
+    </message>
+    <message>
+        <source>%1: read error: %2</source>
+        <translation>%1: Lesefehler: %2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
     </message>
 </context>
 <context>
