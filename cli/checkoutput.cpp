@@ -46,7 +46,7 @@ void AppendJsonText(std::string& out, std::string_view key, const std::string& r
 {
     out += '"';
     out += key;
-    out += "\": ";
+    out += "\":";
     AppendJsonString(out, QString::fromUtf8(raw.data(), static_cast<qsizetype>(raw.size())));
 }
 
@@ -107,9 +107,9 @@ bool CheckWriter::Start(const std::string& raw)
     if (FPresentation.json) {
         out += '{';
         AppendJsonText(out, "expression", raw);
-        out += ", \"result\": ";
+        out += ",\"result\":";
         AppendJsonString(out, std::string_view(FChecker.Result()));
-        out += ", \"lines\": [";
+        out += ",\"lines\":[";
     } else {
         if (FAnyWorking) out += '\n';
         out += "   ";
@@ -130,21 +130,21 @@ bool CheckWriter::Judged(const std::string& raw, const LineCheck& check)
     FLast = check.Value;
     std::string out;
     if (FPresentation.json) {
-        if (FLines > 1) out += ", ";
+        if (FLines > 1) out += ",";
         out += '{';
         AppendJsonText(out, "text", raw);
-        out += ", \"verdict\": \"";
+        out += ",\"verdict\":\"";
         out += VerdictId(check.Judged);
         out += '"';
-        if (check.Judged == Verdict::Steps) out += ", \"skipped\": " + std::to_string(check.Skipped);
+        if (check.Judged == Verdict::Steps) out += ",\"skipped\":" + std::to_string(check.Skipped);
         if (check.Judged == Verdict::Wrong) {
-            out += ", \"mistake\": \"";
+            out += ",\"mistake\":\"";
             out += MistakeId(check.Kind);
-            out += "\", \"expected\": ";
+            out += "\",\"expected\":";
             if (check.Expected.empty()) out += "null";
             else AppendJsonString(out, std::string_view(check.Expected));
         }
-        out += ", \"explanation\": ";
+        out += ",\"explanation\":";
         // As the reasons of the calculator's JSON: the table's English, for
         // programs to read and compare.
         AppendJsonString(out, CheckSentence(check, Wording::English));
@@ -177,9 +177,9 @@ bool CheckWriter::End()
     if (FFirstWrong || !endsWithResult) FAllCorrect = false;
     std::string out;
     if (FPresentation.json) {
-        out += "], \"first_wrong\": ";
+        out += "],\"first_wrong\":";
         out += FFirstWrong ? std::to_string(*FFirstWrong) : std::string("null");
-        out += ", \"complete\": ";
+        out += ",\"complete\":";
         out += FComplete ? "true" : "false";
         out += "}\n";
         return Write(out);
