@@ -12,8 +12,36 @@
 
 namespace tarvex {
 
+namespace {
+
+// Whether `text` is a number as FormatNumber writes it, read without
+// formatting it again: most values of a working are, and formatting is the
+// dearest part of reading a line. A sign, a whole part without leading
+// zeros (not "0", so no small number that might be written with an
+// exponent), a fraction without trailing zeros, at most 15 digits in all.
+bool WrittenAsTarvexWrites(std::string_view text, char decimalSeparator)
+{
+    std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t whole = i;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    while (i < text.size() && digit(text[i])) ++i;
+    if (i == whole || text[whole] == '0') return false;
+    std::size_t digits = i - whole;
+    if (i < text.size()) {
+        if (text[i] != decimalSeparator) return false;
+        const std::size_t fraction = ++i;
+        while (i < text.size() && digit(text[i])) ++i;
+        if (i != text.size() || i == fraction || text[i - 1] == '0') return false;
+        digits += i - fraction;
+    }
+    return digits <= 15;
+}
+
+}  // namespace
+
 std::string CanonicalValue(std::string_view text, char decimalSeparator)
 {
+    if (WrittenAsTarvexWrites(text, decimalSeparator)) return std::string(text);
     long double v;
     if (ReadNumber(text, v, decimalSeparator)) return FormatNumber(v, decimalSeparator);
     if (reasons::IsTruthWord(text)) return text.size() == 4 ? "TRUE" : "FALSE";
@@ -72,19 +100,29 @@ LineForm LineForm::Read(std::string_view line, char decimalSeparator)
         if (parts[a].To != parts[b].To) return parts[a].To > parts[b].To;
         return a > b;
     });
-    std::vector<std::vector<uint32_t>> inside(parts.size());
-    std::vector<uint32_t> top, open;
+    // Each part's parts, as lists: the first inside it, and the next beside
+    // each; the last list is the line's own.
+    constexpr uint32_t kNone = UINT32_MAX;
+    const auto count = static_cast<uint32_t>(parts.size());
+    f.FFirstInside.assign(count + 1, kNone);
+    f.FNextBeside.assign(count, kNone);
+    std::vector<uint32_t> lastInside(count + 1, kNone);
+    std::vector<uint32_t> open;
     for (uint32_t k : order) {
         while (!open.empty() && parts[open.back()].To <= parts[k].From) open.pop_back();
-        (open.empty() ? top : inside[open.back()]).push_back(k);
+        const uint32_t parent = open.empty() ? count : open.back();
+        if (lastInside[parent] == kNone) f.FFirstInside[parent] = k;
+        else f.FNextBeside[lastInside[parent]] = k;
+        lastInside[parent] = k;
         open.push_back(k);
     }
 
     // Node 0 is the root; each part gets its node before any region is cut,
     // so that a region names the node of the part that fills it.
+    f.FNodes.reserve(2 * parts.size() + 2);
     f.FNodes.emplace_back();
     f.FNodeOfPart.resize(parts.size());
-    for (uint32_t k = 0; k < parts.size(); ++k) {
+    for (uint32_t k = 0; k < count; ++k) {
         f.FNodeOfPart[k] = static_cast<uint32_t>(f.FNodes.size());
         f.FNodes.emplace_back();
     }
@@ -92,71 +130,79 @@ LineForm LineForm::Read(std::string_view line, char decimalSeparator)
     const char argSeparator = TCal::ArgumentSeparatorFor(decimalSeparator);
     // In log order every part comes after the parts inside it, so their
     // counts of steps are known when its own is made.
-    for (uint32_t k = 0; k < parts.size(); ++k) {
+    for (uint32_t k = 0; k < count; ++k) {
         const ReducedPart& part = parts[k];
         const TOp& op = ops[static_cast<std::size_t>(part.Op)];
         const auto name = static_cast<uint32_t>(op.Name.size());
         FormNode node;
         node.Op = part.Op;
         node.Text = CanonicalValue(part.Value, decimalSeparator);
+        // The regions of a part are cut in order, each taking the parts
+        // inside it from this list.
+        uint32_t inside = f.FFirstInside[k];
         if (op.Kind == OpKind::Operator) {
             node.Kind = FormNode::Kind::Operator;
-            if (part.From < part.At) node.Children.push_back(f.Region(text, part.From, part.At, inside[k]));
-            node.Children.push_back(f.Region(text, part.At + name, part.To, inside[k]));
+            if (part.From < part.At) node.Children.push_back(f.Region(text, part.From, part.At, inside));
+            node.Children.push_back(f.Region(text, part.At + name, part.To, inside));
         } else if (op.Function) {
             node.Kind = FormNode::Kind::Function;
             // The name, its bracket, the arguments, the closing bracket;
             // separators inside a part belong to a call within.
             const uint32_t from = part.At + name + 1, to = part.To - 1;
-            const std::vector<uint32_t>& within = inside[k];
-            std::size_t c = 0;
+            uint32_t scan = inside;
             uint32_t start = from;
             for (uint32_t x = from; x < to;) {
-                while (c < within.size() && parts[within[c]].To <= x) ++c;
-                if (c < within.size() && parts[within[c]].From == x) {
-                    x = parts[within[c]].To;
+                while (scan != kNone && parts[scan].To <= x) scan = f.FNextBeside[scan];
+                if (scan != kNone && parts[scan].From == x) {
+                    x = parts[scan].To;
                     continue;
                 }
                 if (text[x] == argSeparator) {
-                    node.Children.push_back(f.Region(text, start, x, within));
+                    node.Children.push_back(f.Region(text, start, x, inside));
                     start = x + 1;
                 }
                 ++x;
             }
-            node.Children.push_back(f.Region(text, start, to, within));
+            node.Children.push_back(f.Region(text, start, to, inside));
         } else {
             node.Kind = FormNode::Kind::Brackets;
-            node.Children.push_back(f.Region(text, part.From + 1, part.To - 1, inside[k]));
+            node.Children.push_back(f.Region(text, part.From + 1, part.To - 1, inside));
         }
         node.Steps = 1;
         for (uint32_t child : node.Children) node.Steps += f.FNodes[child].Steps;
         f.FNodes[f.FNodeOfPart[k]] = std::move(node);
     }
+    uint32_t top = f.FFirstInside[count];
     const uint32_t root = f.Region(text, 0, static_cast<uint32_t>(text.size()), top);
-    f.FNodes[kRoot] = f.FNodes[root];
+    f.FNodes[kRoot] = std::move(f.FNodes[root]);
     f.FNodes[root] = FormNode{};
     f.FParts.clear();
     f.FParts.shrink_to_fit();
-    f.FNodeOfPart.clear();
-    f.FNodeOfPart.shrink_to_fit();
+    f.FNodeOfPart = {};
+    f.FFirstInside = {};
+    f.FNextBeside = {};
     return f;
 }
 
-uint32_t LineForm::Region(const std::string& text, uint32_t from, uint32_t to, const std::vector<uint32_t>& inside)
+uint32_t LineForm::Region(const std::string& text, uint32_t from, uint32_t to, uint32_t& inside)
 {
-    auto first = std::lower_bound(inside.begin(), inside.end(), from,
-                                  [&](uint32_t k, uint32_t at) { return FParts[k].From < at; });
-    if (first != inside.end() && FParts[*first].From == from && FParts[*first].To == to) return FNodeOfPart[*first];
+    constexpr uint32_t kNone = UINT32_MAX;
+    if (inside != kNone && FParts[inside].From == from && FParts[inside].To == to) {
+        const uint32_t node = FNodeOfPart[inside];
+        inside = FNextBeside[inside];
+        return node;
+    }
     // A value as written, or text around parts that left values joining it
     // ("-(2)" gives "-2"): a value, which stands for the steps inside it.
     FormNode leaf;
     std::string current;
     uint32_t x = from;
-    for (auto it = first; it != inside.end() && FParts[*it].To <= to; ++it) {
-        current.append(text, x, FParts[*it].From - x);
-        current += FParts[*it].Value;
-        leaf.Steps += FNodes[FNodeOfPart[*it]].Steps;
-        x = FParts[*it].To;
+    for (; inside != kNone && FParts[inside].To <= to; inside = FNextBeside[inside]) {
+        const ReducedPart& part = FParts[inside];
+        current.append(text, x, part.From - x);
+        current += part.Value;
+        leaf.Steps += FNodes[FNodeOfPart[inside]].Steps;
+        x = part.To;
     }
     current.append(text, x, to - x);
     leaf.Text = CanonicalValue(current, FSep);

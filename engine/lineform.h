@@ -61,7 +61,9 @@ public:
     bool Ready(uint32_t node) const;
 
 private:
-    uint32_t Region(const std::string& text, uint32_t from, uint32_t to, const std::vector<uint32_t>& inside);
+    // The node for [from, to) of the normalized text; `inside` is the next
+    // part of the list that the region takes its parts from, and moves on.
+    uint32_t Region(const std::string& text, uint32_t from, uint32_t to, uint32_t& inside);
     void RenderInto(uint32_t node, std::string& out) const;
 
     std::string FExpression;
@@ -74,6 +76,8 @@ private:
     // Per part of the reduction (while reading): its node.
     std::vector<ReducedPart> FParts;
     std::vector<uint32_t> FNodeOfPart;
+    std::vector<uint32_t> FFirstInside;
+    std::vector<uint32_t> FNextBeside;
 };
 
 // A value text as Tarvex writes it: numbers to 15 significant digits with

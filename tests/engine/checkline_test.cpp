@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/checkline.h"
+#include "engine/numbers.h"
 
 namespace tarvex {
 namespace {
@@ -117,6 +118,24 @@ INSTANTIATE_TEST_SUITE_P(
         WorkingCase{"ErrorExpression", {"1/0", "Error"}, {"equal"}},
         WorkingCase{"Identical", {"1+2*3", "1 + 2 * 3"}, {"equal"}}),
     [](const ::testing::TestParamInfo<WorkingCase>& info) { return info.param.name; });
+
+// Values compare as Tarvex writes them; a value already written so is taken
+// as it stands, which must agree with writing it again.
+TEST(CheckWorking, ValuesAsTarvexWritesThem)
+{
+    const std::vector<std::string> texts{"7", "-7", "10", "4.5", "-0.5", "0.5", "0", "-0", "007", "4.50", "1e3",
+                                         "123456789012345", "1234567890123456", "100000000000000", "1000000000000000",
+                                         "0.0001", "0.00001", "12345.6789012345", "12345.67890123456", "1.", ".5",
+                                         "99999999999999.9", "TRUE", "false", "abc"};
+    for (const std::string& t : texts) {
+        long double v;
+        const std::string formatted = ReadNumber(t, v) ? FormatNumber(v) : t;
+        const std::string expected = t == "false" ? "FALSE" : formatted;
+        EXPECT_EQ(CanonicalValue(t, '.'), expected) << t;
+    }
+    EXPECT_EQ(CanonicalValue("4,5", ','), "4,5");
+    EXPECT_EQ(CanonicalValue("4.5", ','), "4,5");
+}
 
 TEST(CheckWorking, CompleteWhenTheLineIsASingleValue)
 {
