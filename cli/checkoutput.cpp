@@ -73,7 +73,7 @@ bool CheckWriter::Line(const std::string& raw)
     Utf8ToEngineTextInPlace(engine);
     if (!FInWorking) {
         FChecker.Start(engine);
-        return Start(raw);
+        return Start(std::optional<std::string>(raw));
     }
     return Judged(raw, FChecker.Next(engine));
 }
@@ -84,7 +84,7 @@ bool CheckWriter::Refused(const Reason& reason)
         // An expression that was not read: a working of its own, without a
         // result, whose lines are judged against nothing readable.
         FChecker.Start("");
-        if (!Start({})) return false;
+        if (!Start(std::nullopt)) return false;
         FAllCorrect = false;
         return true;
     }
@@ -97,7 +97,7 @@ bool CheckWriter::Refused(const Reason& reason)
     return Judged({}, check);
 }
 
-bool CheckWriter::Start(const std::string& raw)
+bool CheckWriter::Start(const std::optional<std::string>& raw)
 {
     FInWorking = true;
     FLines = 0;
@@ -106,14 +106,16 @@ bool CheckWriter::Start(const std::string& raw)
     std::string out;
     if (FPresentation.json) {
         out += '{';
-        AppendJsonText(out, "expression", raw);
+        // An expression that was not kept is null, as in the calculator's JSON.
+        if (raw) AppendJsonText(out, "expression", *raw);
+        else out += "\"expression\":null";
         out += ",\"result\":";
         AppendJsonString(out, std::string_view(FChecker.Result()));
         out += ",\"lines\":[";
     } else {
         if (FAnyWorking) out += '\n';
         out += "   ";
-        out += ShownLine(raw);
+        if (raw) out += ShownLine(*raw);
         out += '\n';
     }
     FAnyWorking = true;

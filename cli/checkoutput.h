@@ -40,7 +40,9 @@ public:
     bool AllCorrect() const { return FAllCorrect; }
 
 private:
-    bool Start(const std::string& raw);
+    // Starts a working with its expression as written; nullopt when the
+    // expression was not read.
+    bool Start(const std::optional<std::string>& raw);
     bool Judged(const std::string& raw, const LineCheck& check);
     bool Write(const std::string& text);
     // A line as the user wrote it, as the output shows it.

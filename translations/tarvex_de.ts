@@ -780,10 +780,6 @@
         <translation>Lesefehler: %1</translation>
     </message>
     <message>
-        <source>Print one JSON object a line: expression, steps, result, error, changes, reason, span.</source>
-        <translation type="vanished">Je Zeile ein JSON-Objekt ausgeben: expression, steps, result, error, changes, reason, span.</translation>
-    </message>
-    <message>
         <source>Print one JSON object a line: expression, steps, result, error, changes, reason, span, reading, rules, explanations.</source>
         <translation>Ein JSON-Objekt je Zeile ausgeben: expression, steps, result, error, changes, reason, span, reading, rules, explanations.</translation>
     </message>

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "bridge/enginetext.h"
 #include "bridge/words.h"
 #include "engine/checkline.h"
 
@@ -39,6 +40,9 @@ private slots:
         row("after an error", false, "not 1 = 0", "not FALSE",
             "The line before has no value: \"not 1\" is a truth value, not a number");
         row("truth values", false, "1<2 and 3<2", "TRUE and TRUE", "3 < 2 is FALSE, not TRUE");
+        row("Unicode operators", false, "2 × 3 − 10 ÷ 4", "= 6 − 2.5", "2 correct steps in one line");
+        row("Unicode value", false, "2 × 3 − 10", "= 6 − 10", "One correct step");
+        row("Unicode wrong", false, "7 − 10", "= 3", "7 - 10 is -3, not 3: the sign is wrong");
         row("German step", true, "1+2*3", "1+6", "Ein richtiger Schritt");
         row("German steps", true, "2*3+4*5", "26", "3 richtige Schritte in einer Zeile");
         row("German equal", true, "1+2*3", "6+1", "Derselbe Wert, aber kein Schritt dieser Rechnung");
@@ -65,7 +69,9 @@ private slots:
             QVERIFY(translator.load(QStringLiteral(":/i18n/tarvex_de.qm")));
             QCoreApplication::installTranslator(&translator);
         }
-        const LineCheck check = CheckLine(previous.toStdString(), next.toStdString(), german ? ',' : '.');
+        // As a front end hands lines over: Unicode operators become the
+        // engine's own.
+        const LineCheck check = CheckLine(ToEngineText(previous), ToEngineText(next), german ? ',' : '.');
         const QString got = CheckSentence(check);
         const QString english = CheckSentence(check, Wording::English);
         if (german) QCoreApplication::removeTranslator(&translator);

@@ -123,6 +123,17 @@ TEST(CheckJsonTest, RefusedLineStandsAsALineWithoutValue)
     EXPECT_EQ(Line(r.out, 1).value(QStringLiteral("verdict")).toString(), QStringLiteral("step"));
 }
 
+TEST(CheckJsonTest, RefusedExpressionIsNull)
+{
+    Environment environment;
+    environment.lineLimit = 16;
+    const Ran r = RunCheck("1+0000000000000000000000\n1\n", environment);
+    EXPECT_EQ(r.status, kExitError);
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
+    EXPECT_TRUE(o.value(QStringLiteral("expression")).isNull()) << r.out;
+    EXPECT_EQ(o.value(QStringLiteral("result")).toString(), QStringLiteral("Error"));
+}
+
 TEST(CheckJsonTest, ReadErrorClosesTheWorkingUnderWay)
 {
     const Ran r = RunCheck("1+2\n3\n4\n", {}, 6);
