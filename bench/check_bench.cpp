@@ -45,20 +45,35 @@ void BM_CheckWorking200Lines(benchmark::State& state)
 }
 BENCHMARK(BM_CheckWorking200Lines)->Unit(benchmark::kMillisecond);
 
-// One line checked against the line before it (each read once, as a working
-// reads it), beside one calculation of the line before: the peer.
+// One line of a working checked: read once by the engine and judged against
+// the line before it, read already (as a working reads each line once),
+// beside one calculation of the line: the peer.
 void BM_CheckOneLine(benchmark::State& state)
+{
+    const std::string text = Products(state.range(0));
+    const tarvex::LineForm before = tarvex::LineForm::Read(text, '.');
+    const std::string after = "6" + text.substr(3);
+    for (auto _ : state) {
+        const tarvex::LineForm line = tarvex::LineForm::Read(after, '.');
+        benchmark::DoNotOptimize(tarvex::CheckLine(before, line));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_CheckOneLine)->RangeMultiplier(4)->Range(16, 16384)->Complexity();
+
+// Both lines as written, each read here: what CheckLine on two texts costs.
+void BM_CheckTwoTexts(benchmark::State& state)
 {
     const std::string before = Products(state.range(0));
     const std::string after = "6" + before.substr(3);
     for (auto _ : state) benchmark::DoNotOptimize(tarvex::CheckLine(before, after));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_CheckOneLine)->RangeMultiplier(4)->Range(16, 16384)->Complexity();
+BENCHMARK(BM_CheckTwoTexts)->RangeMultiplier(4)->Range(16, 16384)->Complexity();
 
 void BM_CalculateOneLine(benchmark::State& state)
 {
-    const std::string before = Products(state.range(0));
+    const std::string before = "6" + Products(state.range(0)).substr(3);
     for (auto _ : state) {
         tarvex::TCal cal;
         cal.SetLogEnabled(false);

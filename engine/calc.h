@@ -153,9 +153,14 @@ public:
     // The reading is made with the log switched off too.
     void SetExplain(bool explain) { FExplain = explain; }
     // Each step of the next calculations as a part of the normalized text,
-    // appended to `parts` (null: none recorded). Recorded with the log
-    // switched off too; a failed calculation leaves the steps before it.
-    void SetPartLog(std::vector<ReducedPart>* parts) { FParts = parts; }
+    // appended to `parts` (null: none recorded), and that text in
+    // `normalized`. Recorded with the log switched off too; a failed
+    // calculation leaves the steps before it.
+    void SetPartLog(std::vector<ReducedPart>* parts, std::string* normalized = nullptr)
+    {
+        FParts = parts;
+        FPartText = normalized;
+    }
     // With explanations: the expression fully bracketed as the calculation
     // read it, when it succeeded; empty otherwise.
     const std::string& Reading() const { return FReading; }
@@ -369,6 +374,7 @@ private:
     ReadingTree FReadingTree;
     std::string FReading;
     std::vector<ReducedPart>* FParts = nullptr;
+    std::string* FPartText = nullptr;
     const std::atomic<bool>* FCancel = nullptr;
     bool FCancelled = false;
     // With changes recorded: where the previous logged line placed each

@@ -97,6 +97,7 @@ std::string TCal::Calculate(const std::string& expression)
             ~Release() { text.reset(); }
         } release{FText};
         if (FReadingOn) FReadText = normalized;
+        if (FParts && FPartText) *FPartText = normalized;
         FText = std::make_unique<LiveText>(std::move(normalized), FTable, ArgumentSeparator());
         if (!Evaluate(0, FText->Size(), &result, {})) {
             result = "Error";

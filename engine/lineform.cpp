@@ -60,7 +60,8 @@ LineForm LineForm::Read(std::string_view line, char decimalSeparator)
 
     TCal cal(decimalSeparator);
     cal.SetLogEnabled(false);
-    cal.SetPartLog(&f.FParts);
+    std::string text;
+    cal.SetPartLog(&f.FParts, &text);
     std::string result;
     try {
         result = cal.Calculate(f.FExpression);
@@ -91,7 +92,6 @@ LineForm LineForm::Read(std::string_view line, char decimalSeparator)
     // The parts nest: ordered by where they start, the longer first, each
     // one's parent is the nearest part still open around it. The log holds
     // a part after every part inside it, so a tie goes to the later one.
-    const std::string text = cal.Normalize(f.FExpression);
     const std::vector<ReducedPart>& parts = f.FParts;
     std::vector<uint32_t> order(parts.size());
     std::iota(order.begin(), order.end(), 0u);
