@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -228,5 +229,86 @@ QString ReadingLine(std::string_view reading) { return QCoreApplication::transla
 QString WorkingTitle() { return QCoreApplication::translate("Export", "Working"); }
 
 QString ResultCaption() { return QCoreApplication::translate("Export", "Result:"); }
+
+// --- checking a working
+
+namespace {
+
+// The sentence `source` with its arguments, translated or in English; the
+// arguments go in at once, so that a "%2" in a value stays as it is.
+QString CheckWords(const char* source, Wording wording, std::initializer_list<QString> args = {})
+{
+    QString text = wording == Wording::English ? QString::fromUtf8(source)
+                                               : QCoreApplication::translate("Check", source);
+    const QStringList list(args);
+    switch (list.size()) {
+    case 0: return text;
+    case 1: return text.arg(list[0]);
+    case 2: return text.arg(list[0], list[1]);
+    default: return text.arg(list[0], list[1], list[2]);
+    }
+}
+
+QString MistakeSentence(const LineCheck& check, Wording wording)
+{
+    switch (check.Kind) {
+    case Mistake::Unreadable:
+        return CheckWords(QT_TRANSLATE_NOOP("Check", "This line has no value: %1"), wording,
+                          {ReasonText(check.Reason, wording)});
+    case Mistake::Order:
+        if (check.First.empty())
+            return CheckWords(QT_TRANSLATE_NOOP("Check", "%1 was done before its turn"), wording,
+                              {Shown(check.Part)});
+        if (check.LeftToRight)
+            return CheckWords(QT_TRANSLATE_NOOP("Check", "Equal strength goes left to right: %1 first"), wording,
+                              {Shown(check.First)});
+        return CheckWords(QT_TRANSLATE_NOOP("Check", "%1 comes before %2: %3 first"), wording,
+                          {Shown(check.FirstOp), Shown(check.Op), Shown(check.First)});
+    case Mistake::Sign:
+        return CheckWords(QT_TRANSLATE_NOOP("Check", "%1 is %2, not %3: the sign is wrong"), wording,
+                          {Shown(check.Part), Shown(check.Expected), Shown(check.Written)});
+    case Mistake::Value:
+        return CheckWords(QT_TRANSLATE_NOOP("Check", "%1 is %2, not %3"), wording,
+                          {Shown(check.Part), Shown(check.Expected), Shown(check.Written)});
+    case Mistake::Copy:
+        return CheckWords(QT_TRANSLATE_NOOP("Check", "%1 became %2, but no step changes it"), wording,
+                          {Shown(check.Part), Shown(check.Written)});
+    case Mistake::Other:
+    case Mistake::None: break;
+    }
+    if (check.Reason.Kind != ReasonKind::None)
+        return CheckWords(QT_TRANSLATE_NOOP("Check", "The line before has no value: %1"), wording,
+                          {ReasonText(check.Reason, wording)});
+    if (!check.Expected.empty())
+        return CheckWords(QT_TRANSLATE_NOOP("Check", "This line does not follow from the one before; next comes %1"),
+                          wording, {Shown(check.Expected)});
+    return CheckWords(QT_TRANSLATE_NOOP("Check", "This line does not follow from the one before"), wording);
+}
+
+}  // namespace
+
+QString CheckSentence(const LineCheck& check, Wording wording)
+{
+    switch (check.Judged) {
+    case Verdict::Step: return CheckWords(QT_TRANSLATE_NOOP("Check", "One correct step"), wording);
+    case Verdict::Steps:
+        return CheckWords(QT_TRANSLATE_NOOP("Check", "%1 correct steps in one line"), wording,
+                          {QString::number(check.Skipped + 1)});
+    case Verdict::Equal:
+        return CheckWords(QT_TRANSLATE_NOOP("Check", "The same value, but not a step of this calculation"), wording);
+    case Verdict::Wrong: break;
+    }
+    return MistakeSentence(check, wording);
+}
+
+QString CheckEndSentence(bool complete, std::string_view last, std::string_view result, Wording wording)
+{
+    if (!complete)
+        return CheckWords(QT_TRANSLATE_NOOP("Check", "The working stops before its result, %1"), wording,
+                          {Shown(result)});
+    if (last == result) return {};
+    return CheckWords(QT_TRANSLATE_NOOP("Check", "The working ends with %1, but the result is %2"), wording,
+                      {Shown(last), Shown(result)});
+}
 
 }  // namespace tarvex

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/calc.h"
+#include "engine/checkline.h"
 #include "engine/reasons.h"
 #include "engine/steprule.h"
 
@@ -51,5 +52,19 @@ QString ReadingLine(std::string_view reading);
 QString WorkingTitle();
 // The caption before the result at the end of such a document ("Result:").
 QString ResultCaption();
+
+// --- checking a working
+
+// One sentence on a line of a learner's working, as the checker judged it
+// against the line before: what the line is ("One correct step", "3 steps
+// in one line") or, for a wrong line, what went wrong ("8 + 5 is 13, not
+// 12", "* comes before +: 2 * 3 first"). Wording as for ReasonText.
+QString CheckSentence(const LineCheck& check, Wording wording = Wording::Translated);
+
+// The sentence under a working that does not end with Tarvex's result: it
+// stops before a single value, or ends with another value than `result`.
+// Empty when the working ends with the result.
+QString CheckEndSentence(bool complete, std::string_view last, std::string_view result,
+                         Wording wording = Wording::Translated);
 
 }  // namespace tarvex

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/checkrun.h"
 #include "cli/linereader.h"
 #include "bridge/enginetext.h"
 #include "bridge/words.h"
@@ -31,6 +32,22 @@ bool LooksLikeExpression(const QString& arg)
     return c.isDigit() || c == u'.' || c == u'(' || c == u'$';
 }
 
+// An expression (engine text) as a message quotes it.
+std::string Quoted(std::string_view expression, bool terminal)
+{
+    std::string quoted;
+    AppendShown(quoted, expression.substr(0, kQuotedExpression), 0, terminal);
+    if (expression.size() > kQuotedExpression) quoted += "...";
+    return quoted;
+}
+
+std::string LineName(std::size_t number)
+{
+    return QCoreApplication::translate("tarvex-cli", "line %1 of standard input").arg(number).toStdString();
+}
+
+}  // namespace
+
 // Standard error is the last resort: a message that cannot be written there
 // cannot be reported anywhere else.
 void Message(Output& err, std::string_view text)
@@ -44,42 +61,6 @@ int ReportWriteError(Output& err, const Output& out)
     Message(err, "tarvex-cli: " + QCoreApplication::translate("tarvex-cli", "write error: %1").arg(QString::fromStdString(out.Error())).toStdString() + "\n");
     return kExitIoError;
 }
-
-// An expression (engine text) as a message quotes it.
-std::string Quoted(std::string_view expression, bool terminal)
-{
-    std::string quoted;
-    AppendShown(quoted, expression.substr(0, kQuotedExpression), 0, terminal);
-    if (expression.size() > kQuotedExpression) quoted += "...";
-    return quoted;
-}
-
-// A reason can quote the expression's own text, control characters and all;
-// it goes out as UTF-8, and on a terminal its control characters are shown
-// rather than obeyed.
-std::string ShownReason(const QString& reason, bool terminal)
-{
-    // AppendShown reads engine text (Latin-1), where every control character
-    // is: the reason goes through it a run of Latin-1 characters at a time,
-    // and any other character of its language straight out as UTF-8.
-    std::string shown;
-    auto latin1 = [](QChar c) { return c.unicode() <= 0xFF; };
-    for (qsizetype i = 0; i < reason.size();) {
-        qsizetype j = i;
-        while (j < reason.size() && latin1(reason.at(j))) ++j;
-        AppendShown(shown, reason.mid(i, j - i).toLatin1().toStdString(), 0, terminal);
-        for (i = j; i < reason.size() && !latin1(reason.at(i));) ++i;
-        shown += reason.mid(j, i - j).toUtf8().toStdString();
-    }
-    return shown;
-}
-
-std::string LineName(std::size_t number)
-{
-    return QCoreApplication::translate("tarvex-cli", "line %1 of standard input").arg(number).toStdString();
-}
-
-}  // namespace
 
 bool UseColour(ColourWhen when, bool outputIsTerminal, bool noColor)
 {
@@ -137,7 +118,13 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
         QStringLiteral("explain"),
         QCoreApplication::translate("tarvex-cli", "Say under each step what it did and why it came first, and show first how "
                                                       "the expression was read, fully bracketed."));
+    const QCommandLineOption checkOption(
+        QStringLiteral("check"),
+        QCoreApplication::translate("tarvex-cli", "Check learners' workings: each FILE (standard input without one) holds "
+                                                  "workings separated by blank lines, the expression first, then the "
+                                                  "learner's lines; each line is marked and a wrong one explained."));
     parser.addOption(resultOption);
+    parser.addOption(checkOption);
     parser.addOption(jsonOption);
     parser.addOption(explainOption);
     parser.addOption(colourOption);
@@ -169,12 +156,25 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
                               .arg(parser.value(formatOption)));
     if (*format != ExportFormat::Text && (parser.isSet(resultOption) || parser.isSet(jsonOption)))
         return usageError(QCoreApplication::translate("tarvex-cli", "--format writes the working; it cannot be used with --result or --json."));
+    const bool check = parser.isSet(checkOption);
+    if (check && (parser.isSet(resultOption) || parser.isSet(explainOption)))
+        return usageError(QCoreApplication::translate("tarvex-cli", "--check cannot be used with --result or --explain."));
     const QString when = parser.value(colourOption);
     ColourWhen colourWhen = ColourWhen::Auto;
     if (when == u"always") colourWhen = ColourWhen::Always;
     else if (when == u"never") colourWhen = ColourWhen::Never;
     else if (when != u"auto")
         return usageError(QCoreApplication::translate("tarvex-cli", "invalid argument '%1' for '--color': use auto, always or never.").arg(when));
+
+    if (check) {
+        CheckPresentation shown;
+        shown.json = parser.isSet(jsonOption);
+        shown.colour = UseColour(colourWhen, out.IsTerminal(), environment.noColor);
+        shown.utf8 = environment.utf8;
+        shown.showControls = out.IsTerminal();
+        shown.decimalSeparator = environment.decimalSeparator;
+        return RunCheck(expressions, shown, in, out, err, environment);
+    }
 
     Presentation presentation;
     presentation.mode = parser.isSet(jsonOption)     ? OutputMode::Json
@@ -215,7 +215,7 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
         if (out.IsTerminal() && !out.Flush()) return false;
         if (report.error) {
             anyError = true;
-            Message(err, "tarvex-cli: " + Quoted(text, err.IsTerminal()) + ": " + ShownReason(report.reason, err.IsTerminal()) + "\n");
+            Message(err, "tarvex-cli: " + Quoted(text, err.IsTerminal()) + ": " + ShownUnicode(report.reason, err.IsTerminal()) + "\n");
         }
         return true;
     };

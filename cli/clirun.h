@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <cstddef>
+#include <string_view>
 
 #include "cli/expressionoutput.h"
 #include "cli/interruption.h"
@@ -35,7 +36,14 @@ struct Environment {
     // Set by SIGINT and SIGTERM: the calculation under way ends as an Error,
     // "interrupted", and the program with 128 and the signal's number.
     Interruption* interruption = nullptr;
+    // The locale's characters are UTF-8: --check marks lines with ✓ ≈ ✗.
+    bool utf8 = true;
 };
+
+// Writes `text` to standard error at once.
+void Message(Output& err, std::string_view text);
+// Says on `err` why `out` could not be written; gives kExitIoError.
+int ReportWriteError(Output& err, const Output& out);
 
 // When the working is highlighted.
 enum class ColourWhen { Auto, Always, Never };

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <cstring>
+#include <langinfo.h>
 #include <unistd.h>
 
 #include "bridge/enginetext.h"
@@ -31,6 +33,8 @@ int main(int argc, char** argv)
     tarvex::cli::Environment environment;
     environment.decimalSeparator = tarvex::LocaleDecimalSeparator();
     environment.noColor = !qEnvironmentVariableIsEmpty("NO_COLOR");
+    // The application object has set the locale from the environment.
+    environment.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     environment.interruption = &interruption;
     return tarvex::cli::Run(arguments, in, out, err, environment);
 }

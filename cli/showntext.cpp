@@ -56,4 +56,21 @@ void AppendShown(std::string& out, std::string_view part, std::size_t offset, bo
     }
 }
 
+std::string ShownUnicode(const QString& text, bool showControls)
+{
+    // AppendShown reads engine text (Latin-1), where every control character
+    // is: the text goes through it a run of Latin-1 characters at a time,
+    // and any other character straight out as UTF-8.
+    std::string shown;
+    auto latin1 = [](QChar c) { return c.unicode() <= 0xFF; };
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype j = i;
+        while (j < text.size() && latin1(text.at(j))) ++j;
+        AppendShown(shown, text.mid(i, j - i).toLatin1().toStdString(), 0, showControls);
+        for (i = j; i < text.size() && !latin1(text.at(i));) ++i;
+        shown += text.mid(j, i - j).toUtf8().toStdString();
+    }
+    return shown;
+}
+
 }  // namespace tarvex::cli

@@ -3,6 +3,7 @@
 // visible on a terminal and the value a step produced highlighted.
 #pragma once
 
+#include <QString>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -29,5 +30,10 @@ inline constexpr std::string_view kHighlightOff = "\x1b[0m";
 // is highlighted as if it were given whole.
 void AppendShown(std::string& out, std::string_view part, std::size_t offset, bool showControls,
                  std::optional<Span> highlight = std::nullopt);
+
+// Unicode text (a reason, which can quote the user's text, or a line as the
+// user wrote it) in UTF-8; with `showControls` its control characters are
+// shown as AppendShown shows them rather than obeyed.
+std::string ShownUnicode(const QString& text, bool showControls);
 
 }  // namespace tarvex::cli

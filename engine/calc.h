@@ -19,6 +19,7 @@
 #include "engine/originruns.h"
 #include "engine/reading.h"
 #include "engine/reasons.h"
+#include "engine/reducedpart.h"
 #include "engine/steprule.h"
 
 namespace tarvex {
@@ -152,6 +153,15 @@ public:
     void SetExplain(bool explain) { FExplain = explain; }
     // Makes the reading of the expression, with the log switched off too.
     void SetReading(bool reading) { FReadingWanted = reading; }
+    // Each step of the next calculations as a part of the normalized text,
+    // appended to `parts` (null: none recorded), and that text in
+    // `normalized`. Recorded with the log switched off too; a failed
+    // calculation leaves the steps before it.
+    void SetPartLog(std::vector<ReducedPart>* parts, std::string* normalized = nullptr)
+    {
+        FParts = parts;
+        FPartText = normalized;
+    }
     // With the reading on: the expression fully bracketed as the calculation
     // read it, when it succeeded; empty otherwise.
     const std::string& Reading() const { return FReading; }
@@ -311,6 +321,8 @@ private:
                          Change& change) const;
     // Records the stretch a step consumed for the reading.
     void AddToReading(const TOp& top, uint32_t p, const Change& change);
+    // Records the step under way in the part log.
+    void AddPart(int op, uint32_t p, const Change& change);
     bool Cancelling();
     // Whether `op` cannot read `text` as its operand.
     bool Rejects(const TOp& op, const std::string& text) const;
@@ -372,6 +384,8 @@ private:
     std::string FReadText;
     ReadingTree FReadingTree;
     std::string FReading;
+    std::vector<ReducedPart>* FParts = nullptr;
+    std::string* FPartText = nullptr;
     const std::atomic<bool>* FCancel = nullptr;
     bool FCancelled = false;
     // With changes recorded: where the previous logged line placed each

@@ -97,6 +97,7 @@ std::string TCal::Calculate(const std::string& expression)
             ~Release() { text.reset(); }
         } release{FText};
         if (FReadingOn) FReadText = normalized;
+        if (FParts && FPartText) *FPartText = normalized;
         FText = std::make_unique<LiveText>(std::move(normalized), FTable, ArgumentSeparator());
         if (!Evaluate(0, FText->Size(), &result, {})) {
             result = "Error";
@@ -184,6 +185,7 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
         if (!reduced) return false;
         if (change.Start == lo) lo = change.Slot;
         if (FReadingOn) AddToReading(top, p, change);
+        if (FParts) AddPart(op, p, change);
         LogStep(change);
     }
 

@@ -74,4 +74,10 @@ void TCal::AddToReading(const TOp& top, uint32_t p, const Change& change)
         FReadingTree.Add(ReadingTree::Kind::Brackets, from, to, p, 0, {});
 }
 
+void TCal::AddPart(int op, uint32_t p, const Change& change)
+{
+    const auto [from, to] = FText->Extent(change.Slot, change.Slot + 1);
+    FParts->push_back({from, to, p, op, std::string(FText->SlotText(change.Slot))});
+}
+
 }  // namespace tarvex

@@ -212,6 +212,69 @@
     </message>
 </context>
 <context>
+    <name>Check</name>
+    <message>
+        <source>This line has no value: %1</source>
+        <translation>Diese Zeile hat keinen Wert: %1</translation>
+    </message>
+    <message>
+        <source>%1 was done before its turn</source>
+        <translation>%1 wurde zu früh gerechnet</translation>
+    </message>
+    <message>
+        <source>Equal strength goes left to right: %1 first</source>
+        <translation>Gleich starke Rechenzeichen: von links nach rechts, zuerst %1</translation>
+    </message>
+    <message>
+        <source>%1 comes before %2: %3 first</source>
+        <translation>%1 kommt vor %2: zuerst %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3: the sign is wrong</source>
+        <translation>%1 ist %2, nicht %3: das Vorzeichen stimmt nicht</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3</source>
+        <translation>%1 ist %2, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 became %2, but no step changes it</source>
+        <translation>Aus %1 wurde %2, obwohl kein Schritt es ändert</translation>
+    </message>
+    <message>
+        <source>The line before has no value: %1</source>
+        <translation>Die Zeile davor hat keinen Wert: %1</translation>
+    </message>
+    <message>
+        <source>This line does not follow from the one before; next comes %1</source>
+        <translation>Diese Zeile folgt nicht aus der vorigen; als Nächstes kommt %1</translation>
+    </message>
+    <message>
+        <source>This line does not follow from the one before</source>
+        <translation>Diese Zeile folgt nicht aus der vorigen</translation>
+    </message>
+    <message>
+        <source>One correct step</source>
+        <translation>Ein richtiger Schritt</translation>
+    </message>
+    <message>
+        <source>%1 correct steps in one line</source>
+        <translation>%1 richtige Schritte in einer Zeile</translation>
+    </message>
+    <message>
+        <source>The same value, but not a step of this calculation</source>
+        <translation>Derselbe Wert, aber kein Schritt dieser Rechnung</translation>
+    </message>
+    <message>
+        <source>The working stops before its result, %1</source>
+        <translation>Die Rechnung hört vor ihrem Ergebnis %1 auf</translation>
+    </message>
+    <message>
+        <source>The working ends with %1, but the result is %2</source>
+        <translation>Die Rechnung endet mit %1, das Ergebnis ist aber %2</translation>
+    </message>
+</context>
+<context>
     <name>Export</name>
     <message>
         <source>Working</source>
@@ -798,6 +861,30 @@
     <message>
         <source>--format writes the working; it cannot be used with --result or --json.</source>
         <translation>--format schreibt den Rechenweg; es geht nicht zusammen mit --result oder --json.</translation>
+    </message>
+    <message>
+        <source>line %1 of %2</source>
+        <translation>Zeile %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1: longer than %2 bytes, not checked</source>
+        <translation>%1: länger als %2 Bytes, nicht geprüft</translation>
+    </message>
+    <message>
+        <source>%1: read error: %2</source>
+        <translation>%1: Lesefehler: %2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>Check learners&apos; workings: each FILE (standard input without one) holds workings separated by blank lines, the expression first, then the learner&apos;s lines; each line is marked and a wrong one explained.</source>
+        <translation>Rechenwege von Lernenden prüfen: jede DATEI (ohne DATEI die Standardeingabe) enthält Rechenwege, durch Leerzeilen getrennt, zuerst der Ausdruck, dann die Zeilen der Lernenden; jede Zeile wird markiert und eine falsche erklärt.</translation>
+    </message>
+    <message>
+        <source>--check cannot be used with --result or --explain.</source>
+        <translation>--check kann nicht mit --result oder --explain verwendet werden.</translation>
     </message>
 </context>
 <context>

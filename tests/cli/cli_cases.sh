@@ -329,6 +329,42 @@ changes)
   engine_records_changes || skip "the engine records no changes yet"
   expect 0 '{"expression":"1+2*3","result":"7","steps":["  1+2*3","= 1 + 6","= 7"],"error":false,"changes":[null,{"op":"*","at":[6,7]},{"op":"+","at":[2,3]}],"reason":null,"span":null,"reading":"1 + (2 * 3)","rules":[null,{"rule":"multiply","operands":["2","3"],"value":"6","why":"stronger"},{"rule":"add","operands":["1","6"],"value":"7","why":"only"}],"explanations":[null,"Multiply 2 by 3 → 6 (* before +)","Add 1 and 6 → 7"]}' -- --json '1+2*3'
   ;;
+check)
+  # Three workings of a class's typical mistakes (precedence, left to right,
+  # a sign slip), written with Unicode operators, in text and in JSON.
+  golden=$(dirname "$0")/golden
+  expect 1 "$(cat "$golden/check-class.out")" -- --check "$golden/check-class.txt"
+  expect 1 "$(cat "$golden/check-class.json")" -- --check --json "$golden/check-class.txt"
+  # A right working: one step, two at once, a shortcut of the same value.
+  stdin_text='2*3+4*5\n= 6 + 4*5\n26\n\n1+2*3\n= 6+1\n= 7\n' expect 0 \
+    $'   2*3+4*5\n✓  = 6 + 4*5\n✓2 26\n\n   1+2*3\n≈  = 6+1\n✓  = 7' -- --check
+  # ASCII marks where the locale is not UTF-8; "-" is standard input.
+  out=$(printf '8+5\n12\n' | LC_ALL=C "$cli" --check -); status=$?
+  [ "$status" = 1 ] || fail "ASCII run: status $status"
+  [ "$out" = $'   8+5\nx  12\n     8 + 5 is 13, not 12\n     The working ends with 12, but the result is 13' ] || fail "ASCII marks: $(printf '%q' "$out")"
+  # Marks and sentences in colour.
+  stdin_text='8+5\n12\n' expect 1 \
+    $'   8+5\n\e[31m✗ \e[0m 12\n     \e[31m8 + 5 is 13, not 12\e[0m\n     \e[33mThe working ends with 12, but the result is 13\e[0m' -- --check --color=always
+  # A working that stops before its result; a line with no value.
+  stdin_text='1+2*3\n1+6\n' expect 1 $'   1+2*3\n✓  1+6\n     The working stops before its result, 7' -- --check
+  stdin_text='1+2\n1/0\n' expect 1 \
+    '{"expression":"1+2","result":"3","lines":[{"text":"1/0","verdict":"wrong","mistake":"unreadable","expected":"3","explanation":"This line has no value: division by zero"}],"first_wrong":0,"complete":false}' -- --check --json
+  expect 2 '' -- --check -r
+  # A file that cannot be read: the others are still checked, status 3.
+  work=$(mktemp -d)
+  printf '1+1\n2\n' >"$work/right.txt"
+  out=$("$cli" --check "$work/missing.txt" "$work/right.txt" 2>"$work/err"); status=$?
+  [ "$status" = 3 ] || fail "missing file: status $status"
+  [ "$out" = $'   1+1\n✓  2' ] || fail "after a missing file: $out"
+  grep -q "missing.txt: No such file or directory" "$work/err" || fail "missing file: $(cat "$work/err")"
+  expect 3 '' -- --check "$work"
+  rm -rf "$work"
+  if locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
+    out=$(printf '1,5*2+1\n= 3 + 1\n= 5\n' | env -u LANGUAGE LC_ALL=de_DE.UTF-8 "$cli" --check)
+    [ "$out" = $'   1,5*2+1\n✓  = 3 + 1\n✗  = 5\n     3 + 1 ist 4, nicht 5\n     Die Rechnung endet mit 5, das Ergebnis ist aber 4' ] ||
+      fail "German: $(printf '%q' "$out")"
+  fi
+  ;;
 *) fail "unknown case" ;;
 esac
 echo "PASS [$case_name]"
