@@ -67,7 +67,8 @@ void TCal::AddToReading(const TOp& top, uint32_t p, const Change& change)
     const auto [from, to] = FText->Extent(change.Slot, change.Slot + 1);
     const auto nameLength = static_cast<uint32_t>(top.Name.size());
     if (top.Kind == OpKind::Operator)
-        FReadingTree.Add(ReadingTree::Kind::Operator, from, to, p, nameLength, top.Shown());
+        FReadingTree.Add(top.Rule == StepRule::Not ? ReadingTree::Kind::Prefix : ReadingTree::Kind::Operator, from, to,
+                         p, nameLength, top.Shown());
     else if (top.Function)
         FReadingTree.Add(ReadingTree::Kind::Function, from, to, p, nameLength, top.Name);
     else

@@ -36,7 +36,11 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
         bool bare;          // fills its place: no brackets of its own
         bool wrapsLeft;     // its left operand is signed and bracketed
         bool wrapsRight;
+        bool silent;        // inside the left side a prefix drops: not shown
     };
+    auto isOperator = [](Kind k) { return k == Kind::Operator || k == Kind::Prefix; };
+    // Up to here the text is the left side a prefix drops.
+    uint32_t silentTo = 0;
     std::vector<Open> open;
     std::string out;
     out.reserve(text.size() + text.size() / 2);
@@ -56,7 +60,8 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
             const bool endsArgument = p.to + 1 == q.to || text[p.to] == argSeparator;
             return startsArgument && endsArgument;
         }
-        case Kind::Operator: return false;
+        case Kind::Operator:
+        case Kind::Prefix: return false;
         }
         return false;
     };
@@ -64,7 +69,9 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
     for (uint32_t x = 0; x <= size; ++x) {
         while (!open.empty() && open.back().part->to == x) {
             const Open& o = open.back();
-            if (o.part->kind == Kind::Operator) {
+            if (o.silent) {
+                // nothing of it was shown
+            } else if (isOperator(o.part->kind)) {
                 if (o.wrapsRight) out += ')';
                 if (!o.bare) out += ')';
             } else if (o.part->kind == Kind::Function) {
@@ -75,8 +82,13 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
         if (x == size) break;
         while (next < FParts.size() && FParts[next].from == x) {
             const Part& p = FParts[next++];
-            Open o{&p, fills(p), false, false};
-            if (p.kind == Kind::Operator) {
+            Open o{&p, fills(p), false, false, x < silentTo};
+            if (o.silent) {
+                // within a dropped left side
+            } else if (p.kind == Kind::Prefix) {
+                if (!o.bare) out += '(';
+                silentTo = std::max(silentTo, p.at);
+            } else if (p.kind == Kind::Operator) {
                 if (!o.bare) out += '(';
                 if (p.from < p.at && IsSign(text[p.from]) && !partStartsAt(x)) {
                     out += '(';
@@ -91,12 +103,12 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
             }
             open.push_back(o);
         }
-        if (x < skipTo) continue;
+        if (x < skipTo || x < silentTo) continue;
         Open* top = open.empty() ? nullptr : &open.back();
         const Part* p = top ? top->part : nullptr;
-        if (p && p->kind == Kind::Operator && x == p->at) {
+        if (p && isOperator(p->kind) && x == p->at) {
             if (top->wrapsLeft) out += ')';
-            if (p->from < p->at) out += ' ';
+            if (p->kind == Kind::Operator && p->from < p->at) out += ' ';
             out.append(FShown[p->shown]);
             out += ' ';
             skipTo = x + p->nameLength;
@@ -106,7 +118,7 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
             }
             continue;
         }
-        if (p && p->kind != Kind::Operator && x + 1 == p->to) continue;  // its closing bracket
+        if (p && !isOperator(p->kind) && x + 1 == p->to) continue;  // its closing bracket
         out += text[x];
         if (p && p->kind == Kind::Function && text[x] == argSeparator) out += ' ';
     }

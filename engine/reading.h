@@ -14,7 +14,9 @@ namespace tarvex {
 
 class ReadingTree {
 public:
-    enum class Kind : uint8_t { Operator, Function, Brackets };
+    // A prefix is an operator that reads its right operand only ("not"):
+    // whatever stands on its left is dropped, and so it is in the reading.
+    enum class Kind : uint8_t { Operator, Prefix, Function, Brackets };
 
     void Clear()
     {

@@ -176,6 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"PI*2", "3.1415926 * 2"},
                       ReadingCase{"not 1<2 or TRUE", "(not (1 < 2)) or true"},
                       ReadingCase{"1<2 and 2<3", "(1 < 2) and (2 < 3)"},
+                      // "not" reads its right operand only: what stands on its
+                      // left is dropped, brackets and all.
+                      ReadingCase{"5 not 0", "not 0"}, ReadingCase{"(1+2)) not 3", "not 3"},
+                      ReadingCase{"1 and 5 not 0", "1 and (not 0)"},
                       ReadingCase{"Max(1,5;2)*2", "max(1,5; 2) * 2", ','}));
 
 TEST(Reading, IsMadeWithoutALog)
