@@ -243,9 +243,6 @@ private:
         uint32_t Slot = 0;             // where the value it produced stands
         std::size_t ValueLength = 0;
         std::size_t ReducedLength = 0; // length of the text it replaced, in the whole text before it
-        // With explanations: what the step did (kept apart, so that a step
-        // without one carries no more than a pointer).
-        std::unique_ptr<StepExplanation> Explained;
     };
     // Where a logged line shows an operator it spaced: the operator's offset
     // and length in the whole text, its offset and length in the line.
@@ -309,16 +306,14 @@ private:
     // Whether the step under way is explained: explanations are on and the
     // log budget still lasts.
     bool Explaining() const { return FExplaining && FLeftOut == 0; }
-    // What the step did: brackets dropped around the value in change's slot,
-    // the function `fn` applied to `operands`, or the operator `op` applied to
-    // FLeft and FRight, whose operands span [from, to) of the stretch
-    // [lo, hi). Kept out of the reduction's own code, which runs for every
-    // step with or without them.
-    void ExplainBrackets(Change& change) const;
-    void ExplainFunction(const TOp& fn, std::vector<std::string> operands, const std::string& value,
-                         Change& change) const;
-    void ExplainOperator(const TOp& op, uint32_t from, uint32_t to, uint32_t lo, uint32_t hi, const std::string& value,
-                         Change& change) const;
+    // What the step under way did, into FExplained: brackets dropped around
+    // the value in change's slot, the function `fn` applied to `operands`, or
+    // the operator `op` applied to FLeft and FRight, whose operands span
+    // [from, to) of the stretch [lo, hi). Kept out of the reduction's own
+    // code, which runs for every step with or without them.
+    void ExplainBrackets(const Change& change);
+    void ExplainFunction(const TOp& fn, std::vector<std::string> operands, const std::string& value);
+    void ExplainOperator(const TOp& op, uint32_t from, uint32_t to, uint32_t lo, uint32_t hi, const std::string& value);
     // Records the stretch a step consumed for the reading.
     void AddToReading(const TOp& top, uint32_t p, const Change& change);
     // Records the step under way in the part log.
@@ -328,7 +323,7 @@ private:
     bool Rejects(const TOp& op, const std::string& text) const;
 
     // --- step log
-    void LogStep(Change& change);
+    void LogStep(const Change& change);
     void EmitLine(std::string line, const StepChange* change);
     // "= " and the whole text with its operators spaced, "Subtract" shown as
     // "-"; `spaced` gets where each spaced operator went.
@@ -379,6 +374,8 @@ private:
     bool FRecording = false;
     bool FExplaining = false;
     bool FReadingOn = false;
+    // With explanations: what the step under way did, until its line takes it.
+    std::optional<StepExplanation> FExplained;
     // With explanations: the normalized text, the stretches its steps
     // consumed, and the reading made of them at the end.
     std::string FReadText;

@@ -76,6 +76,7 @@ std::string TCal::Calculate(const std::string& expression)
     FReadingOn = FReadingWanted;
     FReadingTree.Clear();
     FReading.clear();
+    FExplained.reset();
     if (FLogging) EmitLine("  " + expression, nullptr);
     std::string normalized = Normalize(expression, FRecording ? &FOrigins : nullptr);
     std::string result;
@@ -311,7 +312,7 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
     change.Op = fn.Name;
     change.Start = p;
     change.ValueLength = value.size();
-    if (Explaining()) ExplainFunction(fn, std::move(operands), value, change);
+    if (Explaining()) ExplainFunction(fn, std::move(operands), value);
     // The arguments were reduced in place, so the call is only as long as
     // it now stands; measured only when a log line will record it.
     if (FRecording && FLeftOut == 0) change.ReducedLength = FText->TextLength(p, q + 1);
@@ -360,7 +361,7 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
     change.Op = o.Shown();
     change.Start = from;
     change.ValueLength = value.size();
-    if (Explaining()) ExplainOperator(o, from, to, lo, hi, value, change);
+    if (Explaining()) ExplainOperator(o, from, to, lo, hi, value);
     change.ReducedLength = FLeft.size() + o.Name.size() + FRight.size();
     change.Slot = FText->Replace(from, to, std::move(value), false);
     return true;

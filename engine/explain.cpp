@@ -6,21 +6,18 @@
 
 namespace tarvex {
 
-void TCal::ExplainBrackets(Change& change) const
+void TCal::ExplainBrackets(const Change& change)
 {
-    change.Explained = std::make_unique<StepExplanation>();
-    StepExplanation& step = *change.Explained;
+    StepExplanation& step = FExplained.emplace();
     step.Rule = StepRule::Brackets;
     step.Value = FText->SlotText(change.Slot);
     step.Operands.push_back(step.Value);
     step.Why = StepWhy::Brackets;
 }
 
-void TCal::ExplainFunction(const TOp& fn, std::vector<std::string> operands, const std::string& value,
-                           Change& change) const
+void TCal::ExplainFunction(const TOp& fn, std::vector<std::string> operands, const std::string& value)
 {
-    change.Explained = std::make_unique<StepExplanation>();
-    StepExplanation& step = *change.Explained;
+    StepExplanation& step = FExplained.emplace();
     step.Rule = StepRule::Function;
     step.Function = fn.Name;
     step.Operands = std::move(operands);
@@ -29,10 +26,9 @@ void TCal::ExplainFunction(const TOp& fn, std::vector<std::string> operands, con
 }
 
 void TCal::ExplainOperator(const TOp& op, uint32_t from, uint32_t to, uint32_t lo, uint32_t hi,
-                           const std::string& value, Change& change) const
+                           const std::string& value)
 {
-    change.Explained = std::make_unique<StepExplanation>();
-    StepExplanation& step = *change.Explained;
+    StepExplanation& step = FExplained.emplace();
     step.Rule = op.Rule;
     // "not" reads its right operand only.
     if (op.Rule != StepRule::Not) step.Operands.push_back(FLeft);

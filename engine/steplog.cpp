@@ -98,7 +98,7 @@ std::size_t TCal::LineLength(std::string_view whole, std::size_t limit) const
     return length;
 }
 
-void TCal::LogStep(Change& change)
+void TCal::LogStep(const Change& change)
 {
     if (!FLogging) return;
     // Past the budget the steps are only counted: a line costs as much as
@@ -129,7 +129,8 @@ void TCal::LogStep(Change& change)
     StepChange c;
     if (record) {
         c.Op = change.Op;
-        if (change.Explained) c.Explanation = std::move(*change.Explained);
+        c.Explanation = std::move(FExplained);
+        FExplained.reset();
         c.From = LineOffset(spaced, at);
         c.To = c.From + change.ValueLength;
         const std::size_t last = at + change.ReducedLength - 1;
