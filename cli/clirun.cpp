@@ -157,8 +157,8 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
     if (*format != ExportFormat::Text && (parser.isSet(resultOption) || parser.isSet(jsonOption)))
         return usageError(QCoreApplication::translate("tarvex-cli", "--format writes the working; it cannot be used with --result or --json."));
     const bool check = parser.isSet(checkOption);
-    if (check && (parser.isSet(resultOption) || parser.isSet(explainOption)))
-        return usageError(QCoreApplication::translate("tarvex-cli", "--check cannot be used with --result or --explain."));
+    if (check && (parser.isSet(resultOption) || parser.isSet(explainOption) || *format != ExportFormat::Text))
+        return usageError(QCoreApplication::translate("tarvex-cli", "--check cannot be used with --result, --explain or --format."));
     const QString when = parser.value(colourOption);
     ColourWhen colourWhen = ColourWhen::Auto;
     if (when == u"always") colourWhen = ColourWhen::Always;

@@ -883,8 +883,8 @@
         <translation>Rechenwege von Lernenden prüfen: jede DATEI (ohne DATEI die Standardeingabe) enthält Rechenwege, durch Leerzeilen getrennt, zuerst der Ausdruck, dann die Zeilen der Lernenden; jede Zeile wird markiert und eine falsche erklärt.</translation>
     </message>
     <message>
-        <source>--check cannot be used with --result or --explain.</source>
-        <translation>--check kann nicht mit --result oder --explain verwendet werden.</translation>
+        <source>--check cannot be used with --result, --explain or --format.</source>
+        <translation>--check kann nicht mit --result, --explain oder --format verwendet werden.</translation>
     </message>
 </context>
 <context>

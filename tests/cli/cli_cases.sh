@@ -350,6 +350,7 @@ check)
   stdin_text='1+2\n1/0\n' expect 1 \
     '{"expression":"1+2","result":"3","lines":[{"text":"1/0","verdict":"wrong","mistake":"unreadable","expected":"3","explanation":"This line has no value: division by zero"}],"first_wrong":0,"complete":false}' -- --check --json
   expect 2 '' -- --check -r
+  expect 2 '' -- --check --format=html
   # A file that cannot be read: the others are still checked, status 3.
   work=$(mktemp -d)
   printf '1+1\n2\n' >"$work/right.txt"
