@@ -123,12 +123,12 @@ std::vector<Token> Tokens(std::string_view line, char sep)
 
 class MathLine {
 public:
-    MathLine(std::string& out, std::string_view line, std::size_t from, std::size_t to, char sep)
-        : out_(out), line_(line), from_(from), to_(to), sep_(sep), tokens_(Tokens(line, sep))
+    MathLine(std::string& out, std::string_view line, std::size_t from, std::size_t to, char sep, std::size_t wrap)
+        : out_(out), line_(line), from_(from), to_(to), sep_(sep), wrap_(wrap), tokens_(Tokens(line, sep))
     {
     }
 
-    void Write() { Range(0, tokens_.size()); }
+    void Write() { Range(0, tokens_.size(), true); }
 
 private:
     bool Bold(const Token& t) const { return from_ < to_ && t.begin < to_ && t.end > from_; }
@@ -156,20 +156,38 @@ private:
         return end;
     }
 
-    void Range(std::size_t begin, std::size_t end)
+    // Tokens begin..end; top is the line itself, where its row may break,
+    // rather than a power's operand.
+    void Range(std::size_t begin, std::size_t end, bool top)
     {
         bool base = false;  // something stands before a "^" to carry its power
         for (std::size_t i = begin; i < end; ++i) {
             const Token& t = tokens_[i];
+            if (t.kind == Tok::Space) continue;
+            // A row breaks before an operator once it is wrap_ long, and
+            // before anything once it is twice that.
+            if (top) Break(t.begin, t.kind == Tok::Op && Text(t) != "," && Text(t) != ";");
+            if (top && wrap_ && t.end - t.begin > wrap_ && t.kind != Tok::Op) {
+                Pieces(t);
+                base = true;
+                continue;
+            }
             switch (t.kind) {
             case Tok::Space: continue;
             case Tok::Caret: {
                 const std::size_t stop = OperandEnd(i + 1, end);
+                // An operand too long for one row follows the caret on the
+                // line, where its row can break.
+                if (top && wrap_ && stop > i + 1 && tokens_[stop - 1].end - tokens_[i + 1].begin > wrap_) {
+                    out_ += "\\text{\\textasciicircum{}}";
+                    base = false;
+                    continue;
+                }
                 // A power of a power, or a power of nothing, gets an empty
                 // base of its own: TeX refuses a double superscript.
                 if (!base) out_ += "{}";
                 out_ += "^{";
-                Range(i + 1, stop);
+                Range(i + 1, stop, false);
                 out_ += '}';
                 base = false;
                 i = stop - 1;
@@ -197,6 +215,45 @@ private:
                 base = true;
                 continue;
             }
+        }
+    }
+
+    // Starts a row of its own, indented, for what stands at column `at`
+    // once the row so far is wrap_ long (where a row reads well broken, as
+    // before an operator) or twice that (anywhere else).
+    void Break(std::size_t at, bool goodPlace)
+    {
+        if (!wrap_ || at < rowStart_ + (goodPlace ? wrap_ : 2 * wrap_)) return;
+        out_ += " \\\\\n&\\quad ";
+        rowStart_ = at;
+    }
+
+    // A token longer than a row (a long number, word or run of typed
+    // characters), in pieces on rows of their own; no piece is split inside
+    // a character of the text.
+    void Pieces(const Token& t)
+    {
+        for (std::size_t at = t.begin; at < t.end; at += wrap_) {
+            Break(at, true);
+            const Token piece{t.kind, at, std::min(t.end, at + wrap_)};
+            const bool bold = Bold(piece);
+            if (t.kind == Tok::Number) {
+                Wrapped(piece, "\\mathbf{", [&] { Digits(piece); });
+                continue;
+            }
+            out_ += bold ? "\\textbf{" : "\\text{";
+            AppendLatexText(out_, FromEngineText(Text(piece)));
+            out_ += '}';
+        }
+    }
+
+    // A number's characters as they stand, the decimal comma as a
+    // character rather than punctuation.
+    void Digits(const Token& t)
+    {
+        for (char c : Text(t)) {
+            if (c == ',') out_ += "{,}";
+            else out_ += c;
         }
     }
 
@@ -241,6 +298,8 @@ private:
     std::size_t from_;
     std::size_t to_;
     char sep_;
+    std::size_t wrap_;           // the columns of a row; 0: one row, however long
+    std::size_t rowStart_ = 0;  // the column the row being written starts at
     std::vector<Token> tokens_;
 };
 
@@ -273,9 +332,10 @@ const char* Escape(char16_t c, const auto& table)
 
 }  // namespace
 
-void AppendLatexMath(std::string& out, std::string_view line, std::size_t from, std::size_t to, char decimalSeparator)
+void AppendLatexMath(std::string& out, std::string_view line, std::size_t from, std::size_t to, char decimalSeparator,
+                     std::size_t wrap)
 {
-    MathLine(out, line, from, to, decimalSeparator).Write();
+    MathLine(out, line, from, to, decimalSeparator, wrap).Write();
 }
 
 void AppendLatexText(std::string& out, QStringView text)
@@ -323,10 +383,22 @@ std::string LatexRows::Row(std::string_view line, std::size_t from, std::size_t 
     // alignment point, so that the chain lines up on it.
     std::string row = first_ ? "& " : " \\\\\n& ";
     first_ = false;
-    AppendLatexMath(row, line, from, to, sep_);
-    if (!note.isEmpty()) {
+    AppendLatexMath(row, line, from, to, sep_, wrap_);
+    // The words broken at their spaces into rows of a little more than
+    // wrap_ characters (a word longer than that split).
+    qsizetype start = 0;
+    while (start < note.size()) {
+        qsizetype end = note.size();
+        // Words are narrower than a formula's signs and their spaces.
+        const qsizetype columns = qsizetype(wrap_ + wrap_ / 4);
+        if (wrap_ && end - start > columns) {
+            const qsizetype space = note.lastIndexOf(u' ', start + columns);
+            end = space > start ? space + 1 : start + columns;
+            if (note[end - 1].isHighSurrogate()) --end;
+        }
         row += " \\\\\n&\\qquad ";
-        AppendLatexSentence(row, note);
+        AppendLatexSentence(row, note.mid(start, end - start));
+        start = end;
     }
     return row;
 }

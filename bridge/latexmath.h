@@ -16,7 +16,11 @@ namespace tarvex {
 // words and truth values as \text, a power as a superscript, a number's
 // exponent as a power of ten. The characters from..to (the value the step
 // produced) are bold. Anything else stands in \text, escaped.
-void AppendLatexMath(std::string& out, std::string_view line, std::size_t from, std::size_t to, char decimalSeparator);
+// With wrap, the line is set on rows of about wrap columns each (a row of
+// an aligned chain, the rows after the first indented): a row TeX cannot
+// break may be no wider than its largest dimension, and should fit a page.
+void AppendLatexMath(std::string& out, std::string_view line, std::size_t from, std::size_t to, char decimalSeparator,
+                     std::size_t wrap = 0);
 
 // Appends `text` for LaTeX's text mode (inside \text{} or a paragraph):
 // every character that TeX would read as a command, a group, a comment, a
@@ -33,12 +37,15 @@ void AppendLatexSentence(std::string& out, QStringView sentence);
 // their own.
 class LatexRows {
 public:
-    explicit LatexRows(char decimalSeparator) : sep_(decimalSeparator) {}
+    // With wrap, each line and each sentence is set on rows of about wrap
+    // columns (see AppendLatexMath).
+    explicit LatexRows(char decimalSeparator, std::size_t wrap = 0) : sep_(decimalSeparator), wrap_(wrap) {}
     // The row of one line, with the break after the row before it.
     std::string Row(std::string_view line, std::size_t from, std::size_t to, QStringView note);
 
 private:
     char sep_;
+    std::size_t wrap_;
     bool first_ = true;
 };
 

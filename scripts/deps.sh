@@ -21,6 +21,10 @@ TARVEX_PACKAGES=(
   # Node.js, a CommonMark parser with math blocks, a strict HTML parser,
   # and poppler's PDF reader and renderer.
   nodejs libjs-katex python3 python3-markdown-it python3-mdit-py-plugins python3-html5lib poppler-utils
+  # pdflatex, which compiles the saved LaTeX documents: the base set holds
+  # all they use (article, fontenc, inputenc, amsmath; T1 fonts it makes
+  # itself where no scalable ones are installed).
+  texlive-latex-base
 )
 
 # Locales the tests run tarvex-cli under besides C: one whose decimal

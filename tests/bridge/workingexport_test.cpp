@@ -113,9 +113,60 @@ TEST(LatexForm, IsAnAlignedChainWithItsWordsOnRowsOfTheirOwn)
 TEST(LatexForm, DocumentCompilesWithAmsmathAlone)
 {
     const std::string tex = Written(ExportFormat::Latex, kWorking, true);
-    EXPECT_EQ(tex.rfind("\\documentclass{article}\n", 0), 0u);
+    EXPECT_EQ(tex.rfind("\\documentclass[fleqn]{article}\n", 0), 0u);
     EXPECT_NE(tex.find("\\usepackage{amsmath}\n"), std::string::npos);
     EXPECT_NE(tex.find("Result: $\\mathbf{7}$\n\\end{document}\n"), std::string::npos);
+}
+
+// TeX keeps a display whole in memory, so a long chain is set as displays
+// of a bounded size, one after another, each a chain of its own; the block
+// to paste stays one display.
+TEST(LatexForm, LongDocumentIsSetAsDisplaysOfBoundedSize)
+{
+    std::vector<Line> lines(2000, Line{"= 1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1", 2, 3, {}});
+    const std::string tex = Written(ExportFormat::Latex, lines, true);
+    std::size_t displays = 0;
+    for (std::size_t at = tex.find("\\begin{align*}\n"); at != std::string::npos;
+         at = tex.find("\\begin{align*}\n", at + 1)) {
+        const std::size_t end = tex.find("\\end{align*}\n", at);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_LT(end - at, 20u * 1024) << "display " << displays;
+        // Each display starts a chain of its own: no row break before its
+        // first row.
+        EXPECT_EQ(tex.compare(at + 15, 3, "& ="), 0) << tex.substr(at, 40);
+        ++displays;
+    }
+    EXPECT_GT(displays, 3u);
+    EXPECT_EQ(Written(ExportFormat::Latex, lines).find("\\begin{align*}", 1), std::string::npos);
+}
+
+// TeX breaks no row of a display, and stops at one wider than it can
+// measure: a document sets a long line, a long run of typed text and long
+// words on rows of bounded length, breaking before an operator where it
+// can; the block to paste keeps one row a line.
+TEST(LatexForm, LongLinesAreSetOnRowsOfBoundedLength)
+{
+    std::string sum = "= 2";
+    for (int i = 0; i < 400; ++i) sum += "+1";
+    const std::vector<Line> lines = {{"  " + std::string(300, '{') + "+" + std::string(300, 'x'), 0, 0,
+                                      QString(400, u'w') + QStringLiteral(" and ") + QString(40, u'v')},
+                                     {sum, 2, 3, {}}};
+    const std::string tex = Written(ExportFormat::Latex, lines, true);
+    const std::size_t begin = tex.find("\\begin{align*}\n") + 15;
+    const std::string chain = tex.substr(begin, tex.find("\n\\end{align*}") - begin);
+    std::size_t rows = 0;
+    for (std::size_t at = 0; at <= chain.size(); ++rows) {
+        const std::size_t end = std::min(chain.find(" \\\\\n", at), chain.size());
+        const std::string row = chain.substr(at, end - at);
+        // An escaped brace is two characters, a piece of text 7 more.
+        EXPECT_LT(row.size(), 250u) << row;
+        at = end + 4;
+    }
+    EXPECT_GT(rows, 12u);
+    EXPECT_NE(chain.find(" \\\\\n&\\quad +1+1"), std::string::npos) << "no break before an operator";
+    EXPECT_NE(chain.find("=\\mathbf{2}+1"), std::string::npos);
+    EXPECT_NE(chain.find("w and vvvv"), std::string::npos);
+    EXPECT_EQ(Written(ExportFormat::Latex, lines).find("\\quad "), std::string::npos);
 }
 
 TEST(MarkdownForm, FenceOutgrowsEveryRunOfBackticks)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Writes the working of one expression, explained, as the window's Save
-// Working writes it, to each file named (the suffix picks the form):
+// Working writes it, in the locale's language, to each file named (the
+// suffix picks the form):
 //   export_sample EXPRESSION FILE...
 // The sample exports under docs/examples are made with it.
 #include <QGuiApplication>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "bridge/enginetext.h"
+#include "bridge/translations.h"
 #include "ui/calculation.h"
 #include "ui/exportedworking.h"
 #include "ui/workingfile.h"
@@ -18,6 +20,8 @@ int main(int argc, char** argv)
     // PDF pages need fonts, not a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The words in the locale's language, as the window writes them.
+    tarvex::InstallTranslations();
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         std::fputs("usage: export_sample EXPRESSION FILE...\n", stderr);

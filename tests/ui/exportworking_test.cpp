@@ -197,7 +197,7 @@ void ExportWorkingTest::saveWritesEachForm_data()
     QTest::addColumn<QByteArray>("end");
     QTest::newRow("text") << "w.txt" << QByteArray("  ").append(kExample2) << QByteArray("\n");
     QTest::newRow("Markdown") << "w.md" << QByteArray("# Working\n\n$$\n") << QByteArray("**Result:** 15\n");
-    QTest::newRow("LaTeX") << "w.tex" << QByteArray("\\documentclass{article}") << QByteArray("\\end{document}\n");
+    QTest::newRow("LaTeX") << "w.tex" << QByteArray("\\documentclass[fleqn]{article}") << QByteArray("\\end{document}\n");
     QTest::newRow("HTML") << "w.html" << QByteArray("<!DOCTYPE html>\n<html lang=\"en\">") << QByteArray("</html>\n");
     QTest::newRow("PDF") << "w.pdf" << QByteArray("%PDF-") << QByteArray("%%EOF\n");
 }
