@@ -3,7 +3,6 @@
 #include "ui/exportedworking.h"
 
 #include <QLocale>
-#include <string>
 
 #include "bridge/enginetext.h"
 #include "ui/workingview.h"
@@ -29,20 +28,10 @@ bool WriteWorking(const TExportedWorking& working, ExportFormat format, const Ex
         const TColumns value = working.lines->Value(i);
         writer->Line(working.lines->Line(i), std::size_t(value.from), std::size_t(value.to), working.Note(i));
         if (writer->Failed()) return false;
-        if (progress) progress->lines.store(i + 1, std::memory_order_relaxed);
+        if (progress) progress->lines.fetch_add(1, std::memory_order_relaxed);
     }
     writer->End(ToEngineText(working.result));
     return !writer->Failed();
-}
-
-QString WorkingAsText(const TExportedWorking& working, ExportFormat format)
-{
-    std::string text;
-    WriteWorking(working, format, WindowExportOptions(working, false), [&text](std::string_view part) {
-        text.append(part);
-        return true;
-    });
-    return QString::fromStdString(text);
 }
 
 ExportOptions WindowExportOptions(const TExportedWorking& working, bool document)

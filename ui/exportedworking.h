@@ -35,16 +35,15 @@ TExportedWorking ExportedWorking(const TWorkingView& view, const QString& result
 // thread that writes it.
 struct TExportProgress {
     std::atomic<bool> cancel{false};
-    std::atomic<qsizetype> lines{0};  // lines written so far
+    // Lines written so far, counted on over each pass of an export that
+    // writes the working more than once.
+    std::atomic<qsizetype> lines{0};
 };
 
 // Writes the working to sink in format; false when the sink failed or the
 // export was cancelled.
 bool WriteWorking(const TExportedWorking& working, ExportFormat format, const ExportOptions& options,
                   const ExportSink& sink, TExportProgress* progress = nullptr);
-
-// The working written whole into a string, for the clipboard.
-QString WorkingAsText(const TExportedWorking& working, ExportFormat format);
 
 // The options the window's exports are written with: the locale's language.
 ExportOptions WindowExportOptions(const TExportedWorking& working, bool document);

@@ -241,14 +241,18 @@ void TFmTarvex::ConnectCommands()
     // The working on show, as the commands that take it out of the window
     // find it.
     auto current = [this] { return ExportedWorking(*mmoRet, lblRet->Result(), LocaleDecimalSeparator()); };
-    on(TAct::CopyWorking, [current] { CopyWorking(current()); });
-    on(TAct::CopyMarkdown, [current] { CopyWorkingAs(current(), ExportFormat::Markdown); });
-    on(TAct::CopyLatex, [current] { CopyWorkingAs(current(), ExportFormat::Latex); });
-    on(TAct::CopyHtml, [current] { CopyWorkingAs(current(), ExportFormat::Html); });
+    auto* copy = new TCopyWorking(this, current);
+    copy->setObjectName(QStringLiteral("copyWorking"));
+    on(TAct::CopyWorking, [copy] { copy->Copy(); });
+    on(TAct::CopyMarkdown, [copy] { copy->Copy(ExportFormat::Markdown); });
+    on(TAct::CopyLatex, [copy] { copy->Copy(ExportFormat::Latex); });
+    on(TAct::CopyHtml, [copy] { copy->Copy(ExportFormat::Html); });
     auto* save = new TSaveWorking(this, current);
     save->setObjectName(QStringLiteral("saveWorking"));
     on(TAct::SaveWorking, [save] { save->Run(); });
-    on(TAct::PrintWorking, [this, current] { PrintWorking(this, current()); });
+    auto* print = new TPrintWorking(this, current);
+    print->setObjectName(QStringLiteral("printWorking"));
+    on(TAct::PrintWorking, [print] { print->Run(); });
     for (TAct act : {TAct::CopyWorking, TAct::SaveWorking, TAct::PrintWorking}) mmoRet->AddCommand(action(act));
     on(TAct::GotoWeb, &OpenHomePage);
     on(TAct::About, [this] { ShowAbout(this); });

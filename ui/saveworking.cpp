@@ -5,18 +5,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QFutureWatcher>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QWidget>
-#include <QtConcurrent>
 #include <algorithm>
-#include <climits>
 
 #include "ui/exportedworking.h"
+#include "ui/exportjob.h"
 #include "ui/workingfile.h"
 
 namespace tarvex {
@@ -37,20 +32,13 @@ const FilterRow kFilters[] = {
     {TWorkingFile::Pdf, QT_TRANSLATE_NOOP("tarvex::TSaveWorking", "PDF document (*.pdf)")},
 };
 
-// How long a save runs before its progress shows.
-constexpr int kShowProgressMs = 1000;
-constexpr int kProgressTickMs = 100;
-
 }  // namespace
 
 TSaveWorking::TSaveWorking(QWidget* window, std::function<TExportedWorking()> current)
-    : QObject(window), FWindow(window), FCurrent(std::move(current))
+    : QObject(window), FWindow(window), FCurrent(std::move(current)),
+      FJob(new TExportJob(window, QStringLiteral("dlgSaveProgress")))
 {
-}
-
-TSaveWorking::~TSaveWorking()
-{
-    Cancel();
+    FJob->setParent(this);
 }
 
 void TSaveWorking::Run()
@@ -77,57 +65,28 @@ void TSaveWorking::Save(const QString& path, TWorkingFile kind)
     if (Running()) return;
     const TExportedWorking working = FCurrent();
     if (working.Empty()) return;
-    // QSaveFile would write through a link to wherever it points; Tarvex
-    // writes only the file that was named.
-    const QFileInfo info(path);
-    QString refusal;
-    if (info.isSymLink()) refusal = tr("%1 is a link. Choose another name to save the working under.");
-    else if (info.exists() && !info.isFile()) refusal = tr("%1 is not a file. Choose another name to save the working under.");
-    if (!refusal.isEmpty()) {
-        Fail(refusal.arg(QDir::toNativeSeparators(path)));
-        emit saved(false);
-        return;
-    }
+    auto outcome = std::make_shared<TFileWritten>();
+    FJob->Start(tr("Saving the working..."), working.LineCount(),
+                [path, kind, working, outcome](TExportProgress& progress) {
+                    *outcome = WriteWorkingFile(path, kind, working, progress);
+                    return outcome->written;
+                },
+                [this, outcome](bool written) {
+                    if (!written && !FJob->Cancelled())
+                        Fail(outcome->refused ? outcome->error
+                                              : tr("The working could not be saved: %1").arg(outcome->error));
+                    emit saved(written);
+                });
+}
 
-    auto progress = std::make_shared<TExportProgress>();
-    FProgress = progress;
-    const int lines = int(std::min<qsizetype>(working.LineCount(), INT_MAX));
-    auto* dialog = new QProgressDialog(tr("Saving the working..."), tr("Cancel"), 0, lines, FWindow);
-    dialog->setObjectName(QStringLiteral("dlgSaveProgress"));
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setMinimumDuration(kShowProgressMs);
-    dialog->setAutoClose(false);
-    dialog->setAutoReset(false);
-    // Its Cancel button, and the dialog closed (Escape) any other way.
-    const auto cancel = [progress] { progress->cancel.store(true); };
-    connect(dialog, &QProgressDialog::canceled, this, cancel);
-    connect(dialog, &QDialog::rejected, this, cancel);
-    auto* tick = new QTimer(dialog);
-    connect(tick, &QTimer::timeout, dialog, [dialog, progress, lines] {
-        // Escape cancels the dialog without its signal.
-        if (dialog->wasCanceled()) progress->cancel.store(true);
-        else dialog->setValue(int(std::min<qsizetype>(progress->lines.load(), lines)));
-    });
-    tick->start(kProgressTickMs);
-
-    auto* watcher = new QFutureWatcher<TFileWritten>(this);
-    connect(watcher, &QFutureWatcher<TFileWritten>::finished, this, [this, watcher, dialog, progress] {
-        // Gone at once, whichever event loop is running.
-        dialog->hide();
-        dialog->deleteLater();
-        watcher->deleteLater();
-        const TFileWritten outcome = watcher->result();
-        if (FProgress == progress) FProgress.reset();
-        if (!outcome.written && !progress->cancel.load())
-            Fail(tr("The working could not be saved: %1").arg(outcome.error));
-        emit saved(outcome.written);
-    });
-    watcher->setFuture(QtConcurrent::run([path, kind, working, progress] { return WriteWorkingFile(path, kind, working, *progress); }));
+bool TSaveWorking::Running() const
+{
+    return FJob->Running();
 }
 
 void TSaveWorking::Cancel()
 {
-    if (FProgress) FProgress->cancel.store(true);
+    FJob->Cancel();
 }
 
 void TSaveWorking::Fail(const QString& message)

@@ -9,14 +9,13 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 
 class QWidget;
 
 namespace tarvex {
 
 struct TExportedWorking;
-struct TExportProgress;
+class TExportJob;
 enum class TWorkingFile;
 
 class TSaveWorking : public QObject {
@@ -25,14 +24,13 @@ class TSaveWorking : public QObject {
 public:
     // current gives the working on show when the command runs.
     TSaveWorking(QWidget* window, std::function<TExportedWorking()> current);
-    ~TSaveWorking() override;
 
     // Asks for a file name, then saves; nothing happens for an empty working.
     void Run();
     // Saves the working on show at path as kind, without asking. Returns at
     // once; saved() tells the end.
     void Save(const QString& path, TWorkingFile kind);
-    bool Running() const { return FProgress != nullptr; }
+    bool Running() const;
     // Stops a save that is running; the file is left as it was.
     void Cancel();
 
@@ -46,7 +44,7 @@ private:
 
     QWidget* FWindow;
     std::function<TExportedWorking()> FCurrent;
-    std::shared_ptr<TExportProgress> FProgress;
+    TExportJob* FJob;
 };
 
 }  // namespace tarvex

@@ -19,13 +19,17 @@ std::optional<TWorkingFile> WorkingFileKind(const QString& path);
 
 struct TFileWritten {
     bool written = false;
-    QString error;  // why not, unless it was cancelled
+    QString error;         // why not, unless it was cancelled
+    bool refused = false;  // error says why the place is not written
 };
 
-// Writes the working to path as a document of kind, on any thread. The new
-// file takes the place of one standing there only once all of it is
-// written, so a failure or a cancel (through progress) leaves no
-// half-written file.
+// Writes the working to path as a document of kind, on any thread. It is
+// written into a new file beside path, which takes path's place (by
+// rename(), which replaces a name and never follows it) only once all of
+// it is written, so a failure or a cancel (through progress) leaves no
+// half-written file. A link or anything else but a file at path is
+// refused, whether it stood there before or came while the working was
+// written: nothing is written where a link points.
 TFileWritten WriteWorkingFile(const QString& path, TWorkingFile kind, const TExportedWorking& working,
                               TExportProgress& progress);
 

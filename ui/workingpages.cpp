@@ -2,6 +2,7 @@
 // The working painted on pages.
 #include "ui/workingpages.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -116,12 +117,20 @@ public:
         FY += FMetrics.lineSpacing();
     }
 
+    // With a limit, the pages stop once there would be more than limit.
+    void SetPageLimit(int limit) { FLimit = limit; }
+    bool OverLimit() const { return FOver; }
+    int Pages() const { return FPages; }
+
 private:
     // Starts a new page when what comes next does not fit on this one.
     void Room(qreal height)
     {
         if (FY > 0 && FY + height > FHeight) {
+            if (FLimit && FPages >= FLimit) FOver = true;
+            if (FOver) return;
             FDevice.newPage();
+            ++FPages;
             FY = 0;
         }
     }
@@ -138,7 +147,30 @@ private:
     qreal FAdvance = 1;
     qsizetype FColumns = 1;
     qreal FY = 0;
+    int FPages = 1;
+    int FLimit = 0;  // 0: none
+    bool FOver = false;
 };
+
+// Paints onto device's pages through painter (active on it), up to limit
+// pages (0: all); false when cancelled or over the limit.
+bool Paint(QPagedPaintDevice& device, QPainter& painter, const TExportedWorking& working, TExportProgress* progress,
+           int limit, int* pagesOut = nullptr)
+{
+    PagePainter pages(device, painter);
+    pages.SetPageLimit(limit);
+    pages.Title(WorkingTitle());
+    for (qsizetype i = 0; i < working.LineCount() && !pages.OverLimit(); ++i) {
+        if (progress && progress->cancel.load(std::memory_order_relaxed)) return false;
+        pages.Line(working.lines->LineText(i), working.lines->Value(i));
+        const QString note = working.Note(i);
+        if (!note.isEmpty()) pages.Note(note);
+        if (progress) progress->lines.fetch_add(1, std::memory_order_relaxed);
+    }
+    if (!working.result.isEmpty()) pages.Result(ResultCaption(), working.result);
+    if (pagesOut) *pagesOut = pages.Pages();
+    return !pages.OverLimit();
+}
 
 }  // namespace
 
@@ -146,17 +178,33 @@ bool PaintWorkingPages(QPagedPaintDevice& device, const TExportedWorking& workin
 {
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    PagePainter pages(device, painter);
-    pages.Title(WorkingTitle());
-    for (qsizetype i = 0; i < working.LineCount(); ++i) {
-        if (progress && progress->cancel.load(std::memory_order_relaxed)) return false;
-        pages.Line(working.lines->LineText(i), working.lines->Value(i));
-        const QString note = working.Note(i);
-        if (!note.isEmpty()) pages.Note(note);
-        if (progress) progress->lines.store(i + 1, std::memory_order_relaxed);
-    }
-    if (!working.result.isEmpty()) pages.Result(ResultCaption(), working.result);
-    return painter.end();
+    const bool painted = Paint(device, painter, working, progress, 0);
+    return painter.end() && painted;
+}
+
+bool PaintWorkingPages(QPainter& painter, QPagedPaintDevice& device, const TExportedWorking& working,
+                       TExportProgress* progress)
+{
+    return Paint(device, painter, working, progress, 0);
+}
+
+std::optional<int> WorkingPageCount(const QPageLayout& layout, int resolution, const TExportedWorking& working,
+                                    int limit, TExportProgress* progress)
+{
+    // The pages as a PDF of them would have them, written nowhere: only
+    // their count is wanted.
+    QBuffer nowhere;
+    nowhere.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&nowhere);
+    pdf.setPageLayout(layout);
+    pdf.setResolution(resolution);
+    QPainter painter;
+    if (!painter.begin(&pdf)) return std::nullopt;
+    int pages = 0;
+    const bool all = Paint(pdf, painter, working, progress, limit, &pages);
+    painter.end();
+    if (progress && progress->cancel.load()) return std::nullopt;
+    return all ? pages : limit + 1;
 }
 
 bool WriteWorkingPdf(QIODevice& file, const TExportedWorking& working, TExportProgress* progress)

@@ -2,9 +2,10 @@
 // The working taken out of the window: Copy Working puts the text tarvex-cli
 // prints beside an HTML version on the clipboard, Copy Working as puts the
 // other forms, Save Working writes every form (the PDF read back by
-// pdftotext) whole or not at all, and a working of twenty thousand steps is
-// saved off the window's thread, shows its progress after a second and can
-// be cancelled.
+// pdftotext) whole or not at all and never through a link, Print Working
+// opens the preview, and a working of twenty thousand steps is copied,
+// laid out, printed and saved off the window's thread, shows its progress
+// after a second and can be cancelled.
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -12,13 +13,21 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+#include <memory>
 
 #include "qt_suite.h"
+#include "ui/copyworking.h"
+#include "ui/exportjob.h"
+#include "ui/printworking.h"
 #include "ui/saveworking.h"
 #include "ui/workingfile.h"
 #include "windowtest.h"
@@ -69,10 +78,23 @@ private slots:
     void refusedPlaceGivesAMessageAndNoFile_data();
     void refusedPlaceGivesAMessageAndNoFile();
     void longWorkingIsSavedOffTheWindowAndCancels();
+    void linkPutInTheFilesPlaceIsNotWrittenThrough();
+    void longWorkingIsCopiedOffTheWindowAndCancels();
+    void printWorkingOpensThePreview();
+    void longWorkingIsPrintedOffTheWindowAndCancels();
 
 private:
     void Calculate(const QString& expression, bool explained);
+    // Twenty thousand steps, as many as the window keeps of them.
+    void CalculateLong();
     TSaveWorking* Saver() const { return Find<TSaveWorking>(w.get(), "saveWorking"); }
+    TCopyWorking* Copier() const { return Find<TCopyWorking>(w.get(), "copyWorking"); }
+    TPrintWorking* Printer() const { return Find<TPrintWorking>(w.get(), "printWorking"); }
+    // Runs the copy command item; whether the copy ended on the clipboard.
+    bool Copy(const char* item);
+    // The progress dialog named name, once it shows; null when the job
+    // ended first (spy caught its end).
+    QProgressDialog* ShownProgress(const char* name, const QSignalSpy& spy);
     // Saves at path as the suffix says; whether the file was written.
     bool Save(const QString& path);
     QString Path(const char* name) const { return FDir.filePath(QLatin1String(name)); }
@@ -107,6 +129,33 @@ void ExportWorkingTest::Calculate(const QString& expression, bool explained)
     mmo()->setPlainText(expression);
     Action("actCalc")->trigger();
     QVERIFY(Calculated());
+}
+
+void ExportWorkingTest::CalculateLong()
+{
+    Calculate(QStringLiteral("1+").repeated(20000) + QLatin1Char('1'), true);
+    QCOMPARE(lblRet()->text(), QStringLiteral("20001"));
+}
+
+bool ExportWorkingTest::Copy(const char* item)
+{
+    QSignalSpy copied(Copier(), &TCopyWorking::copied);
+    Action(item)->trigger();
+    if (copied.isEmpty() && !copied.wait(kWaitMs)) return false;
+    return copied.first().first().toBool();
+}
+
+QProgressDialog* ExportWorkingTest::ShownProgress(const char* name, const QSignalSpy& spy)
+{
+    // The dialogs of the jobs before go (the test's own waits hold them
+    // back), so that the one found is this job's.
+    auto* progress = w->findChild<QProgressDialog*>(QLatin1String(name));
+    if (!progress) return nullptr;
+    if (!QTest::qWaitFor([&] { return progress->isVisible() || !spy.isEmpty(); }, kWaitMs) || !spy.isEmpty())
+        return nullptr;
+    progress->activateWindow();
+    if (!QTest::qWaitForWindowActive(progress)) return nullptr;
+    return progress;
 }
 
 bool ExportWorkingTest::Save(const QString& path)
@@ -154,8 +203,11 @@ void ExportWorkingTest::copyWorkingPutsTextAndHtml()
     const QString expression = QStringLiteral("(1+2*3)^2 < 50 AND 2>1");
     Calculate(expression, explained);
     QApplication::clipboard()->clear();
+    QSignalSpy copied(Copier(), &TCopyWorking::copied);
     if (byKey) QTest::keyClick(mmo(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     else Action("mniCopyWorking1")->trigger();
+    QVERIFY(copied.wait(kWaitMs));
+    QCOMPARE(copied.first().first().toBool(), true);
     const QMimeData* data = QApplication::clipboard()->mimeData();
     QVERIFY(data && data->hasText() && data->hasHtml());
     QStringList options;
@@ -182,7 +234,7 @@ void ExportWorkingTest::copyWorkingAsEachForm()
     QFETCH(QString, format);
     const QString expression = QStringLiteral("2^3*{x}&$%#_<b>");
     Calculate(expression, true);
-    Action(item.toLatin1().constData())->trigger();
+    QVERIFY(Copy(item.toLatin1().constData()));
     const QMimeData* data = QApplication::clipboard()->mimeData();
     QVERIFY(data && data->hasText());
     // tarvex-cli ends each block with a blank line, to part it from the next.
@@ -287,8 +339,7 @@ void ExportWorkingTest::refusedPlaceGivesAMessageAndNoFile()
 // shows its progress, whose Cancel (Escape) stops it.
 void ExportWorkingTest::longWorkingIsSavedOffTheWindowAndCancels()
 {
-    Calculate(QStringLiteral("1+").repeated(20000) + QLatin1Char('1'), true);
-    QCOMPARE(lblRet()->text(), QStringLiteral("20001"));
+    CalculateLong();
     QDir folder(FDir.filePath(QStringLiteral("long")));
     folder.removeRecursively();
     QVERIFY(folder.mkpath(QStringLiteral(".")));
@@ -330,6 +381,140 @@ void ExportWorkingTest::longWorkingIsSavedOffTheWindowAndCancels()
     QCOMPARE(saved.first().first().toBool(), false);
     QVERIFY(!QFile::exists(pdf));
     QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"long.md"});
+}
+
+// A link put in the file's place while a long working is being written is
+// refused as one standing there before is: the file it points to keeps
+// what it held, the link stays, no temporary file is left, and a message
+// says why.
+void ExportWorkingTest::linkPutInTheFilesPlaceIsNotWrittenThrough()
+{
+    CalculateLong();
+    QDir folder(FDir.filePath(QStringLiteral("planted")));
+    folder.removeRecursively();
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    QFile target(folder.filePath(QStringLiteral("target.md")));
+    QVERIFY(target.open(QIODevice::WriteOnly) && target.write("kept\n") == 5);
+    target.close();
+    const QString path = folder.filePath(QStringLiteral("working.md"));
+
+    QSignalSpy saved(Saver(), &TSaveWorking::saved);
+    Saver()->Save(path, TWorkingFile::Markdown);
+    QVERIFY(Saver()->Running());
+    QVERIFY(QFile::link(target.fileName(), path));
+    QVERIFY(saved.wait(kWaitMs));
+    QCOMPARE(saved.first().first().toBool(), false);
+    QMessageBox* box = nullptr;
+    QVERIFY(QTest::qWaitFor([&] {
+        box = w->findChild<QMessageBox*>(QStringLiteral("dlgSaveFailed"));
+        return box && box->isVisible();
+    }));
+    QVERIFY2(box->text().contains(QStringLiteral("is a link")), qPrintable(box->text()));
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), QByteArray("kept\n"));
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             (QStringList{"target.md", "working.md"}));
+}
+
+// Twenty thousand steps: Copy returns at once and the window's events go on
+// while it runs; a cancel from its progress dialog leaves the clipboard as
+// it was; a copy let run puts the whole working there.
+void ExportWorkingTest::longWorkingIsCopiedOffTheWindowAndCancels()
+{
+    CalculateLong();
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    QSignalSpy copied(Copier(), &TCopyWorking::copied);
+    Action("mniCopyWorking1")->trigger();
+    QVERIFY(Copier()->Running());
+    bool served = false;
+    QTimer::singleShot(0, this, [&] { served = Copier()->Running(); });
+    QVERIFY(QTest::qWaitFor([&] { return served || !copied.isEmpty(); }, kWaitMs));
+    QVERIFY2(served, "the window's events waited for the copy");
+    Copier()->Cancel();
+    QVERIFY(copied.wait(kWaitMs));
+    QCOMPARE(copied.first().first().toBool(), false);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+
+    // The progress, shown at once rather than after a second (a copy takes
+    // about that long here), shows how far the copy got; Escape there stops
+    // it.
+    copied.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w->findChild<QProgressDialog*>(QStringLiteral("dlgCopyProgress")));
+    auto* job = Copier()->findChild<TExportJob*>();
+    QVERIFY(job);
+    job->SetProgressDelay(0);
+    Action("mniCopyMarkdown1")->trigger();
+    QProgressDialog* progress = ShownProgress("dlgCopyProgress", copied);
+    QVERIFY2(progress, "the copy ended before its progress showed");
+    QVERIFY(progress->labelText().contains(QStringLiteral("Copying")));
+    QCOMPARE(progress->maximum(), int(mmoRet()->Working().LineCount()));
+    QTest::keyClick(progress, Qt::Key_Escape);
+    QVERIFY(copied.wait(kWaitMs));
+    QCOMPARE(copied.first().first().toBool(), false);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+
+    job->SetProgressDelay(1000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(Copy("mniCopyWorking1"));
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasText() && data->hasHtml());
+    const TWorkingLines& working = mmoRet()->Working();
+    QCOMPARE(data->text().count(QLatin1Char('\n')), working.LineCount() + working.Notes().CountBefore(working.LineCount()));
+    QVERIFY(data->text().endsWith(working.LineText(working.LineCount() - 1) + QLatin1Char('\n')));
+}
+
+// A working of a page opens Qt's print preview, which shows its page.
+void ExportWorkingTest::printWorkingOpensThePreview()
+{
+    Calculate(QLatin1String(kExample2), true);
+    QSignalSpy opened(Printer(), &TPrintWorking::opened);
+    QTest::keyClick(mmo(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(opened.wait(kWaitMs));
+    auto* preview = w->findChild<QPrintPreviewDialog*>(QStringLiteral("dlgPrintPreview"));
+    QVERIFY(preview);
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    QVERIFY(!w->findChild<QPrintDialog*>(QStringLiteral("dlgPrint")));
+    preview->reject();
+}
+
+// Twenty thousand steps run to thousands of pages, more than a preview
+// holds: laid out off the window's thread, they go to the print dialog
+// straight away; printed off the window's thread, their progress shows,
+// Cancel stops the printing and a print to a file leaves no file.
+void ExportWorkingTest::longWorkingIsPrintedOffTheWindowAndCancels()
+{
+    CalculateLong();
+    QSignalSpy opened(Printer(), &TPrintWorking::opened);
+    Action("mniPrintWorking1")->trigger();
+    QVERIFY(Printer()->Running());
+    bool served = false;
+    QTimer::singleShot(0, this, [&] { served = true; });
+    QVERIFY(opened.wait(kWaitMs));
+    QVERIFY(served);
+    QVERIFY(!w->findChild<QPrintPreviewDialog*>(QStringLiteral("dlgPrintPreview")));
+    auto* dialog = w->findChild<QPrintDialog*>(QStringLiteral("dlgPrint"));
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    dialog->reject();
+
+    QDir folder(FDir.filePath(QStringLiteral("printed")));
+    folder.removeRecursively();
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(folder.filePath(QStringLiteral("printed.pdf")));
+    QSignalSpy printed(Printer(), &TPrintWorking::printed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Printer()->Print(printer);
+    QVERIFY(Printer()->Running());
+    QProgressDialog* progress = ShownProgress("dlgPrintProgress", printed);
+    QVERIFY2(progress, "the pages were printed before their progress showed");
+    QTest::keyClick(progress, Qt::Key_Escape);
+    QVERIFY(printed.wait(kWaitMs));
+    QCOMPARE(printed.first().first().toBool(), false);
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 #include "exportworking_test.moc"
