@@ -895,6 +895,20 @@
     </message>
 </context>
 <context>
+    <name>tarvex::TCopyWorking</name>
+    <message>
+        <source>Copying the working...</source>
+        <translation>Der Rechenweg wird kopiert...</translation>
+    </message>
+</context>
+<context>
+    <name>tarvex::TExportJob</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>tarvex::TFmAbout</name>
     <message>
         <source>About</source>
@@ -958,6 +972,17 @@ Präsentieren (F5): Rechts, Unten, Leertaste oder Klick zeigen die nächste Zeil
     </message>
 </context>
 <context>
+    <name>tarvex::TPrintWorking</name>
+    <message>
+        <source>Laying out the pages...</source>
+        <translation>Die Seiten werden umbrochen...</translation>
+    </message>
+    <message>
+        <source>Printing the working...</source>
+        <translation>Der Rechenweg wird gedruckt...</translation>
+    </message>
+</context>
+<context>
     <name>tarvex::TResultLabel</name>
     <message>
         <source>&amp;Copy</source>
@@ -1009,10 +1034,6 @@ Präsentieren (F5): Rechts, Unten, Leertaste oder Klick zeigen die nächste Zeil
     <message>
         <source>Saving the working...</source>
         <translation>Der Rechenweg wird gespeichert...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The working could not be saved: %1</source>
