@@ -3,12 +3,13 @@
 # The LaTeX forms compiled by a real LaTeX: for every expression of a table,
 # the complete document Save Working writes (export_sample), and the blocks
 # Copy Working as LaTeX and tarvex-cli --format=latex give (with and without
-# the words), set in a plain amsmath document; the saved document of a
-# working of a thousand steps (with --long), longer than TeX's memory holds
-# in one display and with rows wider than TeX can measure;
-# and each document named (the sample under docs/examples). pdflatex runs
-# without shell escape, stops at the first error and must write a PDF;
-# whatever the user typed, no input may break the document.
+# the words; for an expression of up to 1,000 characters), set in a plain
+# amsmath document; with --long, the saved document of a working of a
+# thousand steps, more than TeX's memory holds in one display, with rows
+# wider than TeX can measure; and each document named (the sample under
+# docs/examples). pdflatex runs without shell escape, stops at the first
+# error and must write a PDF: whatever the user typed, no input may break
+# the document.
 #   latex_compile.py EXPORT_SAMPLE TARVEX_CLI [--long] EXPRESSIONS.txt... [DOCUMENT.tex...]
 # Exit status 77 (SKIPPED) when pdflatex is missing.
 import concurrent.futures
@@ -98,7 +99,9 @@ try:
         if done.returncode != 0:
             fail("export_sample %r: status %d: %s" % (expression, done.returncode, done.stderr))
         jobs.append((path, "the saved document of %r" % expression[:200]))
-        if expression != LONG:
+        # A block is one display, which TeX holds whole: a long working
+        # compiles as the saved document, which sets it as many.
+        if len(expression) <= 1000:
             for explain in (False, True):
                 blocks.append(cli_block(expression, explain))
     folder = os.path.join(work, "blocks")
