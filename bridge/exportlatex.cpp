@@ -21,7 +21,7 @@ constexpr std::size_t kDisplayBytes = 16 * 1024;
 // A row of a document's chain: about as many characters as fit the page's
 // text at 10 pt. TeX breaks no row of a display, and one wider than its
 // largest dimension (about 5.8 m) stops it.
-constexpr std::size_t kRowColumns = 52;
+constexpr std::size_t kRowColumns = 44;
 
 class LatexWriter : public WorkingWriter {
 public:

@@ -390,7 +390,7 @@ std::string LatexRows::Row(std::string_view line, std::size_t from, std::size_t 
     while (start < note.size()) {
         qsizetype end = note.size();
         // Words are narrower than a formula's signs and their spaces.
-        const qsizetype columns = qsizetype(wrap_ + wrap_ / 4);
+        const qsizetype columns = qsizetype(wrap_ * 3 / 2);
         if (wrap_ && end - start > columns) {
             const qsizetype space = note.lastIndexOf(u' ', start + columns);
             end = space > start ? space + 1 : start + columns;
