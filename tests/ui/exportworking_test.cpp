@@ -480,13 +480,23 @@ void ExportWorkingTest::printWorkingOpensThePreview()
 }
 
 // Twenty thousand steps run to thousands of pages, more than a preview
-// holds: laid out off the window's thread, they go to the print dialog
-// straight away; printed off the window's thread, their progress shows,
+// holds: laid out off the window's thread (a cancel there opens nothing),
+// they go to the print dialog straight away; printed off the window's
+// thread, their progress shows,
 // Cancel stops the printing and a print to a file leaves no file.
 void ExportWorkingTest::longWorkingIsPrintedOffTheWindowAndCancels()
 {
     CalculateLong();
     QSignalSpy opened(Printer(), &TPrintWorking::opened);
+    // Laying out cancelled: no dialog follows.
+    Action("mniPrintWorking1")->trigger();
+    QVERIFY(Printer()->Running());
+    Printer()->Cancel();
+    QVERIFY(QTest::qWaitFor([&] { return !Printer()->Running(); }, kWaitMs));
+    QVERIFY(opened.isEmpty());
+    QVERIFY(!w->findChild<QPrintDialog*>(QStringLiteral("dlgPrint")));
+    QVERIFY(!w->findChild<QPrintPreviewDialog*>(QStringLiteral("dlgPrintPreview")));
+
     Action("mniPrintWorking1")->trigger();
     QVERIFY(Printer()->Running());
     bool served = false;
