@@ -26,12 +26,13 @@ struct Copied {
 bool Write(const TExportedWorking& working, ExportFormat format, QString& out, TExportProgress& progress)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
-    return WriteWorking(working, format, WindowExportOptions(working, false),
-                        [&](std::string_view part) {
-                            out += utf8(QByteArrayView(part.data(), qsizetype(part.size())));
-                            return !progress.cancel.load(std::memory_order_relaxed);
-                        },
-                        &progress);
+    return WriteWorking(
+        working, format, WindowExportOptions(working, false),
+        [&](std::string_view part) {
+            out += utf8(QByteArrayView(part.data(), qsizetype(part.size())));
+            return !progress.cancel.load(std::memory_order_relaxed);
+        },
+        &progress);
 }
 
 }  // namespace
@@ -50,34 +51,29 @@ void TCopyWorking::Copy(std::optional<ExportFormat> format)
     auto out = std::make_shared<Copied>();
     // Plain text and HTML are two passes over the working.
     const qsizetype steps = working.LineCount() * (format ? 1 : 2);
-    FJob->Start(tr("Copying the working..."), steps,
-                [working, format, out](TExportProgress& progress) {
-                    if (format) return Write(working, *format, out->text, progress);
-                    return Write(working, ExportFormat::Text, out->text, progress) &&
-                           Write(working, ExportFormat::Html, out->html, progress);
-                },
-                [this, out, format](bool done) {
-                    // The clipboard reports no failure; without one the copy
-                    // simply does not happen.
-                    QClipboard* clipboard = QGuiApplication::clipboard();
-                    if (done && clipboard) {
-                        auto* data = new QMimeData;
-                        data->setText(out->text);
-                        if (!format) data->setHtml(out->html);
-                        clipboard->setMimeData(data);
-                    }
-                    emit copied(done && clipboard);
-                });
+    FJob->Start(
+        tr("Copying the working..."), steps,
+        [working, format, out](TExportProgress& progress) {
+            if (format) return Write(working, *format, out->text, progress);
+            return Write(working, ExportFormat::Text, out->text, progress) &&
+                   Write(working, ExportFormat::Html, out->html, progress);
+        },
+        [this, out, format](bool done) {
+            // The clipboard reports no failure; without one the copy
+            // simply does not happen.
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            if (done && clipboard) {
+                auto* data = new QMimeData;
+                data->setText(out->text);
+                if (!format) data->setHtml(out->html);
+                clipboard->setMimeData(data);
+            }
+            emit copied(done && clipboard);
+        });
 }
 
-bool TCopyWorking::Running() const
-{
-    return FJob->Running();
-}
+bool TCopyWorking::Running() const { return FJob->Running(); }
 
-void TCopyWorking::Cancel()
-{
-    FJob->Cancel();
-}
+void TCopyWorking::Cancel() { FJob->Cancel(); }
 
 }  // namespace tarvex

@@ -22,8 +22,7 @@ constexpr int kProgressTickMs = 100;
 
 TExportJob::TExportJob(QWidget* window, const QString& dialogName)
     : QObject(window), FWindow(window), FDialogName(dialogName)
-{
-}
+{}
 
 TExportJob::~TExportJob()
 {
@@ -57,19 +56,18 @@ bool TExportJob::Start(const QString& label, qsizetype steps, Work work, Done do
     tick->start(kProgressTickMs);
 
     auto* watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this,
-            [this, watcher, dialog, progress, done = std::move(done)] {
-                // Gone at once, whichever event loop is running.
-                dialog->hide();
-                dialog->deleteLater();
-                watcher->deleteLater();
-                const bool cancelled = progress->cancel.load();
-                const bool completed = watcher->result() && !cancelled;
-                if (FProgress == progress) FProgress.reset();
-                FCancelled = cancelled;
-                if (done) done(completed);
-                emit ended(completed);
-            });
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, dialog, progress, done = std::move(done)] {
+        // Gone at once, whichever event loop is running.
+        dialog->hide();
+        dialog->deleteLater();
+        watcher->deleteLater();
+        const bool cancelled = progress->cancel.load();
+        const bool completed = watcher->result() && !cancelled;
+        if (FProgress == progress) FProgress.reset();
+        FCancelled = cancelled;
+        if (done) done(completed);
+        emit ended(completed);
+    });
     watcher->setFuture(QtConcurrent::run([work = std::move(work), progress] { return work(*progress); }));
     return true;
 }

@@ -50,17 +50,18 @@ void TPrintWorking::Run()
     const QPageLayout layout = printer.pageLayout();
     const int resolution = printer.resolution();
     auto pages = std::make_shared<std::optional<int>>();
-    FJob->Start(tr("Laying out the pages..."), working.LineCount(),
-                [working, layout, resolution, pages](TExportProgress& progress) {
-                    *pages = WorkingPageCount(layout, resolution, working, kPreviewPages, &progress);
-                    return pages->has_value();
-                },
-                [this, working, pages](bool done) {
-                    if (!done) return;
-                    if (**pages <= kPreviewPages) Preview(working);
-                    else ChoosePrinter(working);
-                    emit opened();
-                });
+    FJob->Start(
+        tr("Laying out the pages..."), working.LineCount(),
+        [working, layout, resolution, pages](TExportProgress& progress) {
+            *pages = WorkingPageCount(layout, resolution, working, kPreviewPages, &progress);
+            return pages->has_value();
+        },
+        [this, working, pages](bool done) {
+            if (!done) return;
+            if (**pages <= kPreviewPages) Preview(working);
+            else ChoosePrinter(working);
+            emit opened();
+        });
 }
 
 void TPrintWorking::Preview(const TExportedWorking& working)
@@ -95,19 +96,14 @@ void TPrintWorking::Print(std::shared_ptr<QPrinter> printer)
     if (Running()) return;
     const TExportedWorking working = FCurrent();
     if (working.Empty() || !printer) return;
-    FJob->Start(tr("Printing the working..."), working.LineCount(),
-                [printer, working](TExportProgress& progress) { return PrintPages(*printer, working, progress); },
-                [this](bool done) { emit printed(done); });
+    FJob->Start(
+        tr("Printing the working..."), working.LineCount(),
+        [printer, working](TExportProgress& progress) { return PrintPages(*printer, working, progress); },
+        [this](bool done) { emit printed(done); });
 }
 
-bool TPrintWorking::Running() const
-{
-    return FJob->Running();
-}
+bool TPrintWorking::Running() const { return FJob->Running(); }
 
-void TPrintWorking::Cancel()
-{
-    FJob->Cancel();
-}
+void TPrintWorking::Cancel() { FJob->Cancel(); }
 
 }  // namespace tarvex
