@@ -84,7 +84,10 @@ std::string IntDivision(Failures& f, char sep, const std::string& l, const std::
 
 }  // namespace
 
-std::string OpAdd(Failures& f, char sep, const std::string& l, const std::string& r) { return ArithFirst(f, sep, l, r, '+'); }
+std::string OpAdd(Failures& f, char sep, const std::string& l, const std::string& r)
+{
+    return ArithFirst(f, sep, l, r, '+');
+}
 std::string OpSubtract(Failures& f, char sep, const std::string& l, const std::string& r)
 {
     return ArithFirst(f, sep, l, r, '-');

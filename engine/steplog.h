@@ -66,11 +66,11 @@ public:
 
     // What one step did, in terms of the text under reduction.
     struct Change {
-        std::string_view Op;           // as the log shows it
-        uint32_t Start = 0;            // the first position of the text it replaced
-        uint32_t Slot = 0;             // where the value it produced stands
+        std::string_view Op;  // as the log shows it
+        uint32_t Start = 0;   // the first position of the text it replaced
+        uint32_t Slot = 0;    // where the value it produced stands
         std::size_t ValueLength = 0;
-        std::size_t ReducedLength = 0; // length of the text it replaced, in the whole text before it
+        std::size_t ReducedLength = 0;  // length of the text it replaced, in the whole text before it
     };
 
     // The English "left out" line for `count` steps, as the log holds it.
