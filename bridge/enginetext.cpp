@@ -9,7 +9,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 
-#include "engine/calc.h"
+#include "engine/text.h"
 
 namespace tarvex {
 namespace {
@@ -110,7 +110,7 @@ char LocaleDecimalSeparator()
 
 QString InLocaleForm(std::string_view pointForm, char decimalSeparator)
 {
-    const char arguments = TCal::ArgumentSeparatorFor(decimalSeparator);
+    const char arguments = ArgumentSeparatorFor(decimalSeparator);
     std::string text(pointForm);
     for (char& c : text) {
         if (c == '.') c = decimalSeparator;

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <atomic>
-#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -61,8 +60,9 @@ QString ReasonOf(const Outcome& o, Wording wording = Wording::Translated)
     return ReasonText(o.failure, wording);
 }
 
-// A calculation, with running out of memory treated as the engine treats the
-// overflow of std and ave: the working is cut short and the result is "Error".
+// A calculation, and whether its working is cut short to a line "Error":
+// the engine cut it short (the overflow of std or ave, too little memory),
+// or the front end did for a reason of its own.
 struct Calculation {
     Outcome outcome;
     bool cutShort = false;  // the working ends in a line "Error"
@@ -83,13 +83,8 @@ Calculation Calculate(const std::string& text, const Presentation& p, CalcOption
     options.DecimalSeparator = p.decimalSeparator;
     options.LogBudget = p.logBudget;
     Calculation c;
-    try {
-        c.outcome = CalculateOutcome(text, options);
-        c.cutShort = c.outcome.overflow;
-    } catch (const std::bad_alloc&) {
-        c.outcome = Outcome{};
-        CutShort(c, ReasonKind::OutOfMemory);
-    }
+    c.outcome = CalculateOutcome(text, options);
+    c.cutShort = c.outcome.cutShort;
     return c;
 }
 

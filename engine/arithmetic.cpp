@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The arithmetic operators: integer-first for + - *, extended floating point
 // otherwise, every result written back as text.
+#include "engine/arithmetic.h"
+
 #include <cmath>
 
-#include "engine/calc.h"
 #include "engine/fpenv.h"
 #include "engine/numbers.h"
 #include "engine/reasons.h"
@@ -47,17 +48,15 @@ bool ReadPlainInteger(std::string_view s, int64_t& value)
     return true;
 }
 
-}  // namespace
-
-std::string TCal::ArithFirst(const std::string& l, const std::string& r, char op)
+std::string ArithFirst(Failures& f, char sep, const std::string& l, const std::string& r, char op)
 {
     // The common case first: two plain 32-bit integers, read once each.
     int64_t i, j;
     if (ReadPlainInteger(l, i) && ReadPlainInteger(r, j))
         return FormatInteger(op == '+' ? i + j : op == '-' ? i - j : i * j);
     long double a, b;
-    if (!ReadNum(l, a)) return Fail(reasons::NotANumber(l));
-    if (!ReadNum(r, b)) return Fail(reasons::NotANumber(r));
+    if (!ReadNumber(l, a, sep)) return f.Fail(reasons::NotANumber(l));
+    if (!ReadNumber(r, b, sep)) return f.Fail(reasons::NotANumber(r));
     int32_t x, y;
     if (ReadInteger(l, x) && ReadInteger(r, y)) {
         // 32-bit operands give an exact 64-bit result, never wrapping.
@@ -67,46 +66,64 @@ std::string TCal::ArithFirst(const std::string& l, const std::string& r, char op
     FpWatch watch;
     long double v = op == '+' ? a + b : op == '-' ? a - b : a * b;
     FpWatch::Settle(v);
-    if (watch.Failed() || !std::isfinite(v)) return Fail(reasons::FromFlags(watch.Raised()));
-    return FormatNum(v);
+    if (watch.Failed() || !std::isfinite(v)) return f.Fail(reasons::FromFlags(watch.Raised()));
+    return FormatNumber(v, sep);
 }
 
-std::string TCal::OpAdd(const std::string& l, const std::string& r) { return ArithFirst(l, r, '+'); }
-std::string TCal::OpSubtract(const std::string& l, const std::string& r) { return ArithFirst(l, r, '-'); }
-std::string TCal::OpMultiply(const std::string& l, const std::string& r) { return ArithFirst(l, r, '*'); }
-
-std::string TCal::OpDivide(const std::string& l, const std::string& r)
-{
-    long double a, b;
-    if (!ReadNum(l, a)) return Fail(reasons::NotANumber(l));
-    if (!ReadNum(r, b)) return Fail(reasons::NotANumber(r));
-    if (b == 0.0L) return Fail(ReasonKind::DivisionByZero);
-    FpWatch watch;
-    long double v = a / b;
-    FpWatch::Settle(v);
-    if (watch.Failed() || !std::isfinite(v)) return Fail(reasons::FromFlags(watch.Raised()));
-    return FormatNum(v);
-}
-
-std::string TCal::IntDivision(const std::string& l, const std::string& r, char op)
+// "\" or "%" (op) on two 32-bit whole numbers.
+std::string IntDivision(Failures& f, char sep, const std::string& l, const std::string& r, char op)
 {
     int32_t a, b;
-    if (!ReadInteger(l, a)) return Fail(NotWhole(l, op, FSep));
-    if (!ReadInteger(r, b)) return Fail(NotWhole(r, op, FSep));
-    if (b == 0) return Fail(ReasonKind::DivisionByZero);
+    if (!ReadInteger(l, a)) return f.Fail(NotWhole(l, op, sep));
+    if (!ReadInteger(r, b)) return f.Fail(NotWhole(r, op, sep));
+    if (b == 0) return f.Fail(ReasonKind::DivisionByZero);
     // The one quotient of 32-bit numbers that does not fit in 32 bits.
-    if (a == INT32_MIN && b == -1) return Fail(ReasonKind::WholeQuotientBeyondRange);
+    if (a == INT32_MIN && b == -1) return f.Fail(ReasonKind::WholeQuotientBeyondRange);
     return FormatInteger(op == '\\' ? a / b : a % b);
 }
 
-std::string TCal::OpIntDivide(const std::string& l, const std::string& r) { return IntDivision(l, r, '\\'); }
-std::string TCal::OpModulo(const std::string& l, const std::string& r) { return IntDivision(l, r, '%'); }
+}  // namespace
 
-std::string TCal::OpPower(const std::string& l, const std::string& r)
+std::string OpAdd(Failures& f, char sep, const std::string& l, const std::string& r)
+{
+    return ArithFirst(f, sep, l, r, '+');
+}
+std::string OpSubtract(Failures& f, char sep, const std::string& l, const std::string& r)
+{
+    return ArithFirst(f, sep, l, r, '-');
+}
+std::string OpMultiply(Failures& f, char sep, const std::string& l, const std::string& r)
+{
+    return ArithFirst(f, sep, l, r, '*');
+}
+
+std::string OpDivide(Failures& f, char sep, const std::string& l, const std::string& r)
+{
+    long double a, b;
+    if (!ReadNumber(l, a, sep)) return f.Fail(reasons::NotANumber(l));
+    if (!ReadNumber(r, b, sep)) return f.Fail(reasons::NotANumber(r));
+    if (b == 0.0L) return f.Fail(ReasonKind::DivisionByZero);
+    FpWatch watch;
+    long double v = a / b;
+    FpWatch::Settle(v);
+    if (watch.Failed() || !std::isfinite(v)) return f.Fail(reasons::FromFlags(watch.Raised()));
+    return FormatNumber(v, sep);
+}
+
+std::string OpIntDivide(Failures& f, char sep, const std::string& l, const std::string& r)
+{
+    return IntDivision(f, sep, l, r, '\\');
+}
+std::string OpModulo(Failures& f, char sep, const std::string& l, const std::string& r)
+{
+    return IntDivision(f, sep, l, r, '%');
+}
+
+std::string OpPower(Failures& f, char sep, const std::string& l, const std::string& r)
 {
     long double b, x;
-    if (!ReadNum(l, b)) return Fail(reasons::NotANumber(l));
-    if (!ReadNum(r, x)) return Fail(reasons::NotANumber(r));
+    if (!ReadNumber(l, b, sep)) return f.Fail(reasons::NotANumber(l));
+    if (!ReadNumber(r, x, sep)) return f.Fail(reasons::NotANumber(r));
     if (x == 0.0L) return "1";
     if (b == 0.0L && x > 0.0L) return "0";
 
@@ -122,23 +139,23 @@ std::string TCal::OpPower(const std::string& l, const std::string& r)
             e >>= 1;
             if (e != 0) power *= power;
             FpWatch::Settle(result);
-            if (std::isinf(result) || std::isinf(power)) return Fail(ReasonKind::BeyondRange);
+            if (std::isinf(result) || std::isinf(power)) return f.Fail(ReasonKind::BeyondRange);
         }
         if (x < 0.0L) {
             // A zero base, or a positive power too small to tell from zero.
-            if (result == 0.0L) return Fail(b == 0.0L ? ReasonKind::DivisionByZero : ReasonKind::BeyondRange);
+            if (result == 0.0L) return f.Fail(b == 0.0L ? ReasonKind::DivisionByZero : ReasonKind::BeyondRange);
             result = 1.0L / result;
         }
         v = result;
     } else {
         // Any other exponent goes through the logarithm of the base.
-        if (b < 0.0L) return Fail(ReasonKind::LogOfNegative);
-        if (b == 0.0L) return Fail(ReasonKind::LogOfZero);
+        if (b < 0.0L) return f.Fail(ReasonKind::LogOfNegative);
+        if (b == 0.0L) return f.Fail(ReasonKind::LogOfZero);
         v = std::exp(x * std::log(b));
     }
     FpWatch::Settle(v);
-    if (watch.Failed() || !std::isfinite(v)) return Fail(reasons::FromFlags(watch.Raised()));
-    return FormatNum(v);
+    if (watch.Failed() || !std::isfinite(v)) return f.Fail(reasons::FromFlags(watch.Raised()));
+    return FormatNumber(v, sep);
 }
 
 }  // namespace tarvex

@@ -10,6 +10,7 @@
 
 #include "engine/logtext.h"
 #include "engine/numbers.h"
+#include "engine/outcome.h"
 
 namespace tarvex {
 namespace {
@@ -143,17 +144,15 @@ std::string Joined(const std::vector<Piece>& pieces, std::size_t from, std::size
 // The line Tarvex writes after `line` in its own working, without "= ".
 std::string NextLineOf(const LineForm& line)
 {
-    TCal cal(line.DecimalSeparator());
+    CalcOptions options;
+    options.DecimalSeparator = line.DecimalSeparator();
     // Only the first step line is wanted: a budget that holds it and no
     // more than a few lines of the same length.
-    cal.SetLogBudget(4 * line.Expression().size() + 256);
-    try {
-        cal.Calculate(line.Expression());
-    } catch (const ArithmeticOverflow&) {
-        return "Error";
-    }
-    const std::vector<std::string>& steps = cal.Steps();
-    if (steps.size() < 2 || (cal.LeftOut() > 0 && steps.size() <= 3)) return {};
+    options.LogBudget = 4 * line.Expression().size() + 256;
+    const Outcome outcome = CalculateOutcome(line.Expression(), options);
+    if (outcome.cutShort) return "Error";
+    const std::vector<std::string>& steps = outcome.steps;
+    if (steps.size() < 2 || (outcome.leftOut > 0 && steps.size() <= 3)) return {};
     std::string_view shown = steps[1];
     if (shown.substr(0, 2) == "= ") shown.remove_prefix(2);
     return CapitaliseLogicWords(shown);

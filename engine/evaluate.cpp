@@ -10,9 +10,12 @@
 
 #include "engine/calc.h"
 #include "engine/fpenv.h"
+#include "engine/functions.h"
 #include "engine/livetext.h"
+#include "engine/logic.h"
 #include "engine/numbers.h"
 #include "engine/reasons.h"
+#include "engine/text.h"
 
 namespace tarvex {
 namespace {
@@ -45,40 +48,26 @@ bool NamesOperand(const Failure& failure, std::string_view text)
 
 }  // namespace
 
-std::string TCal::LeftOutLine(std::size_t count)
-{
-    return "= ... (" + std::to_string(count) + " more steps left out of this log)";
-}
-
 std::string TCal::Calculate(const std::string& expression)
 {
     if (expression.empty()) return {};
     FpEnvironment env;
-    FSteps.clear();
-    FChanges.clear();
-    FFailure = {};
+    FFailures = {};
     FFailFrom = FFailTo = UINT32_MAX;
     FQuoted.clear();
-    FEndsWithError = false;
     FCancelled = false;
-    FErrors = 0;
     FDepth = 0;
-    FLogBytes = 0;
-    FLeftOut = 0;
-    FPrevSpaced.clear();
-    FOrigins.Clear();
 
     // The settings hold for the whole calculation, even if a sink changes
     // them on the way.
-    FLogging = FLogEnabled;
-    FRecording = FLogEnabled && (FRecordChanges || FExplain);
-    FExplaining = FRecording && FExplain;
+    const bool explain = FExplain;
     FReadingOn = FReadingWanted;
     FReadingTree.Clear();
     FReading.clear();
     FExplained.reset();
-    if (FLogging) EmitLine("  " + expression, nullptr);
-    std::string normalized = Normalize(expression, FRecording ? &FOrigins : nullptr);
+    FLog.Begin(expression, FRecordChanges || explain);
+    FExplaining = FLog.Recording() && explain;
+    std::string normalized = Normalize(expression, FSep, FLog.Recording() ? &FLog.Origins() : nullptr);
     std::string result;
     if (MaxBracketDepth(normalized) > kMaxDepth) {
         result = Fail(ReasonKind::NestingTooDeep);
@@ -99,46 +88,31 @@ std::string TCal::Calculate(const std::string& expression)
         } release{FText};
         if (FReadingOn) FReadText = normalized;
         if (FParts && FPartText) *FPartText = normalized;
-        FText = std::make_unique<LiveText>(std::move(normalized), FTable, ArgumentSeparator());
+        FText = std::make_unique<LiveText>(std::move(normalized), FTable, ArgumentSeparatorFor(FSep));
         if (!Evaluate(0, FText->Size(), &result, {})) {
             result = "Error";
             if (!FCancelled) LocateFailure();
         } else if (FReadingOn) {
-            FReading = FReadingTree.Render(FReadText, ArgumentSeparator());
+            FReading = FReadingTree.Render(FReadText, ArgumentSeparatorFor(FSep));
         }
         FReadText = std::string();
         FReadingTree.Clear();
     }
-    if (FErrors != 0 && !FCancelled && !FQuoted.empty()) QuoteAsTyped(expression);
-    FOrigins.Clear();
-    FPrevSpaced.clear();
+    if (FFailures.Count != 0 && !FCancelled && !FQuoted.empty()) QuoteAsTyped(expression);
+    FLog.EndText();
 
+    Failure& failure = FFailures.First;
     if (FCancelled) {
-        FFailure.From = FFailure.To = 0;
+        failure.From = failure.To = 0;
         return "Error";
     }
-    // A log cut by its budget says how much it left out, and still ends with
-    // the result, as a log that was not cut does.
-    if (FLeftOut > 0 && FLogging) {
-        const std::string line = LeftOutLine(FLeftOut);
-        if (FSink) {
-            FSink->LeftOut(line, FLeftOut);
-        } else {
-            FSteps.push_back(line);
-            if (FRecording) FChanges.push_back(std::nullopt);
-        }
-    }
-    if (FLeftOut > 0 || FLogBytes == 0) {
-        if (FErrors != 0) result = "Error";
-        EmitLine("= " + result, nullptr);
-        FEndsWithError = FLogging && result == "Error";
-    }
-    if (FErrors != 0) {
-        if (FFailure.Kind == ReasonKind::None) FFailure.Kind = ReasonKind::CannotCalculate;
-        if (FEndsWithError) {
+    const bool endsWithError = FLog.Close(FFailures.Count != 0 ? std::string_view("Error") : std::string_view(result));
+    if (FFailures.Count != 0) {
+        if (failure.Kind == ReasonKind::None) failure.Kind = ReasonKind::CannotCalculate;
+        if (endsWithError) {
             // The failed part is not in the log: the line "= Error" is.
-            FFailure.From = 2;
-            FFailure.To = 2 + std::string_view("Error").size();
+            failure.From = 2;
+            failure.To = 2 + std::string_view("Error").size();
         }
         return "Error";
     }
@@ -156,7 +130,7 @@ bool TCal::Cancelling()
 bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
 {
     // A failure anywhere ends every evaluation still under way, uncounted.
-    if (FErrors != 0) return false;
+    if (FFailures.Count != 0) return false;
     if (Cancelling()) return false;
     struct DepthGuard {
         int& d;
@@ -187,7 +161,7 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
         if (change.Start == lo) lo = change.Slot;
         if (FReadingOn) AddToReading(top, p, change);
         if (FParts) AddPart(op, p, change);
-        LogStep(change);
+        FLog.Step(*FText, change, FExplained);
     }
 
     // No token is left: the stretch is a value as it stands, or a truth word
@@ -212,7 +186,7 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
     } else if (read == "false") {
         text = "FALSE";
     } else {
-        const int32_t before = FErrors;
+        const int32_t before = FFailures.Count;
         if (read.find(')') != std::string_view::npos) {
             Fail(ReasonKind::StrayClosingBracket, owner);
         } else {
@@ -238,7 +212,7 @@ bool TCal::ReduceBracket(Pos p, Pos lo, Pos hi, Change& change)
 {
     const Pos q = FText->Closing(p + 1, hi);
     if (q == LiveText::npos) {
-        MarkFailed(FErrors, p, hi);
+        MarkFailed(FFailures.Count, p, hi);
         Fail(ReasonKind::ClosingBracketMissing, "(");
         return false;
     }
@@ -265,7 +239,7 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
     const Pos from = bracket + 1;
     const Pos q = FText->Closing(from, hi);
     if (q == LiveText::npos) {
-        MarkFailed(FErrors, p, hi);
+        MarkFailed(FFailures.Count, p, hi);
         Fail(ReasonKind::ClosingBracketMissing, fn.Name);
         return false;
     }
@@ -277,7 +251,7 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
     std::vector<Pos> separators;
     FText->TopLevelSeparators(from, q, separators);
 
-    Args args;
+    FunctionArgs args;
     args.reserve(separators.size() + 1);
     std::vector<std::pair<Pos, Pos>> stretches;
     Pos start = from;
@@ -289,21 +263,21 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
         start = end + 1;
     }
 
-    const int32_t before = FErrors;
+    const int32_t before = FFailures.Count;
     // The routine may consume its list.
     std::vector<std::string> operands;
     if (Explaining()) operands = args;
-    std::string value = (this->*fn.Function)(args);
+    std::string value = fn.Function(FFailures, FSep, args);
     if (value == "Error") {
-        Explain(before, fn.Name, {ReasonKind::FunctionCannot, {fn.Name}});
+        FFailures.Explain(before, fn.Name, {ReasonKind::FunctionCannot, {fn.Name}});
         MarkFailed(before, p, q + 1);
         // A reason that quotes an argument (the first that is no number)
         // quotes it as typed. A routine consumes its list only when it
         // succeeds, so the arguments are all there.
         long double v;
         for (std::size_t k = 0; before == 0 && k < args.size() && k < stretches.size(); ++k) {
-            if (args[k].empty() || ReadNum(args[k], v)) continue;
-            if (NamesOperand(FFailure, args[k])) QuoteTyped(before, stretches[k].first, stretches[k].second, 0);
+            if (args[k].empty() || ReadNumber(args[k], v, FSep)) continue;
+            if (NamesOperand(FFailures.First, args[k])) QuoteTyped(before, stretches[k].first, stretches[k].second, 0);
             break;
         }
         Fail();
@@ -315,7 +289,7 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
     if (Explaining()) ExplainFunction(fn, std::move(operands), value);
     // The arguments were reduced in place, so the call is only as long as
     // it now stands; measured only when a log line will record it.
-    if (FRecording && FLeftOut == 0) change.ReducedLength = FText->TextLength(p, q + 1);
+    if (FLog.Recording() && FLog.LeftOut() == 0) change.ReducedLength = FText->TextLength(p, q + 1);
     change.Slot = FText->Replace(p, q + 1, std::move(value), false);
     return true;
 }
@@ -332,24 +306,24 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
     FRight.clear();
     FText->AppendText(end, to, FRight);
 
-    const int32_t before = FErrors;
-    std::string value = (this->*o.Operator)(FLeft, FRight);
+    const int32_t before = FFailures.Count;
+    std::string value = o.Operator(FFailures, FSep, FLeft, FRight);
     if (value == "Error") {
         // Every operator routine gives its reason when it fails.
-        Explain(before, o.Shown());
+        FFailures.Explain(before, o.Shown());
         if (before == 0) {
             MarkFailed(before, from, to);
             // The operand the routine rejected, if it rejected one.
-            const bool leftRejected = o.Operator != &TCal::OpNotRight && Rejects(o, FLeft);
+            const bool leftRejected = o.Operator != &OpNotRight && Rejects(o, FLeft);
             const bool rightRejected = !leftRejected && Rejects(o, FRight);
             const std::string& rejected = leftRejected ? FLeft : FRight;
             if ((leftRejected || rightRejected) && !rejected.empty()) {
                 if (rejected.find(')') != std::string::npos) {
                     // A bracket pair is reduced before any operator: a
                     // closing bracket left in an operand opened nowhere.
-                    FFailure.Kind = ReasonKind::StrayClosingBracket;
-                    FFailure.Args.clear();
-                } else if (NamesOperand(FFailure, rejected)) {
+                    FFailures.First.Kind = ReasonKind::StrayClosingBracket;
+                    FFailures.First.Args.clear();
+                } else if (NamesOperand(FFailures.First, rejected)) {
                     if (leftRejected) QuoteTyped(before, from, p, 0);
                     else QuoteTyped(before, end, to, 0);
                 }
@@ -373,22 +347,12 @@ bool TCal::Rejects(const TOp& op, const std::string& text) const
     int32_t i;
     bool b;
     switch (op.Reads) {
-    case OperandKind::Number: return !ReadNum(text, v);
-    case OperandKind::Truth: return !ReadTruth(text, b);
+    case OperandKind::Number: return !ReadNumber(text, v, FSep);
+    case OperandKind::Truth: return !ReadTruth(text, b, FSep);
     case OperandKind::WholeNumber: return !ReadInteger(text, i);
     case OperandKind::None: break;
     }
     return false;
-}
-
-void TCal::Explain(int32_t errorsBefore, std::string_view op, Reason reason)
-{
-    if (errorsBefore != 0) return;
-    if (FFailure.Op.empty()) FFailure.Op = op;
-    if (FFailure.Kind == ReasonKind::None) {
-        FFailure.Kind = reason.Kind;
-        FFailure.Args = std::move(reason.Args);
-    }
 }
 
 // --- values glued together
@@ -443,7 +407,7 @@ bool TCal::Glued(Pos p, Pos q, Pos lo, Pos hi)
         }
     }
     if (a == LiveText::npos) return false;
-    const int32_t before = FErrors;
+    const int32_t before = FFailures.Count;
     if (before == 0) {
         Fail({ReasonKind::OperatorMissing, {reasons::Operand(FText->Text(a, b)), reasons::Operand(FText->Text(c, d))}});
         QuoteTyped(before, a, b, 0);
@@ -462,7 +426,7 @@ bool TCal::GluedConstant(const std::string& expression)
     // Its neighbours that join: a digit, the decimal separator or a full
     // stop on either side, the exponent's "e" after it, and the same name.
     auto digitLike = [this](char c) { return (c >= '0' && c <= '9') || c == FSep || c == '.'; };
-    for (const auto& var : FVars) {
+    for (const auto& var : Constants()) {
         const std::string& name = var.Name;
         if (name.empty()) continue;
         std::size_t previousEnd = std::string::npos;
@@ -528,16 +492,23 @@ void TCal::QuoteAsTyped(const std::string& expression)
     // Where each character of the normalized text came from: kept when
     // changes were recorded, else read once more, at the cost of one pass.
     OriginRuns read;
-    if (!FRecording || FOrigins.Empty()) Normalize(expression, &read);
-    const OriginRuns& origins = FRecording && !FOrigins.Empty() ? FOrigins : read;
+    const bool kept = FLog.Recording() && !FLog.Origins().Empty();
+    if (!kept) Normalize(expression, FSep, &read);
+    const OriginRuns& origins = kept ? FLog.Origins() : read;
+    std::vector<std::string>& args = FFailures.First.Args;
     for (const QuotedPart& q : FQuoted) {
-        if (q.To > origins.Size() || q.Arg >= FFailure.Args.size()) continue;
+        if (q.To > origins.Size() || q.Arg >= args.size()) continue;
         const uint32_t first = origins[q.From].first;
         const uint32_t last = origins[q.To - 1].second;
         if (first >= last || last > expression.size()) continue;
-        FFailure.Args[q.Arg] = reasons::Operand(std::string_view(expression).substr(first, last - first));
+        args[q.Arg] = reasons::Operand(std::string_view(expression).substr(first, last - first));
     }
     FQuoted.clear();
+}
+
+void TCal::LocateFailure()
+{
+    if (FText) FLog.Locate(*FText, FFailFrom, FFailTo, FFailures.First.From, FFailures.First.To);
 }
 
 }  // namespace tarvex

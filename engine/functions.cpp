@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The eleven functions. Where a routine stores a value as a double, storing
 // beyond the double range is an overflow.
-#include <cmath>
+#include "engine/functions.h"
 
-#include "engine/calc.h"
+#include <cmath>
+#include <string_view>
+
 #include "engine/fpenv.h"
 #include "engine/numbers.h"
 #include "engine/reasons.h"
@@ -12,6 +14,8 @@ namespace tarvex {
 namespace {
 
 constexpr long double kTwoTo63 = 9223372036854775808.0L;
+
+enum class SingleFunction { Sin, Cos, Round, Sqr, Sqrt, Abs };
 
 // Rounds an extended value to a double, as storing it in a double variable
 // does; false beyond the double range. Rounding to nearest, a value beyond
@@ -25,15 +29,13 @@ bool StoreDouble(long double v, double& out)
     return true;
 }
 
-}  // namespace
-
-std::string TCal::SingleArg(Args& a, SingleFunction fn)
+std::string SingleArg(Failures& f, char sep, FunctionArgs& a, SingleFunction fn)
 {
     // Names as the keypad writes them, in the order of SingleFunction.
     static constexpr std::string_view kNames[] = {"Sin", "Cos", "Round", "Sqr", "Sqrt", "Abs"};
-    if (a.size() != 1) return Fail({ReasonKind::TakesOneArgument, {std::string(kNames[static_cast<int>(fn)])}});
+    if (a.size() != 1) return f.Fail({ReasonKind::TakesOneArgument, {std::string(kNames[static_cast<int>(fn)])}});
     long double v;
-    if (!ReadNum(a[0], v)) return Fail(reasons::NotANumber(a[0]));
+    if (!ReadNumber(a[0], v, sep)) return f.Fail(reasons::NotANumber(a[0]));
     FpWatch watch;
     long double r = 0.0L;
     switch (fn) {
@@ -45,59 +47,52 @@ std::string TCal::SingleArg(Args& a, SingleFunction fn)
         break;
     case SingleFunction::Round: {
         const long double n = std::nearbyint(v);  // ties to even in round-to-nearest
-        if (!(n >= -kTwoTo63 && n < kTwoTo63)) return Fail(ReasonKind::RoundBeyondRange);
+        if (!(n >= -kTwoTo63 && n < kTwoTo63)) return f.Fail(ReasonKind::RoundBeyondRange);
         return FormatInteger(static_cast<int64_t>(n));
     }
     case SingleFunction::Sqr: r = v * v; break;
     case SingleFunction::Sqrt:
-        if (v < 0.0L) return Fail(ReasonKind::RootOfNegative);
+        if (v < 0.0L) return f.Fail(ReasonKind::RootOfNegative);
         r = std::sqrt(v);
         break;
     case SingleFunction::Abs: {
         double d;
-        if (!StoreDouble(v, d)) return Fail(ReasonKind::AbsBeyondRange);
+        if (!StoreDouble(v, d)) return f.Fail(ReasonKind::AbsBeyondRange);
         // Zero takes the second branch and becomes a negative zero, printed "0".
         r = d > 0.0 ? d : -d;
         break;
     }
     }
     FpWatch::Settle(r);
-    if (watch.Failed() || !std::isfinite(r)) return Fail(reasons::FromFlags(watch.Raised()));
-    return FormatNum(r);
+    if (watch.Failed() || !std::isfinite(r)) return f.Fail(reasons::FromFlags(watch.Raised()));
+    return FormatNumber(r, sep);
 }
 
-std::string TCal::FnSin(Args& a) { return SingleArg(a, SingleFunction::Sin); }
-std::string TCal::FnCos(Args& a) { return SingleArg(a, SingleFunction::Cos); }
-std::string TCal::FnRound(Args& a) { return SingleArg(a, SingleFunction::Round); }
-std::string TCal::FnSqr(Args& a) { return SingleArg(a, SingleFunction::Sqr); }
-std::string TCal::FnSqrt(Args& a) { return SingleArg(a, SingleFunction::Sqrt); }
-std::string TCal::FnAbs(Args& a) { return SingleArg(a, SingleFunction::Abs); }
-
-std::string TCal::MaxMin(Args& a, bool wantMax)
+std::string MaxMin(Failures& f, char sep, FunctionArgs& a, bool wantMax)
 {
-    if (a.empty()) return Fail({ReasonKind::NeedsAnArgument, {wantMax ? "Max" : "Min"}});
+    if (a.empty()) return f.Fail({ReasonKind::NeedsAnArgument, {wantMax ? "Max" : "Min"}});
     long double v;
-    if (!ReadNum(a[0], v)) return Fail(reasons::NotANumber(a[0]));
+    if (!ReadNumber(a[0], v, sep)) return f.Fail(reasons::NotANumber(a[0]));
     // The running result is kept as its text and read back for each
     // comparison, so it compares at the 15 digits it prints with.
-    std::string current = FormatNum(v);
+    std::string current = FormatNumber(v, sep);
     for (std::size_t i = 1; i < a.size(); ++i) {
         long double next, cur;
-        if (!ReadNum(a[i], next)) return Fail(reasons::NotANumber(a[i]));
-        if (!ReadNum(current, cur)) return Fail(reasons::NotANumber(current));
-        if (wantMax ? next > cur : next < cur) current = FormatNum(next);
+        if (!ReadNumber(a[i], next, sep)) return f.Fail(reasons::NotANumber(a[i]));
+        if (!ReadNumber(current, cur, sep)) return f.Fail(reasons::NotANumber(current));
+        if (wantMax ? next > cur : next < cur) current = FormatNumber(next, sep);
     }
     a.clear();  // the list is consumed
     return current;
 }
 
-std::string TCal::FnMax(Args& a) { return MaxMin(a, true); }
-std::string TCal::FnMin(Args& a) { return MaxMin(a, false); }
-
-bool TCal::SumOf(const Args& a, std::string_view fn, double& sum)
+// The double running sum of the list, read in place; false (the failure
+// counted, with its reason) when a text is no number or the sum overflows.
+// `fn` names the function in the reason for an empty list.
+bool SumOf(Failures& f, char sep, const FunctionArgs& a, std::string_view fn, double& sum)
 {
     if (a.empty()) {
-        Fail({ReasonKind::NeedsAnArgument, {std::string(fn)}});
+        f.Fail({ReasonKind::NeedsAnArgument, {std::string(fn)}});
         return false;
     }
     // The running sum is rounded to a double after each addition, so a whole
@@ -105,27 +100,17 @@ bool TCal::SumOf(const Args& a, std::string_view fn, double& sum)
     sum = 0.0;
     for (const std::string& text : a) {
         long double v;
-        if (!ReadNum(text, v)) {
-            Fail(reasons::NotANumber(text));
+        if (!ReadNumber(text, v, sep)) {
+            f.Fail(reasons::NotANumber(text));
             return false;
         }
         if (!StoreDouble(v + static_cast<long double>(sum), sum)) {
-            Fail(ReasonKind::SumBeyondRange);
+            f.Fail(ReasonKind::SumBeyondRange);
             return false;
         }
     }
     return true;
 }
-
-std::string TCal::FnSum(Args& a)
-{
-    double sum;
-    if (!SumOf(a, "Sum", sum)) return "Error";
-    a.clear();  // the list is consumed
-    return FormatNum(sum);
-}
-
-namespace {
 
 // The mean from the sum's text, divided in extended and stored as a double.
 // Its overflow is the one failure that leaves the calculation as an exception.
@@ -136,43 +121,61 @@ double MeanOf(long double sum, std::size_t n)
     return mean;
 }
 
-}  // namespace
-
-bool TCal::SumAndMean(const Args& a, std::string_view fn, double& mean)
+// The sum, then the mean from the sum's text; false when the sum fails.
+bool SumAndMean(Failures& f, char sep, const FunctionArgs& a, std::string_view fn, double& mean)
 {
     double sum;
-    if (!SumOf(a, fn, sum)) return false;
+    if (!SumOf(f, sep, a, fn, sum)) return false;
     // The mean comes from the sum as written, at its 15 digits.
     long double written;
-    if (!ReadNum(FormatNum(sum), written)) return false;
+    if (!ReadNumber(FormatNumber(sum, sep), written, sep)) return false;
     mean = MeanOf(written, a.size());
     return true;
 }
 
-std::string TCal::FnAve(Args& a)
+}  // namespace
+
+std::string FnSin(Failures& f, char sep, FunctionArgs& a) { return SingleArg(f, sep, a, SingleFunction::Sin); }
+std::string FnCos(Failures& f, char sep, FunctionArgs& a) { return SingleArg(f, sep, a, SingleFunction::Cos); }
+std::string FnRound(Failures& f, char sep, FunctionArgs& a) { return SingleArg(f, sep, a, SingleFunction::Round); }
+std::string FnSqr(Failures& f, char sep, FunctionArgs& a) { return SingleArg(f, sep, a, SingleFunction::Sqr); }
+std::string FnSqrt(Failures& f, char sep, FunctionArgs& a) { return SingleArg(f, sep, a, SingleFunction::Sqrt); }
+std::string FnAbs(Failures& f, char sep, FunctionArgs& a) { return SingleArg(f, sep, a, SingleFunction::Abs); }
+
+std::string FnMax(Failures& f, char sep, FunctionArgs& a) { return MaxMin(f, sep, a, true); }
+std::string FnMin(Failures& f, char sep, FunctionArgs& a) { return MaxMin(f, sep, a, false); }
+
+std::string FnSum(Failures& f, char sep, FunctionArgs& a)
+{
+    double sum;
+    if (!SumOf(f, sep, a, "Sum", sum)) return "Error";
+    a.clear();  // the list is consumed
+    return FormatNumber(sum, sep);
+}
+
+std::string FnAve(Failures& f, char sep, FunctionArgs& a)
 {
     double mean;
     // The sum has given the reason; this counts the failure once more.
-    if (!SumAndMean(a, "Ave", mean)) return Fail();
-    return FormatNum(mean);
+    if (!SumAndMean(f, sep, a, "Ave", mean)) return f.Fail();
+    return FormatNumber(mean, sep);
 }
 
-std::string TCal::FnStd(Args& a)
+std::string FnStd(Failures& f, char sep, FunctionArgs& a)
 {
     double mean;
-    if (!SumAndMean(a, "Std", mean)) return Fail();
+    if (!SumAndMean(f, sep, a, "Std", mean)) return f.Fail();
     double squares = 0.0;
     for (const std::string& text : a) {
         long double v;
-        if (!ReadNum(text, v)) return Fail(reasons::NotANumber(text));
+        if (!ReadNumber(text, v, sep)) return f.Fail(reasons::NotANumber(text));
         const long double d = v - static_cast<long double>(mean);
         if (!StoreDouble(d * d + static_cast<long double>(squares), squares))
             throw ArithmeticOverflow("sum of squares beyond the double range");
     }
-    FpWatch watch;
-    long double r = std::sqrt(static_cast<long double>(squares) / static_cast<long double>(a.size()));
-    FpWatch::Settle(r);
-    return FormatNum(r);
+    // The mean of finite squares is finite and not negative: its root
+    // raises nothing that could fail.
+    return FormatNumber(std::sqrt(static_cast<long double>(squares) / static_cast<long double>(a.size())), sep);
 }
 
 }  // namespace tarvex

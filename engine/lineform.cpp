@@ -8,7 +8,9 @@
 #include <numeric>
 
 #include "engine/numbers.h"
+#include "engine/outcome.h"
 #include "engine/reasons.h"
+#include "engine/text.h"
 
 namespace tarvex {
 
@@ -58,19 +60,15 @@ LineForm LineForm::Read(std::string_view line, char decimalSeparator)
     if (i < line.size() && line[i] == '=') ++i;
     f.FExpression = std::string(line.substr(i));
 
-    TCal cal(decimalSeparator);
-    cal.SetLogEnabled(false);
+    CalcOptions options;
+    options.DecimalSeparator = decimalSeparator;
+    options.Log = false;
     std::string text;
-    cal.SetPartLog(&f.FParts, &text);
-    std::string result;
-    try {
-        result = cal.Calculate(f.FExpression);
-        f.FFailure = cal.LastFailure();
-    } catch (const ArithmeticOverflow&) {
-        result = "Error";
-        f.FFailure = {};
-        f.FFailure.Kind = ReasonKind::BeyondRange;
-    }
+    options.Parts = &f.FParts;
+    options.PartText = &text;
+    Outcome outcome = CalculateOutcome(f.FExpression, options);
+    std::string result = std::move(outcome.result);
+    f.FFailure = std::move(outcome.failure);
     if (result.empty()) {
         result = "Error";
         f.FFailure.Kind = ReasonKind::ValueMissing;
@@ -82,7 +80,7 @@ LineForm LineForm::Read(std::string_view line, char decimalSeparator)
         return f;
     }
     f.FValue = CanonicalValue(result, decimalSeparator);
-    for (const TVar& var : cal.Vars()) {
+    for (const TVar& var : tarvex::Constants()) {
         if (var.Name.empty()) continue;
         for (std::size_t at = f.FExpression.find(var.Name); at != std::string::npos;
              at = f.FExpression.find(var.Name, at + var.Name.size()))
@@ -127,7 +125,7 @@ LineForm LineForm::Read(std::string_view line, char decimalSeparator)
         f.FNodes.emplace_back();
     }
     const std::vector<TOp>& ops = OpTable::Get().Ops;
-    const char argSeparator = TCal::ArgumentSeparatorFor(decimalSeparator);
+    const char argSeparator = ArgumentSeparatorFor(decimalSeparator);
     // In log order every part comes after the parts inside it, so their
     // counts of steps are known when its own is made.
     for (uint32_t k = 0; k < count; ++k) {

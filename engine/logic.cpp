@@ -1,12 +1,37 @@
 // SPDX-License-Identifier: MIT
 // Logical operators, which read truth words or numbers, and comparisons,
 // which read numbers only.
-#include "engine/calc.h"
+#include "engine/logic.h"
+
+#include "engine/numbers.h"
 #include "engine/reasons.h"
 
 namespace tarvex {
+namespace {
 
-bool TCal::ReadTruth(const std::string& s, bool& value) const
+enum class Comparison { Less, LessEqual, Greater, GreaterEqual, Equal, NotEqual };
+
+// There is no integer path: both sides are compared as extended values.
+std::string Compare(Failures& f, char sep, const std::string& l, const std::string& r, Comparison how)
+{
+    long double a, b;
+    if (!ReadNumber(l, a, sep)) return f.Fail(reasons::NotANumber(l));
+    if (!ReadNumber(r, b, sep)) return f.Fail(reasons::NotANumber(r));
+    bool t = false;
+    switch (how) {
+    case Comparison::Less: t = a < b; break;
+    case Comparison::LessEqual: t = a <= b; break;
+    case Comparison::Greater: t = a > b; break;
+    case Comparison::GreaterEqual: t = a >= b; break;
+    case Comparison::Equal: t = a == b; break;
+    case Comparison::NotEqual: t = a != b; break;
+    }
+    return t ? "TRUE" : "FALSE";
+}
+
+}  // namespace
+
+bool ReadTruth(const std::string& s, bool& value, char sep)
 {
     std::string lower = s;
     for (char& c : lower)
@@ -20,63 +45,59 @@ bool TCal::ReadTruth(const std::string& s, bool& value) const
         return true;
     }
     long double v;
-    if (!ReadNum(s, v)) return false;
+    if (!ReadNumber(s, v, sep)) return false;
     value = v != 0.0L;
     return true;
 }
 
-std::string TCal::OpAnd(const std::string& l, const std::string& r)
+std::string OpAnd(Failures& f, char sep, const std::string& l, const std::string& r)
 {
     bool a, b;
-    if (!ReadTruth(l, a)) return Fail(reasons::NotANumberOrTruth(l));
-    if (!ReadTruth(r, b)) return Fail(reasons::NotANumberOrTruth(r));
+    if (!ReadTruth(l, a, sep)) return f.Fail(reasons::NotANumberOrTruth(l));
+    if (!ReadTruth(r, b, sep)) return f.Fail(reasons::NotANumberOrTruth(r));
     return a && b ? "TRUE" : "FALSE";
 }
 
-std::string TCal::OpOr(const std::string& l, const std::string& r)
+std::string OpOr(Failures& f, char sep, const std::string& l, const std::string& r)
 {
     bool a, b;
-    if (!ReadTruth(l, a)) return Fail(reasons::NotANumberOrTruth(l));
-    if (!ReadTruth(r, b)) return Fail(reasons::NotANumberOrTruth(r));
+    if (!ReadTruth(l, a, sep)) return f.Fail(reasons::NotANumberOrTruth(l));
+    if (!ReadTruth(r, b, sep)) return f.Fail(reasons::NotANumberOrTruth(r));
     return a || b ? "TRUE" : "FALSE";
 }
 
-std::string TCal::OpNot(const std::string& r)
+std::string OpNot(Failures& f, char sep, const std::string& r)
 {
     bool a;
-    if (!ReadTruth(r, a)) return Fail(reasons::NotANumberOrTruth(r));
+    if (!ReadTruth(r, a, sep)) return f.Fail(reasons::NotANumberOrTruth(r));
     return a ? "FALSE" : "TRUE";
 }
 
-// There is no integer path: both sides are compared as extended values.
-std::string TCal::Compare(const std::string& l, const std::string& r, Comparison how)
-{
-    long double a, b;
-    if (!ReadNum(l, a)) return Fail(reasons::NotANumber(l));
-    if (!ReadNum(r, b)) return Fail(reasons::NotANumber(r));
-    bool t = false;
-    switch (how) {
-    case Comparison::Less: t = a < b; break;
-    case Comparison::LessEqual: t = a <= b; break;
-    case Comparison::Greater: t = a > b; break;
-    case Comparison::GreaterEqual: t = a >= b; break;
-    case Comparison::Equal: t = a == b; break;
-    case Comparison::NotEqual: t = a != b; break;
-    }
-    return t ? "TRUE" : "FALSE";
-}
+std::string OpNotRight(Failures& f, char sep, const std::string&, const std::string& r) { return OpNot(f, sep, r); }
 
-std::string TCal::OpLess(const std::string& l, const std::string& r) { return Compare(l, r, Comparison::Less); }
-std::string TCal::OpLessEqual(const std::string& l, const std::string& r)
+std::string OpLess(Failures& f, char sep, const std::string& l, const std::string& r)
 {
-    return Compare(l, r, Comparison::LessEqual);
+    return Compare(f, sep, l, r, Comparison::Less);
 }
-std::string TCal::OpGreater(const std::string& l, const std::string& r) { return Compare(l, r, Comparison::Greater); }
-std::string TCal::OpGreaterEqual(const std::string& l, const std::string& r)
+std::string OpLessEqual(Failures& f, char sep, const std::string& l, const std::string& r)
 {
-    return Compare(l, r, Comparison::GreaterEqual);
+    return Compare(f, sep, l, r, Comparison::LessEqual);
 }
-std::string TCal::OpEqual(const std::string& l, const std::string& r) { return Compare(l, r, Comparison::Equal); }
-std::string TCal::OpNotEqual(const std::string& l, const std::string& r) { return Compare(l, r, Comparison::NotEqual); }
+std::string OpGreater(Failures& f, char sep, const std::string& l, const std::string& r)
+{
+    return Compare(f, sep, l, r, Comparison::Greater);
+}
+std::string OpGreaterEqual(Failures& f, char sep, const std::string& l, const std::string& r)
+{
+    return Compare(f, sep, l, r, Comparison::GreaterEqual);
+}
+std::string OpEqual(Failures& f, char sep, const std::string& l, const std::string& r)
+{
+    return Compare(f, sep, l, r, Comparison::Equal);
+}
+std::string OpNotEqual(Failures& f, char sep, const std::string& l, const std::string& r)
+{
+    return Compare(f, sep, l, r, Comparison::NotEqual);
+}
 
 }  // namespace tarvex

@@ -14,13 +14,15 @@
 
 namespace tarvex {
 
-class TCal;
+struct Failures;
 
-// The routine of an operator: its left and right operand texts to a value.
-using OperatorRoutine = std::string (TCal::*)(const std::string& left, const std::string& right);
+// The routine of an operator: its left and right operand texts to a value,
+// or "Error" with the failure counted; numbers are read and written with
+// the decimal separator `sep`.
+using OperatorRoutine = std::string (*)(Failures& f, char sep, const std::string& left, const std::string& right);
 // The routine of a function: the evaluated argument list to a value. It may
 // consume the list.
-using FunctionRoutine = std::string (TCal::*)(std::vector<std::string>& args);
+using FunctionRoutine = std::string (*)(Failures& f, char sep, std::vector<std::string>& args);
 
 // How an entry of the operator table is applied.
 enum class OpKind : uint8_t {
@@ -61,6 +63,16 @@ struct OpTable {
     std::vector<uint8_t> RankOf;
 
     static const OpTable& Get();
+    // The operator (OpKind::Operator) whose name starts at text[i], if any;
+    // at each position the first matching name of the table.
+    const TOp* OperatorAt(std::string_view text, std::size_t i) const
+    {
+        for (int k : ByFirst[static_cast<unsigned char>(text[i])]) {
+            const TOp& op = Ops[static_cast<std::size_t>(k)];
+            if (op.Kind == OpKind::Operator && text.compare(i, op.Name.size(), op.Name) == 0) return &op;
+        }
+        return nullptr;
+    }
 };
 
 }  // namespace tarvex

@@ -22,10 +22,15 @@ struct CalcOptions {
     bool Reading = false;        // the expression read fully bracketed, in `reading`
     StepSink* Sink = nullptr;    // the log line by line instead of in `steps`
     const std::atomic<bool>* Cancel = nullptr;
+    // Each step as a part of the normalized text, and that text (see
+    // TCal::SetPartLog).
+    std::vector<ReducedPart>* Parts = nullptr;
+    std::string* PartText = nullptr;
 };
 
-// The overflow that can leave Calculate becomes "Error" for the result and
-// for the working alike.
+// What a calculation gave, failures included: the overflow that can leave
+// Calculate, and running out of memory on the way (in the engine or in a
+// sink), become "Error" for the result and for the working alike.
 struct Outcome {
     std::string result;
     std::vector<std::string> steps;  // the step log as the engine wrote it (empty with a sink)
@@ -33,10 +38,13 @@ struct Outcome {
     std::string reading;             // with Explain: the expression fully bracketed, when it succeeded
     Failure failure;                 // why the result is "Error"
     bool error = false;              // the result is "Error"
-    bool overflow = false;           // the overflow of std or ave ended the calculation
+    // The calculation ended before its end: the overflow of std or ave
+    // (failure BeyondRange) or not enough memory (failure OutOfMemory). The
+    // working is the one word "Error"; a sink may have had lines before.
+    bool cutShort = false;
     bool cancelled = false;          // the cancel flag stopped it
     // Steps the log budget left out; when non-zero the log's last two lines
-    // are the engine's English "left out" line (TCal::LeftOutLine) and the
+    // are the engine's English "left out" line (StepLog::LeftOutLine) and the
     // result line, and a front end may show the first in its own words
     // (StepSink::LeftOut hands the count over with a sink).
     std::size_t leftOut = 0;
@@ -51,7 +59,7 @@ inline Outcome CalculateOutcome(const std::string& expression, char decimalSepar
 }
 
 // The working as the steps pane shows it: the log joined, each line followed
-// by `eol`, with the logical words raised; "Error" alone after the overflow.
+// by `eol`, with the logical words raised; "Error" alone when it was cut short.
 std::string WorkingText(const Outcome& outcome, std::string_view eol);
 
 }  // namespace tarvex

@@ -2,9 +2,10 @@
 // The step log: one line for each step while the budget lasts, then only a
 // count; with changes recorded, where each step's value and the text it
 // replaced stand in the lines as logged.
+#include "engine/steplog.h"
+
 #include <algorithm>
 
-#include "engine/calc.h"
 #include "engine/livetext.h"
 
 namespace tarvex {
@@ -41,16 +42,25 @@ std::size_t LineEnd(const std::vector<SpacedOp>& spaced, std::size_t x)
 
 }  // namespace
 
-const TOp* TCal::OperatorAt(std::string_view whole, std::size_t i) const
+std::string StepLog::LeftOutLine(std::size_t count)
 {
-    for (int k : FByFirst[static_cast<unsigned char>(whole[i])]) {
-        const TOp& op = FOps[static_cast<std::size_t>(k)];
-        if (op.Kind == OpKind::Operator && whole.compare(i, op.Name.size(), op.Name) == 0) return &op;
-    }
-    return nullptr;
+    return "= ... (" + std::to_string(count) + " more steps left out of this log)";
 }
 
-std::string TCal::RenderLine(std::string_view whole, std::vector<SpacedOp>* spaced) const
+void StepLog::Begin(const std::string& expression, bool record)
+{
+    FSteps.clear();
+    FChanges.clear();
+    FBytes = 0;
+    FLeftOut = 0;
+    FPrevSpaced.clear();
+    FOrigins.Clear();
+    FLogging = FEnabled;
+    FRecording = FEnabled && record;
+    if (FLogging) Emit("  " + expression, nullptr);
+}
+
+std::string StepLog::RenderLine(std::string_view whole, std::vector<SpacedOp>* spaced) const
 {
     std::string out = "= ";
     out.reserve(whole.size() + whole.size() / 2 + kPrefix);
@@ -58,11 +68,11 @@ std::string TCal::RenderLine(std::string_view whole, std::vector<SpacedOp>* spac
     while (i < whole.size()) {
         // Characters that start no operator's name are copied as a run.
         std::size_t run = i;
-        while (run < whole.size() && !FStartsOperator[static_cast<unsigned char>(whole[run])]) ++run;
+        while (run < whole.size() && !FTable.StartsOperator[static_cast<unsigned char>(whole[run])]) ++run;
         out.append(whole, i, run - i);
         i = run;
         if (i == whole.size()) break;
-        const TOp* hit = OperatorAt(whole, i);
+        const TOp* hit = FTable.OperatorAt(whole, i);
         if (!hit) {
             out.push_back(whole[i++]);
             continue;
@@ -79,15 +89,15 @@ std::string TCal::RenderLine(std::string_view whole, std::vector<SpacedOp>* spac
     return out;
 }
 
-std::size_t TCal::LineLength(std::string_view whole, std::size_t limit) const
+std::size_t StepLog::LineLength(std::string_view whole, std::size_t limit) const
 {
     std::size_t length = kPrefix;
     std::size_t i = 0;
     while (i < whole.size() && length <= limit) {
-        if (!FStartsOperator[static_cast<unsigned char>(whole[i])]) {
+        if (!FTable.StartsOperator[static_cast<unsigned char>(whole[i])]) {
             ++length;
             ++i;
-        } else if (const TOp* hit = OperatorAt(whole, i)) {
+        } else if (const TOp* hit = FTable.OperatorAt(whole, i)) {
             length += hit->Shown().size() + 2;
             i += hit->Name.size();
         } else {
@@ -98,7 +108,7 @@ std::size_t TCal::LineLength(std::string_view whole, std::size_t limit) const
     return length;
 }
 
-void TCal::LogStep(const Change& change)
+void StepLog::Step(const LiveText& text, const Change& change, std::optional<StepExplanation>& explained)
 {
     if (!FLogging) return;
     // Past the budget the steps are only counted: a line costs as much as
@@ -110,31 +120,31 @@ void TCal::LogStep(const Change& change)
     }
     const bool record = FRecording;
     std::size_t at = 0;
-    const std::string whole = FText->Whole(record ? change.Slot : LiveText::npos, at);
+    const std::string whole = text.Whole(record ? change.Slot : LiveText::npos, at);
     // A line that would not fit is counted, never built: building it (and
     // where each operator landed) costs several times the text's size. The
     // count is needed only near the budget: spacing an operator at most
     // triples it.
-    const std::size_t room = FLogBudget - FLogBytes;
+    const std::size_t room = FBudget - FBytes;
     if (whole.size() > (room - std::min(room, kPrefix)) / 3 && LineLength(whole, room) > room) {
         ++FLeftOut;
         return;
     }
     std::vector<SpacedOp> spaced;
     std::string line = RenderLine(whole, record ? &spaced : nullptr);
-    if (FLogBytes + line.size() > FLogBudget) {
+    if (FBytes + line.size() > FBudget) {
         ++FLeftOut;
         return;
     }
     StepChange c;
     if (record) {
         c.Op = change.Op;
-        c.Explanation = std::move(FExplained);
-        FExplained.reset();
+        c.Explanation = std::move(explained);
+        explained.reset();
         c.From = LineOffset(spaced, at);
         c.To = c.From + change.ValueLength;
         const std::size_t last = at + change.ReducedLength - 1;
-        if (FLogBytes == 0) {
+        if (FBytes == 0) {
             // The line before is the expression as typed, two blanks first.
             c.ReducedFrom = kPrefix + FOrigins[static_cast<uint32_t>(at)].first;
             c.ReducedTo = kPrefix + FOrigins[static_cast<uint32_t>(last)].second;
@@ -144,28 +154,48 @@ void TCal::LogStep(const Change& change)
         }
         FPrevSpaced = std::move(spaced);
     }
-    FLogBytes += line.size();
-    EmitLine(std::move(line), record ? &c : nullptr);
+    FBytes += line.size();
+    Emit(std::move(line), record ? &c : nullptr);
 }
 
-void TCal::LocateFailure()
+bool StepLog::Locate(const LiveText& text, uint32_t from, uint32_t to, std::size_t& lineFrom,
+                     std::size_t& lineTo) const
 {
     // Only when the last line of the log shows the text as it stands: at
     // least one step logged, none left out.
-    if (!FLogging || FLeftOut > 0 || FLogBytes == 0 || FFailFrom >= FFailTo || !FText) return;
-    if (FFailTo > FText->Size()) return;
-    const std::size_t a = FText->TextLength(0, FFailFrom);
-    const std::size_t b = a + FText->TextLength(FFailFrom, FFailTo);
-    if (b <= a) return;
+    if (!FLogging || FLeftOut > 0 || FBytes == 0 || from >= to) return false;
+    if (to > text.Size()) return false;
+    const std::size_t a = text.TextLength(0, from);
+    const std::size_t b = a + text.TextLength(from, to);
+    if (b <= a) return false;
     std::size_t unused = 0;
-    const std::string whole = FText->Whole(LiveText::npos, unused);
+    const std::string whole = text.Whole(LiveText::npos, unused);
     std::vector<SpacedOp> spaced;
     RenderLine(whole, &spaced);
-    FFailure.From = LineOffset(spaced, a);
-    FFailure.To = LineEnd(spaced, b - 1);
+    lineFrom = LineOffset(spaced, a);
+    lineTo = LineEnd(spaced, b - 1);
+    return true;
 }
 
-void TCal::EmitLine(std::string line, const StepChange* change)
+bool StepLog::Close(std::string_view result)
+{
+    // A log cut by its budget says how much it left out, and still ends with
+    // the result, as a log that was not cut does.
+    if (FLeftOut > 0 && FLogging) {
+        const std::string line = LeftOutLine(FLeftOut);
+        if (FSink) {
+            FSink->LeftOut(line, FLeftOut);
+        } else {
+            FSteps.push_back(line);
+            if (FRecording) FChanges.push_back(std::nullopt);
+        }
+    }
+    if (FLeftOut == 0 && FBytes != 0) return false;
+    Emit("= " + std::string(result), nullptr);
+    return FLogging && result == "Error";
+}
+
+void StepLog::Emit(std::string line, const StepChange* change)
 {
     if (!FLogging) return;
     if (FSink) {

@@ -1,30 +1,29 @@
 // SPDX-License-Identifier: MIT
 // Rewriting the user's text for reduction, and spacing it for the step log.
+#include "engine/text.h"
+
 #include <cstring>
 #include <optional>
-#include <string_view>
 
-#include "engine/calc.h"
 #include "engine/numbers.h"
+#include "engine/op.h"
 
 namespace tarvex {
 
-bool TCal::IsNumber(const std::string& s) const
+const std::vector<TVar>& Constants()
 {
-    long double v;
-    return ReadNum(s, v);
+    static const std::vector<TVar> constants = {{"PI", 3.1415926}};
+    return constants;
 }
 
-std::string TCal::ApplyVars(const std::string& s) const
+std::string ApplyConstants(const std::string& s, char sep)
 {
     std::string out = s;
-    for (const auto& var : FVars) out = ReplaceAll(out, var.Name, FormatNum(var.Value));
+    for (const auto& var : Constants()) out = ReplaceAll(out, var.Name, FormatNumber(var.Value, sep));
     return out;
 }
 
-std::string TCal::Normalize(const std::string& s) const { return Normalize(s, nullptr); }
-
-std::string TCal::Normalize(const std::string& s, OriginRuns* origins) const
+std::string Normalize(const std::string& s, char sep, OriginRuns* origins)
 {
     using Origin = OriginRuns::Origin;
     // The constants first, each replaced everywhere in turn. A text without
@@ -33,10 +32,10 @@ std::string TCal::Normalize(const std::string& s, OriginRuns* origins) const
     std::string replaced;
     OriginRuns replacedFrom;
     bool anyReplaced = false;
-    for (const auto& var : FVars) {
+    for (const auto& var : Constants()) {
         const std::string& name = var.Name;
         if (name.empty() || t.find(name) == std::string_view::npos) continue;
-        const std::string value = FormatNum(var.Value);
+        const std::string value = FormatNumber(var.Value, sep);
         std::string out;
         OriginRuns to;
         if (origins && !anyReplaced) replacedFrom = OriginRuns::Identity(static_cast<uint32_t>(t.size()));
@@ -76,7 +75,6 @@ std::string TCal::Normalize(const std::string& s, OriginRuns* origins) const
     // A one-character text is a number exactly when it is a digit or a
     // decimal point alone: the separator, or a full stop, which reads as one
     // under every separator.
-    const char sep = FSep;
     auto operandEnd = [sep](char c) { return c == ')' || (c >= '0' && c <= '9') || c == sep || c == '.'; };
     auto lowered = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
     auto subtracts = [&](char c, char before, bool first) { return !first && c == '-' && operandEnd(before); };
@@ -136,21 +134,14 @@ std::string TCal::Normalize(const std::string& s, OriginRuns* origins) const
     return out;
 }
 
-std::string TCal::SpaceOps(std::string_view s) const
+std::string SpaceOps(std::string_view s)
 {
+    const OpTable& table = OpTable::Get();
     std::string out;
     out.reserve(s.size() + s.size() / 2);
     std::size_t i = 0;
     while (i < s.size()) {
-        const TOp* hit = nullptr;
-        for (int k : FByFirst[static_cast<unsigned char>(s[i])]) {
-            const TOp& op = FOps[static_cast<std::size_t>(k)];
-            if (op.Kind == OpKind::Operator && s.compare(i, op.Name.size(), op.Name) == 0) {
-                hit = &op;
-                break;
-            }
-        }
-        if (hit) {
+        if (const TOp* hit = table.OperatorAt(s, i)) {
             out.push_back(' ');
             out += hit->Name;
             out.push_back(' ');

@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         // the result line.
         if (cal.LeftOut() > 0) {
             FUZZ_CHECK(actual.steps.size() >= 2);
-            FUZZ_CHECK(actual.steps[actual.steps.size() - 2] == TCal::LeftOutLine(cal.LeftOut()));
+            FUZZ_CHECK(actual.steps[actual.steps.size() - 2] == tarvex::StepLog::LeftOutLine(cal.LeftOut()));
             FUZZ_CHECK(actual.steps.back() == "= " + actual.result);
         }
     }

@@ -125,7 +125,7 @@ void CheckCalculation(const std::string& text, char sep, bool viaOutcome)
         options.Explain = true;
         options.Reading = true;
         const tarvex::Outcome outcome = tarvex::CalculateOutcome(text, options);
-        FUZZ_CHECK(outcome.overflow == first.overflow);
+        FUZZ_CHECK(outcome.cutShort == first.overflow);
         if (!first.overflow && !text.empty()) {
             FUZZ_CHECK(outcome.changes.size() == outcome.steps.size());
             for (std::size_t k = 0; k < outcome.changes.size() && k < outcome.steps.size(); ++k) {

@@ -2,6 +2,8 @@
 // One calculation, from the expression's text to what the window shows.
 #include "ui/calculation.h"
 
+#include <new>
+
 #include "bridge/enginetext.h"
 #include "bridge/translations.h"
 #include "bridge/words.h"
@@ -70,11 +72,14 @@ CalculationResult Calculate(QString expression, char decimalSeparator, const std
             out.working.MarkFailure({static_cast<qsizetype>(outcome.failure.From),
                                      static_cast<qsizetype>(outcome.failure.To)});
         }
-        // After the overflow the working is the one word, as the result is.
-        if (outcome.overflow) out.working.SetText(WorkingText(outcome, "\n"));
-    } catch (...) {
-        // Whatever goes wrong (memory, above all), the user sees "Error"
-        // with the reason that is by far the likeliest, as tarvex-cli gives.
+        // A calculation cut short (the overflow of std or ave, or too little
+        // memory, the sink's included) leaves the one word as its working,
+        // as its result.
+        if (outcome.cutShort) out.working.SetText(WorkingText(outcome, "\n"));
+    } catch (const std::bad_alloc&) {
+        // The calculation reports its own shortage in the outcome; this is
+        // the window's, in the texts it makes of the expression and of the
+        // outcome. The user sees "Error" with that reason all the same.
         out.result = QStringLiteral("Error");
         out.reason = ReasonText(ReasonKind::OutOfMemory);
         out.working.SetText("Error");

@@ -17,6 +17,7 @@
 #include "bridge/translations.h"
 #include "bridge/words.h"
 #include "engine/calc.h"
+#include "engine/functions.h"
 
 namespace tarvex {
 namespace {
@@ -228,7 +229,7 @@ TEST(ReasonWords, CancelledCalculation)
 // at least one, so only a direct call reaches this.
 struct EmptyListCase {
     const char* name;
-    std::string (TCal::*function)(TCal::Args&);
+    std::string (*function)(Failures&, char, FunctionArgs&);
     const char* reason;
 };
 
@@ -238,20 +239,20 @@ class EmptyListWords : public ::testing::TestWithParam<EmptyListCase> {};
 
 TEST_P(EmptyListWords, SayHowManyArgumentsItTakes)
 {
-    TCal cal;
-    TCal::Args none;
-    EXPECT_EQ((cal.*GetParam().function)(none), "Error");
-    EXPECT_EQ(Utf8(ReasonText(cal.LastFailure())), GetParam().reason);
+    Failures failures;
+    FunctionArgs none;
+    EXPECT_EQ(GetParam().function(failures, '.', none), "Error");
+    EXPECT_EQ(Utf8(ReasonText(failures.First)), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Functions, EmptyListWords,
-                         ::testing::Values(EmptyListCase{"Maximum", &TCal::FnMax, "Max needs at least one argument"},
-                                           EmptyListCase{"Minimum", &TCal::FnMin, "Min needs at least one argument"},
-                                           EmptyListCase{"Sum", &TCal::FnSum, "Sum needs at least one argument"},
-                                           EmptyListCase{"Mean", &TCal::FnAve, "Ave needs at least one argument"},
-                                           EmptyListCase{"StandardDeviation", &TCal::FnStd,
+                         ::testing::Values(EmptyListCase{"Maximum", &FnMax, "Max needs at least one argument"},
+                                           EmptyListCase{"Minimum", &FnMin, "Min needs at least one argument"},
+                                           EmptyListCase{"Sum", &FnSum, "Sum needs at least one argument"},
+                                           EmptyListCase{"Mean", &FnAve, "Ave needs at least one argument"},
+                                           EmptyListCase{"StandardDeviation", &FnStd,
                                                          "Std needs at least one argument"},
-                                           EmptyListCase{"Round", &TCal::FnRound, "Round takes one argument"}),
+                                           EmptyListCase{"Round", &FnRound, "Round takes one argument"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A reason given as data, by a front end or straight to the table.

@@ -241,7 +241,7 @@ TEST(LeftOut, TheCountIsDataAndTheResultLineFollows)
     EXPECT_EQ(sink.leftOut, 8u);
     ASSERT_EQ(sink.lines.size(), 4u);
     EXPECT_EQ(sink.at, 2u);
-    EXPECT_EQ(sink.lines[2], TCal::LeftOutLine(8));
+    EXPECT_EQ(sink.lines[2], StepLog::LeftOutLine(8));
     EXPECT_EQ(sink.lines[3], "= 10");
 
     CalcOptions kept;
@@ -249,7 +249,7 @@ TEST(LeftOut, TheCountIsDataAndTheResultLineFollows)
     const Outcome k = CalculateOutcome("1+1+1+1+1+1+1+1+1+1", kept);
     EXPECT_EQ(k.leftOut, 8u);
     EXPECT_EQ(k.steps, sink.lines);
-    EXPECT_EQ(TCal::LeftOutLine(8), "= ... (8 more steps left out of this log)");
+    EXPECT_EQ(StepLog::LeftOutLine(8), "= ... (8 more steps left out of this log)");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // The working as people read it: logical words in capitals, lines joined.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "engine/outcome.h"
 #include "engine/logtext.h"
 
@@ -49,17 +51,69 @@ TEST(CalculateOutcome, TurnsTheOverflowIntoErrorBothPlaces)
     EXPECT_EQ(o.result, "Error");
     EXPECT_EQ(o.steps, std::vector<std::string>{"Error"});
     EXPECT_TRUE(o.error);
-    EXPECT_TRUE(o.overflow);
+    EXPECT_TRUE(o.cutShort);
+    EXPECT_EQ(o.failure.Kind, ReasonKind::BeyondRange);
     EXPECT_EQ(WorkingText(o, "\n"), "Error");
     const Outcome ok = CalculateOutcome("1,5*2", ',');
     EXPECT_EQ(ok.result, "3");
     EXPECT_FALSE(ok.error);
-    EXPECT_FALSE(ok.overflow);
+    EXPECT_FALSE(ok.cutShort);
     EXPECT_EQ(WorkingText(CalculateOutcome("1 or 0"), "\n"), "  1 OR 0\n= TRUE\n");
     const Outcome empty = CalculateOutcome("");
     EXPECT_EQ(empty.result, "");
     EXPECT_TRUE(empty.steps.empty());
 }
+
+// A sink that runs out of memory at its `failAt`-th line (1-based), as a
+// front end's own text can while it takes the working in.
+class StarvedSink : public StepSink {
+public:
+    explicit StarvedSink(std::size_t failAt) : FFailAt(failAt) {}
+    void Step(std::string_view, const StepChange*) override
+    {
+        if (++FLines == FFailAt) throw std::bad_alloc();
+    }
+
+private:
+    std::size_t FFailAt;
+    std::size_t FLines = 0;
+};
+
+struct StarvedCase {
+    const char* name;
+    std::size_t failAt;
+    bool explain;
+};
+
+class StarvedOutcomeTest : public ::testing::TestWithParam<StarvedCase> {};
+
+// Running out of memory becomes the outcome's data, as the overflow does:
+// "Error" both places, with its reason, whenever on the way it happens.
+TEST_P(StarvedOutcomeTest, IsErrorWithItsReason)
+{
+    StarvedSink sink(GetParam().failAt);
+    CalcOptions options;
+    options.Sink = &sink;
+    options.RecordChanges = GetParam().explain;
+    options.Explain = GetParam().explain;
+    options.Reading = GetParam().explain;
+    const Outcome o = CalculateOutcome("1+2*3-sqrt(4)", options);
+    EXPECT_EQ(o.result, "Error");
+    EXPECT_TRUE(o.error);
+    EXPECT_TRUE(o.cutShort);
+    EXPECT_FALSE(o.cancelled);
+    EXPECT_EQ(o.failure.Kind, ReasonKind::OutOfMemory);
+    EXPECT_TRUE(o.failure.Args.empty());
+    EXPECT_TRUE(o.reading.empty());
+    EXPECT_EQ(WorkingText(o, "\n"), "Error");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sinks, StarvedOutcomeTest,
+                         ::testing::Values(StarvedCase{"AtTheExpressionLine", 1, false},
+                                           StarvedCase{"HalfwayThroughTheSteps", 3, false},
+                                           StarvedCase{"AtTheLastLine", 5, false},
+                                           StarvedCase{"HalfwayWithExplanations", 3, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tarvex

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/calc.h"
+#include "engine/functions.h"
 
 namespace tarvex {
 namespace {
@@ -167,7 +168,7 @@ TEST(Reason, FirstFailureOfACalculationIsKept)
 // at least one, so only a direct call reaches this.
 struct EmptyListCase {
     const char* name;
-    std::string (TCal::*function)(TCal::Args&);
+    std::string (*function)(Failures&, char, FunctionArgs&);
     ReasonKind kind;
     const char* functionName;
 };
@@ -178,22 +179,22 @@ class EmptyListTest : public ::testing::TestWithParam<EmptyListCase> {};
 
 TEST_P(EmptyListTest, SaysHowManyArgumentsItTakes)
 {
-    TCal cal;
-    TCal::Args none;
-    EXPECT_EQ((cal.*GetParam().function)(none), "Error");
-    EXPECT_NE(cal.Errors(), 0);
-    EXPECT_EQ(cal.LastFailure().Kind, GetParam().kind);
-    EXPECT_EQ(cal.LastFailure().Args, std::vector<std::string>{GetParam().functionName});
+    Failures failures;
+    FunctionArgs none;
+    EXPECT_EQ(GetParam().function(failures, '.', none), "Error");
+    EXPECT_NE(failures.Count, 0);
+    EXPECT_EQ(failures.First.Kind, GetParam().kind);
+    EXPECT_EQ(failures.First.Args, std::vector<std::string>{GetParam().functionName});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, EmptyListTest,
-    ::testing::Values(EmptyListCase{"Maximum", &TCal::FnMax, ReasonKind::NeedsAnArgument, "Max"},
-                      EmptyListCase{"Minimum", &TCal::FnMin, ReasonKind::NeedsAnArgument, "Min"},
-                      EmptyListCase{"Sum", &TCal::FnSum, ReasonKind::NeedsAnArgument, "Sum"},
-                      EmptyListCase{"Mean", &TCal::FnAve, ReasonKind::NeedsAnArgument, "Ave"},
-                      EmptyListCase{"StandardDeviation", &TCal::FnStd, ReasonKind::NeedsAnArgument, "Std"},
-                      EmptyListCase{"Round", &TCal::FnRound, ReasonKind::TakesOneArgument, "Round"}),
+    ::testing::Values(EmptyListCase{"Maximum", &FnMax, ReasonKind::NeedsAnArgument, "Max"},
+                      EmptyListCase{"Minimum", &FnMin, ReasonKind::NeedsAnArgument, "Min"},
+                      EmptyListCase{"Sum", &FnSum, ReasonKind::NeedsAnArgument, "Sum"},
+                      EmptyListCase{"Mean", &FnAve, ReasonKind::NeedsAnArgument, "Ave"},
+                      EmptyListCase{"StandardDeviation", &FnStd, ReasonKind::NeedsAnArgument, "Std"},
+                      EmptyListCase{"Round", &FnRound, ReasonKind::TakesOneArgument, "Round"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/calc.h"
+#include "engine/numbers.h"
+#include "engine/text.h"
 #include "reference/textcal.h"
 
 namespace tarvex {
@@ -28,8 +30,7 @@ class NormalizeTest : public ::testing::TestWithParam<RewriteCase> {};
 
 TEST_P(NormalizeTest, Rewrites)
 {
-    const TCal cal(GetParam().sep);
-    EXPECT_EQ(cal.Normalize(GetParam().in), GetParam().out) << GetParam().in;
+    EXPECT_EQ(Normalize(GetParam().in, GetParam().sep), GetParam().out) << GetParam().in;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,22 +63,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(IsNumber, OneCharacterTexts)
 {
-    const TCal point;
-    const TCal comma(',');
-    EXPECT_TRUE(point.IsNumber("."));
-    EXPECT_FALSE(point.IsNumber(","));
-    EXPECT_TRUE(comma.IsNumber(","));
-    EXPECT_TRUE(comma.IsNumber("."));  // a full stop is a decimal point in every locale
-    EXPECT_TRUE(point.IsNumber("7"));
-    EXPECT_FALSE(point.IsNumber("-"));
+    auto isNumber = [](std::string_view text, char sep) {
+        long double v;
+        return ReadNumber(text, v, sep);
+    };
+    EXPECT_TRUE(isNumber(".", '.'));
+    EXPECT_FALSE(isNumber(",", '.'));
+    EXPECT_TRUE(isNumber(",", ','));
+    EXPECT_TRUE(isNumber(".", ','));  // a full stop is a decimal point in every locale
+    EXPECT_TRUE(isNumber("7", '.'));
+    EXPECT_FALSE(isNumber("-", '.'));
 }
 
 class SpaceOpsTest : public ::testing::TestWithParam<RewriteCase> {};
 
 TEST_P(SpaceOpsTest, Spaces)
 {
-    const TCal cal;
-    EXPECT_EQ(cal.SpaceOps(GetParam().in), GetParam().out) << GetParam().in;
+    EXPECT_EQ(SpaceOps(GetParam().in), GetParam().out) << GetParam().in;
 }
 
 INSTANTIATE_TEST_SUITE_P(

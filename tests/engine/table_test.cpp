@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/calc.h"
+#include "engine/text.h"
 
 namespace tarvex {
 namespace {
@@ -55,18 +56,18 @@ TEST(TCal, FreshObject)
     EXPECT_EQ(cal.LastFailure().Kind, ReasonKind::None);
 }
 
-TEST(TCal, Constants)
+TEST(Constants, OnlyTheNameAsWrittenIsReplaced)
 {
+    ASSERT_EQ(Constants().size(), 1u);
+    EXPECT_EQ(Constants()[0].Name, "PI");
+    // Names are case-sensitive.
+    EXPECT_EQ(ApplyConstants("PI+pi+Pi", '.'), "3.1415926+pi+Pi");
+    EXPECT_EQ(ApplyConstants("PI", ','), "3,1415926");
     TCal cal;
-    EXPECT_TRUE(cal.AddVar("PI", 1.0));  // already present: unchanged
     EXPECT_EQ(cal.Calculate("PI"), "3.1415926");
-    EXPECT_FALSE(cal.AddVar("pi", 1.0));  // names are case-sensitive
-    EXPECT_EQ(cal.IndexOfVar("PI"), 0);
-    EXPECT_EQ(cal.IndexOfVar("pi"), 1);
-    EXPECT_EQ(cal.IndexOfVar("Pi"), -1);
-    // A later constant is substituted too.
-    EXPECT_EQ(cal.ApplyVars("PI+pi+Pi"), "3.1415926+1+Pi");
-    EXPECT_EQ(cal.Calculate("pi+1"), "2");
+    EXPECT_EQ(cal.Calculate("2*pi"), "Error");
+    EXPECT_EQ(cal.LastFailure().Kind, ReasonKind::NotANumber);
+    EXPECT_EQ(cal.LastFailure().Args, std::vector<std::string>{"pi"});
 }
 
 TEST(TCal, EmptyExpressionLeavesLogAndCount)

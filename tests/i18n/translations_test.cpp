@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "bridge/translations.h"
-#include "engine/calc.h"
+#include "engine/steplog.h"
 
 // The source tree and Qt's lupdate.
 extern const char* const kSourceDir;
@@ -186,7 +186,7 @@ private slots:
         // from the engine's count; in English it is the engine's own line.
         QCOMPARE(tarvex::LeftOutLine(524253),
                  german ? QStringLiteral("= ... (524253 weitere Schritte in diesem Rechenweg ausgelassen)")
-                        : QString::fromStdString(tarvex::TCal::LeftOutLine(524253)));
+                        : QString::fromStdString(tarvex::StepLog::LeftOutLine(524253)));
     }
 };
 

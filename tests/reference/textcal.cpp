@@ -10,8 +10,11 @@
 #include <pthread.h>
 #include <stdexcept>
 
+#include "engine/arithmetic.h"
 #include "engine/fpenv.h"
+#include "engine/logic.h"
 #include "engine/numbers.h"
+#include "engine/text.h"
 
 namespace tarvex::reference {
 
@@ -63,17 +66,16 @@ void AppendSuffix(const TextCal::Frame* f, std::string& out);
 }  // namespace
 
 TextCal::TextCal(char decimalSeparator)
-    : FSep(decimalSeparator), FArgSeparator(1, decimalSeparator == ',' ? ';' : ','),
-      FCal(std::make_unique<TCal>(decimalSeparator)), FByFirst(256)
+    : FSep(decimalSeparator), FArgSeparator(1, decimalSeparator == ',' ? ';' : ','), FByFirst(256)
 {
-    const std::vector<TOp>& ops = FCal->Ops();
+    const std::vector<TOp>& ops = OpTable::Get().Ops;
     for (std::size_t k = 0; k < ops.size(); ++k)
         FByFirst[static_cast<unsigned char>(ops[k].Name[0])].push_back(static_cast<int>(k));
 }
 
 TextCal::~TextCal() = default;
 
-int32_t TextCal::Errors() const { return FCal->Errors() + FOwnErrors; }
+int32_t TextCal::Errors() const { return FFailures.Count + FOwnErrors; }
 
 std::string TextCal::Fail()
 {
@@ -83,7 +85,7 @@ std::string TextCal::Fail()
 
 TopOp TextCal::FindTopOp(const std::string& s) const
 {
-    const std::vector<TOp>& ops = FCal->Ops();
+    const std::vector<TOp>& ops = OpTable::Get().Ops;
     TopOp top;
     double best = -1.0;
     std::size_t prevEnd = 0;     // end of the previous token
@@ -160,7 +162,7 @@ void TextCal::LogStep(const std::string& s, const Frame& frame)
     AppendPrefix(&frame, whole);
     whole += s;
     AppendSuffix(&frame, whole);
-    std::string line = "= " + ReplaceAll(FCal->SpaceOps(whole), "Subtract", "-");
+    std::string line = "= " + ReplaceAll(SpaceOps(whole), "Subtract", "-");
     if (FLogBytes + line.size() > FLogBudget) {
         ++FLeftOut;
         return;
@@ -180,7 +182,7 @@ std::string TextCal::Evaluate(const std::string& input, const Frame& frame)
     if (FDepth > TCal::kMaxDepth + 2) return Fail();
 
     std::string S = input;
-    TCal::Args args;
+    FunctionArgs args;
     for (;;) {
         args.clear();
         const TopOp top = FindTopOp(S);
@@ -261,9 +263,9 @@ bool TextCal::GluedAt(const std::string& S, const TopOp& top, std::size_t q) con
     if (!top.Left.empty() && JoinsValue(top.Left.back(), FSep)) return true;
     // The character after the closing bracket joins one, and starts no token.
     if (q + 1 >= S.size() || !JoinsValue(S[q + 1], FSep)) return false;
+    const std::vector<TOp>& ops = OpTable::Get().Ops;
     for (int k : FByFirst[static_cast<unsigned char>(S[q + 1])])
-        if (S.compare(q + 1, FCal->Ops()[static_cast<std::size_t>(k)].Name.size(),
-                      FCal->Ops()[static_cast<std::size_t>(k)].Name) == 0)
+        if (S.compare(q + 1, ops[static_cast<std::size_t>(k)].Name.size(), ops[static_cast<std::size_t>(k)].Name) == 0)
             return false;
     return true;
 }
@@ -274,7 +276,7 @@ bool TextCal::GluedConstant(const std::string& expression) const
     // a full stop, another name, or (after it) an "e".
     std::string t;
     std::vector<bool> nameStart, nameEnd;  // per character of t
-    for (const auto& var : FCal->Vars()) {
+    for (const auto& var : Constants()) {
         const std::string& name = var.Name;
         if (name.empty()) continue;
         t.clear();
@@ -311,49 +313,51 @@ bool TextCal::GluedConstant(const std::string& expression) const
 
 std::string TextCal::Dispatch(const TopOp& top)
 {
-    TCal& c = *FCal;
+    Failures& f = FFailures;
+    const char sep = FSep;
     const std::string& n = top.Op.Name;
     const std::string& l = top.Left;
     const std::string& r = top.Right;
-    if (n == "+") return c.OpAdd(l, r);
-    if (n == "Subtract") return c.OpSubtract(l, r);
-    if (n == "*") return c.OpMultiply(l, r);
-    if (n == "/") return c.OpDivide(l, r);
-    if (n == "\\") return c.OpIntDivide(l, r);
-    if (n == "%") return c.OpModulo(l, r);
-    if (n == "^") return c.OpPower(l, r);
-    if (n == "and") return c.OpAnd(l, r);
-    if (n == "or") return c.OpOr(l, r);
-    if (n == "not") return c.OpNot(r);
-    if (n == "<") return c.OpLess(l, r);
-    if (n == "<=") return c.OpLessEqual(l, r);
-    if (n == ">") return c.OpGreater(l, r);
-    if (n == ">=") return c.OpGreaterEqual(l, r);
-    if (n == "=") return c.OpEqual(l, r);
-    if (n == "<>") return c.OpNotEqual(l, r);
+    if (n == "+") return OpAdd(f, sep, l, r);
+    if (n == "Subtract") return OpSubtract(f, sep, l, r);
+    if (n == "*") return OpMultiply(f, sep, l, r);
+    if (n == "/") return OpDivide(f, sep, l, r);
+    if (n == "\\") return OpIntDivide(f, sep, l, r);
+    if (n == "%") return OpModulo(f, sep, l, r);
+    if (n == "^") return OpPower(f, sep, l, r);
+    if (n == "and") return OpAnd(f, sep, l, r);
+    if (n == "or") return OpOr(f, sep, l, r);
+    if (n == "not") return OpNot(f, sep, r);
+    if (n == "<") return OpLess(f, sep, l, r);
+    if (n == "<=") return OpLessEqual(f, sep, l, r);
+    if (n == ">") return OpGreater(f, sep, l, r);
+    if (n == ">=") return OpGreaterEqual(f, sep, l, r);
+    if (n == "=") return OpEqual(f, sep, l, r);
+    if (n == "<>") return OpNotEqual(f, sep, l, r);
     return Fail();
 }
 
-std::string TextCal::CallFunction(const std::string& n, TCal::Args& a)
+std::string TextCal::CallFunction(const std::string& n, FunctionArgs& a)
 {
-    TCal& c = *FCal;
-    if (n == "sin") return c.FnSin(a);
-    if (n == "cos") return c.FnCos(a);
-    if (n == "max") return c.FnMax(a);
-    if (n == "min") return c.FnMin(a);
-    if (n == "sum") return c.FnSum(a);
-    if (n == "std") return c.FnStd(a);
-    if (n == "ave") return c.FnAve(a);
-    if (n == "round") return c.FnRound(a);
-    if (n == "sqr") return c.FnSqr(a);
-    if (n == "sqrt") return c.FnSqrt(a);
-    if (n == "abs") return c.FnAbs(a);
+    Failures& f = FFailures;
+    const char sep = FSep;
+    if (n == "sin") return FnSin(f, sep, a);
+    if (n == "cos") return FnCos(f, sep, a);
+    if (n == "max") return FnMax(f, sep, a);
+    if (n == "min") return FnMin(f, sep, a);
+    if (n == "sum") return FnSum(f, sep, a);
+    if (n == "std") return FnStd(f, sep, a);
+    if (n == "ave") return FnAve(f, sep, a);
+    if (n == "round") return FnRound(f, sep, a);
+    if (n == "sqr") return FnSqr(f, sep, a);
+    if (n == "sqrt") return FnSqrt(f, sep, a);
+    if (n == "abs") return FnAbs(f, sep, a);
     return Fail();
 }
 
 std::string TextCal::Normalize(const std::string& s) const
 {
-    std::string t = FCal->ApplyVars(s);
+    std::string t = ApplyConstants(s, FSep);
     for (char& c : t)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
 
@@ -436,9 +440,8 @@ std::string TextCal::CalculateHere(const std::string& expression)
 {
     if (expression.empty()) return {};
     FpEnvironment env;
-    // A fresh calculator per calculation: its count of the routines'
-    // failures starts at zero.
-    FCal = std::make_unique<TCal>(FSep);
+    // The count of the routines' failures starts at zero.
+    FFailures = {};
     FSteps.clear();
     FOwnErrors = 0;
     FDepth = 0;

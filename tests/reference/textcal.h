@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/calc.h"
+#include "engine/failures.h"
+#include "engine/functions.h"
 
 namespace tarvex::reference {
 
@@ -58,13 +60,13 @@ private:
     bool GluedAt(const std::string& S, const TopOp& top, std::size_t q) const;
     // Whether a constant's name in the typed text touches a value.
     bool GluedConstant(const std::string& expression) const;
-    std::string CallFunction(const std::string& name, TCal::Args& args);
+    std::string CallFunction(const std::string& name, FunctionArgs& args);
     void LogStep(const std::string& s, const Frame& frame);
 
     char FSep;
     std::string FArgSeparator;
-    // The routines and the failures they count; a fresh one per calculation.
-    std::unique_ptr<TCal> FCal;
+    // The failures the routines count; afresh for each calculation.
+    Failures FFailures;
     std::vector<std::vector<int>> FByFirst;
     std::vector<std::string> FSteps;
     int32_t FOwnErrors = 0;  // failures the reduction itself counted

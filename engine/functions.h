@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// The eleven functions as the table calls them: the evaluated argument list
+// to the value's text, or "Error" with the failure counted in `f`. A routine
+// may consume the list when it succeeds. Ave and Std throw ArithmeticOverflow
+// when the mean or the sum of squares overflows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/failures.h"
+
+namespace tarvex {
+
+using FunctionArgs = std::vector<std::string>;
+
+std::string FnSin(Failures& f, char sep, FunctionArgs& a);
+std::string FnCos(Failures& f, char sep, FunctionArgs& a);
+std::string FnRound(Failures& f, char sep, FunctionArgs& a);
+std::string FnSqr(Failures& f, char sep, FunctionArgs& a);
+std::string FnSqrt(Failures& f, char sep, FunctionArgs& a);
+std::string FnAbs(Failures& f, char sep, FunctionArgs& a);
+std::string FnMax(Failures& f, char sep, FunctionArgs& a);
+std::string FnMin(Failures& f, char sep, FunctionArgs& a);
+std::string FnSum(Failures& f, char sep, FunctionArgs& a);
+std::string FnAve(Failures& f, char sep, FunctionArgs& a);
+std::string FnStd(Failures& f, char sep, FunctionArgs& a);
+
+}  // namespace tarvex

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+// The step log of one calculation: the expression as typed, then the whole
+// expression after each step, with what each step did; kept, handed to a
+// sink line by line, or not written at all.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/op.h"
+#include "engine/originruns.h"
+#include "engine/steprule.h"
+
+namespace tarvex {
+
+class LiveText;
+
+// What one logged step did, in terms of the line exactly as it was logged
+// (offsets are 0-based byte offsets into the line, ranges half-open).
+struct StepChange {
+    // The operator or function applied, as the log shows it ("*", "-",
+    // "sqrt", "not", ...), or "(" for a bracket pair that was removed.
+    std::string Op;
+    // Where the value the step produced stands in this line.
+    std::size_t From = 0;
+    std::size_t To = 0;
+    // Where the text that the step replaced stood in the line before.
+    std::size_t ReducedFrom = 0;
+    std::size_t ReducedTo = 0;
+    // With explanations recorded: the rule, operands, value and reason for
+    // the order of this step.
+    std::optional<StepExplanation> Explanation;
+
+    bool operator==(const StepChange&) const = default;
+};
+
+// Receives the step log line by line, as the engine writes it.
+class StepSink {
+public:
+    virtual ~StepSink() = default;
+    // `change` is null for the first line (the expression as typed), for a
+    // lone "= result" line, for the closing "left out" line, and whenever
+    // changes are not being recorded.
+    virtual void Step(std::string_view line, const StepChange* change) = 0;
+    // The closing line of a log cut by its budget, "= ... (N more steps left
+    // out of this log)" in English, and N as a number, so that a front end
+    // can show the line in its own words without reading the text. It is
+    // always followed by the result line. By default it is a step like any.
+    virtual void LeftOut(std::string_view line, std::size_t count)
+    {
+        (void)count;
+        Step(line, nullptr);
+    }
+};
+
+class StepLog {
+public:
+    // Once the log holds this many bytes, further steps are counted but no
+    // longer written; one closing line says how many were left out.
+    static constexpr std::size_t kBudget = 64u * 1024u * 1024u;
+
+    // What one step did, in terms of the text under reduction.
+    struct Change {
+        std::string_view Op;  // as the log shows it
+        uint32_t Start = 0;   // the first position of the text it replaced
+        uint32_t Slot = 0;    // where the value it produced stands
+        std::size_t ValueLength = 0;
+        std::size_t ReducedLength = 0;  // length of the text it replaced, in the whole text before it
+    };
+
+    // The English "left out" line for `count` steps, as the log holds it.
+    static std::string LeftOutLine(std::size_t count);
+
+    // --- settings. The sink and the budget are read as each line is
+    // written; whether the log is written holds from Begin to the end.
+    // Where the lines go: kept (no sink) or handed to `sink`.
+    void SetSink(StepSink* sink) { FSink = sink; }
+    void SetEnabled(bool enabled) { FEnabled = enabled; }
+    void SetBudget(std::size_t bytes) { FBudget = bytes; }
+
+    // Starts the log of a calculation with the expression as typed; with
+    // `record` (and the log written) each step's change is recorded too.
+    void Begin(const std::string& expression, bool record);
+    bool Logging() const { return FLogging; }
+    bool Recording() const { return FRecording; }
+    // With changes recorded: the stretch of the typed expression each
+    // character of the normalized text stands for (the first step marks the
+    // expression as typed), filled while the text is normalized.
+    OriginRuns& Origins() { return FOrigins; }
+    const OriginRuns& Origins() const { return FOrigins; }
+
+    // The line of a step: `text` as it stands after `change`. With changes
+    // recorded it takes the step's explanation out of `explained`.
+    void Step(const LiveText& text, const Change& change, std::optional<StepExplanation>& explained);
+    // Where the stretch [from, to) of `text` stands in the log's last line,
+    // as half-open offsets into it: false when that line does not show the
+    // text as it stands (no step logged, or some left out).
+    bool Locate(const LiveText& text, uint32_t from, uint32_t to, std::size_t& lineFrom, std::size_t& lineTo) const;
+    // Forgets where the steps stood in the text, needed only while it is reduced.
+    void EndText()
+    {
+        FOrigins.Clear();
+        FPrevSpaced.clear();
+    }
+    // Ends the log of a calculation that ran to its end with `result`: the
+    // "left out" line when the budget cut it, and the lone result line when
+    // no step line shows it. True when the log's last line is "= Error"
+    // alone.
+    bool Close(std::string_view result);
+
+    // --- the log of the last calculation
+    const std::vector<std::string>& Steps() const { return FSteps; }
+    std::vector<std::string> TakeSteps() { return std::move(FSteps); }
+    const std::vector<std::optional<StepChange>>& Changes() const { return FChanges; }
+    std::size_t LeftOut() const { return FLeftOut; }
+
+private:
+    // Where a logged line shows an operator it spaced: the operator's offset
+    // and length in the whole text, its offset and length in the line.
+    struct SpacedOp {
+        uint32_t At, Length, Out, Shown;
+    };
+
+    void Emit(std::string line, const StepChange* change);
+    // "= " and the whole text with its operators spaced, "Subtract" shown as
+    // "-"; `spaced` gets where each spaced operator went.
+    std::string RenderLine(std::string_view whole, std::vector<SpacedOp>* spaced) const;
+    // The size of the line RenderLine would give, counted without building
+    // it; once past `limit` the count stops and is returned as it stands.
+    std::size_t LineLength(std::string_view whole, std::size_t limit) const;
+
+    const OpTable& FTable = OpTable::Get();
+    StepSink* FSink = nullptr;
+    bool FEnabled = true;
+    std::size_t FBudget = kBudget;
+    // The log switch and change recording for the calculation under way.
+    bool FLogging = true;
+    bool FRecording = false;
+    std::size_t FBytes = 0;
+    std::size_t FLeftOut = 0;
+    std::vector<std::string> FSteps;
+    std::vector<std::optional<StepChange>> FChanges;
+    // With changes recorded: where the previous logged line placed each
+    // operator it spaced, to find the stretch the next step reduces there.
+    std::vector<SpacedOp> FPrevSpaced;
+    OriginRuns FOrigins;
+};
+
+}  // namespace tarvex

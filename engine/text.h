@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// The user's text rewritten for reduction (constants replaced, blanks gone,
+// letters lowered, "-" after an operand made the token "Subtract"), and
+// texts spaced around their operators as the step log shows them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/originruns.h"
+
+namespace tarvex {
+
+// One named constant.
+struct TVar {
+    std::string Name;
+    double Value = 0.0;
+};
+
+// The named constants, the same for every calculation: PI. Names are
+// case-sensitive.
+const std::vector<TVar>& Constants();
+
+// What separates function arguments: ";" where the decimal separator is the
+// comma, "," everywhere else.
+constexpr char ArgumentSeparatorFor(char decimalSeparator) { return decimalSeparator == ',' ? ';' : ','; }
+
+// `s` with every constant's name replaced by its value, written with the
+// decimal separator `sep`, one constant after the other.
+std::string ApplyConstants(const std::string& s, char sep);
+// `s` as the engine reduces it. With `origins`, each character of the result
+// gets the stretch [first, second) of `s` it stands for.
+std::string Normalize(const std::string& s, char sep, OriginRuns* origins = nullptr);
+// Each operator of `s` with a blank on either side, under its own name.
+std::string SpaceOps(std::string_view s);
+
+}  // namespace tarvex
