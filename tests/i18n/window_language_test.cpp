@@ -173,13 +173,15 @@ private slots:
         QVERIFY2(step != englishStep && step.contains(QStringLiteral("\u2192 6")), qPrintable(step));
     }
 
-    // The About box lists the keys of zoom and of a presentation, whole
+    // The About box lists the keys of zoom, of a presentation and of the
+    // check of a working, whole
     // within its room in either language.
     void aboutListsTheKeys()
     {
         TFmAbout about(parts.w.get());
         const auto* keys = Find<QLabel>(&about, "lblKeys");
         QVERIFY(keys->text().contains(QStringLiteral("F5")));
+        QVERIFY(keys->text().contains(QStringLiteral("F7")));
         QVERIFY(keys->text().contains(German() ? QStringLiteral("Strg+0") : QStringLiteral("Ctrl+0")));
         QVERIFY2(keys->heightForWidth(keys->width()) <= keys->height(),
                  qPrintable(QStringLiteral("%1 px of %2").arg(keys->heightForWidth(keys->width())).arg(keys->height())));
