@@ -281,6 +281,10 @@
         <source>The working ends with %1, but the result is %2</source>
         <translation>Die Rechnung endet mit %1, das Ergebnis ist aber %2</translation>
     </message>
+    <message>
+        <source>The working ends with the result, %1</source>
+        <translation>Die Rechnung endet mit dem Ergebnis %1</translation>
+    </message>
 </context>
 <context>
     <name>CheckSheet</name>

@@ -29,13 +29,16 @@ const QEvent::Type kBatchEvent = static_cast<QEvent::Type>(QEvent::registerEvent
 
 class BatchEvent : public QEvent {
 public:
-    BatchEvent(std::shared_ptr<void> job, QList<TCheckVerdict> verdicts, bool last)
-        : QEvent(kBatchEvent), job(std::move(job)), verdicts(std::move(verdicts)), last(last)
+    BatchEvent(std::shared_ptr<void> job, QList<TCheckVerdict> verdicts, bool last,
+               std::optional<std::string> result)
+        : QEvent(kBatchEvent), job(std::move(job)), verdicts(std::move(verdicts)), last(last),
+          result(std::move(result))
     {
     }
     std::shared_ptr<void> job;
     QList<TCheckVerdict> verdicts;
     bool last;
+    std::optional<std::string> result;
 };
 
 }  // namespace
@@ -62,19 +65,22 @@ struct TCheckRunner::Job {
     }
     // Hands verdicts to the receiver, if it still wants them; false once
     // the job is dropped.
-    bool Post(const std::shared_ptr<Job>& self, QList<TCheckVerdict>& verdicts, bool last)
+    bool Post(const std::shared_ptr<Job>& self, QList<TCheckVerdict>& verdicts, bool last,
+              std::optional<std::string> result = std::nullopt)
     {
         std::lock_guard lock(mutex);
         if (receiver == nullptr || cancel.load()) return false;
         // Under the lock: the receiver drops the job under it before it goes.
-        QCoreApplication::postEvent(receiver, new BatchEvent(self, std::exchange(verdicts, {}), last));
+        QCoreApplication::postEvent(receiver,
+                                    new BatchEvent(self, std::exchange(verdicts, {}), last, std::move(result)));
         return true;
     }
 };
 
 namespace {
 
-void CheckAll(const std::shared_ptr<TCheckRunner::Job>& job, const std::vector<TCheckTask>& tasks, char separator);
+void CheckAll(const std::shared_ptr<TCheckRunner::Job>& job, const std::vector<TCheckTask>& tasks, char separator,
+              const std::optional<std::string>& expression);
 
 }  // namespace
 
@@ -89,13 +95,14 @@ TCheckRunner::~TCheckRunner()
     job->stopped.wait_for(lock, kStopWait, [&job] { return job->ended; });
 }
 
-void TCheckRunner::Start(std::vector<TCheckTask> tasks, char decimalSeparator)
+void TCheckRunner::Start(std::vector<TCheckTask> tasks, char decimalSeparator, std::optional<std::string> expression)
 {
     Cancel();
     auto job = std::make_shared<Job>(this);
     FJob = job;
-    QThread* thread = QThread::create([job, tasks = std::move(tasks), decimalSeparator] {
-        CheckAll(job, tasks, decimalSeparator);
+    QThread* thread = QThread::create([job, tasks = std::move(tasks), decimalSeparator,
+                                       expression = std::move(expression)] {
+        CheckAll(job, tasks, decimalSeparator, expression);
         job->End();
     });
     thread->setObjectName(QStringLiteral("check"));
@@ -108,12 +115,19 @@ void TCheckRunner::Start(std::vector<TCheckTask> tasks, char decimalSeparator)
 
 namespace {
 
-void CheckAll(const std::shared_ptr<TCheckRunner::Job>& job, const std::vector<TCheckTask>& tasks, char separator)
+void CheckAll(const std::shared_ptr<TCheckRunner::Job>& job, const std::vector<TCheckTask>& tasks, char separator,
+              const std::optional<std::string>& expression)
 {
     WorkingChecker checker(separator);
     QList<TCheckVerdict> batch;
-    auto since = std::chrono::steady_clock::now();
     const std::string* held = nullptr;  // the line the checker judges the next against
+    if (expression) {
+        // Read once: the first line is judged against it next.
+        std::string result = checker.Start(*expression);
+        held = &*expression;
+        if (!job->Post(job, batch, tasks.empty(), std::move(result)) || tasks.empty()) return;
+    }
+    auto since = std::chrono::steady_clock::now();
     for (const TCheckTask& task : tasks) {
         if (job->cancel.load()) return;
         // A run of lines one after another is read a line at a time; a line
@@ -146,6 +160,7 @@ bool TCheckRunner::event(QEvent* event)
     // Only the job started last is shown; anything older was dropped.
     if (!FJob || batch->job != FJob) return true;
     if (batch->last) FJob.reset();
+    if (batch->result) emit resulted(QString::fromStdString(*batch->result));
     if (!batch->verdicts.isEmpty()) emit checked(batch->verdicts);
     if (batch->last) emit done();
     return true;

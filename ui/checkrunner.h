@@ -5,12 +5,16 @@
 // back in batches as they are made, so the first marks show while a long
 // sheet is still being checked. A new job, Cancel or the runner's end drops
 // the one before: it stops after the line it is on and nothing more of it
-// is delivered.
+// is delivered. A job may also calculate the working's expression, whose
+// result the working's last line is held against; it comes before the
+// first verdict.
 #pragma once
 
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,8 +43,10 @@ public:
     explicit TCheckRunner(QObject* parent = nullptr);
     ~TCheckRunner() override;
 
-    // Drops the job under way and starts checking tasks, in their order.
-    void Start(std::vector<TCheckTask> tasks, char decimalSeparator);
+    // Drops the job under way and starts checking tasks, in their order,
+    // after calculating expression (engine text) when it is given.
+    void Start(std::vector<TCheckTask> tasks, char decimalSeparator,
+               std::optional<std::string> expression = std::nullopt);
     void Cancel();
     bool Running() const { return FJob != nullptr; }
 
@@ -48,6 +54,9 @@ public:
     struct Job;
 
 signals:
+    // The result of the expression of the job started last, as Tarvex
+    // writes it ("Error" when it has none).
+    void resulted(const QString& result);
     // On the runner's thread, for the job started last, in the tasks' order.
     void checked(const QList<tarvex::TCheckVerdict>& verdicts);
     // Every task of the job started last has been delivered.

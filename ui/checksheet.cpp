@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "bridge/enginetext.h"
+#include "bridge/words.h"
 #include "ui/accessibility/marks.h"
 
 namespace tarvex {
@@ -95,6 +96,11 @@ TCheckSheet::TCheckSheet(QWidget* parent)
     connect(document(), &QTextDocument::contentsChange, this, &TCheckSheet::Edited);
     connect(FRunner, &TCheckRunner::checked, this, &TCheckSheet::Apply);
     connect(FRunner, &TCheckRunner::done, this, &TCheckSheet::checkDone);
+    connect(FRunner, &TCheckRunner::resulted, this, [this](const QString& result) {
+        FResult = result;
+        FResultFor = FAskedFor;
+        CaretMoved();
+    });
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect&, int) { UpdateMargin(); });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TCheckSheet::CaretMoved);
     UpdateMargin();
@@ -152,17 +158,65 @@ bool TCheckSheet::Checking() const
     return FRest->isActive() || FRunner->Running();
 }
 
+qsizetype TCheckSheet::LastLine() const
+{
+    // Only the blank lines at the end and the one above them are looked at.
+    QTextBlock block = document()->lastBlock();
+    while (block.isValid() && Blank(block.text())) block = block.previous();
+    if (!block.isValid()) return -1;
+    for (QTextBlock above = block.previous(); above.isValid(); above = above.previous())
+        if (!Blank(above.text())) return block.blockNumber();
+    return -1;  // the expression alone
+}
+
+QString TCheckSheet::EndSentence() const
+{
+    const qsizetype last = LastLine();
+    if (last < 0 || FResultFor != Expression()) return {};
+    const TLineMark mark = Mark(last);
+    if (mark.state != TLineMark::State::Judged || !mark.complete) return {};
+    const std::string result = FResult.toStdString();
+    if (mark.value == FResult) return CheckResultSentence(result);
+    return CheckEndSentence(true, mark.value.toStdString(), result);
+}
+
+namespace {
+
+// A line's own words, and the end sentence after them.
+QString WithEnd(const QString& words, const QString& end)
+{
+    return words.isEmpty() || end.isEmpty() ? words : words + QStringLiteral(". ") + end;
+}
+
+}  // namespace
+
+QString TCheckSheet::Sentence(qsizetype line) const
+{
+    const TLineMark mark = Mark(line);
+    if (mark.state != TLineMark::State::Judged) return {};
+    return line == LastLine() ? WithEnd(mark.sentence, EndSentence()) : mark.sentence;
+}
+
 QString TCheckSheet::CaretSentence() const
 {
-    const TLineMark mark = Mark(CaretLine());
-    return mark.state == TLineMark::State::Judged ? mark.sentence : QString();
+    const qsizetype line = CaretLine();
+    // Under the working's last line, the learner still hears how it ends.
+    const qsizetype last = LastLine();
+    if (last >= 0 && line > last) return EndSentence();
+    return Sentence(line);
+}
+
+QString TCheckSheet::SpokenVerdict(qsizetype line) const
+{
+    const QString mark = SpokenMark(Mark(line));
+    return line == LastLine() ? WithEnd(mark, EndSentence()) : mark;
 }
 
 QString TCheckSheet::SpokenLine(qsizetype line) const
 {
     const QString text = LineText(line);
-    const QString mark = SpokenMark(Mark(line));
-    return mark.isEmpty() ? text : text + QStringLiteral(". ") + mark;
+    const QString verdict = SpokenVerdict(line);
+    return verdict.isEmpty() ? text : text + QStringLiteral(". ") + verdict;
 }
 
 void TCheckSheet::CheckNow()
@@ -194,6 +248,7 @@ void TCheckSheet::StartCheck()
 {
     std::vector<TCheckTask> tasks;
     QString previous;
+    QString expressionText;
     bool expression = true;
     qsizetype index = 0;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next(), ++index) {
@@ -203,6 +258,7 @@ void TCheckSheet::StartCheck()
             if (!Blank(text)) {
                 expression = false;
                 previous = text;
+                expressionText = text;
             }
             continue;
         }
@@ -225,7 +281,14 @@ void TCheckSheet::StartCheck()
         emit checkDone();
         return;
     }
-    FRunner->Start(std::move(tasks), FSeparator);
+    // The result the last line is held against, calculated once for each
+    // expression.
+    std::optional<std::string> asked;
+    if (FResultFor != expressionText) {
+        FAskedFor = expressionText;
+        asked = ToEngineText(expressionText);
+    }
+    FRunner->Start(std::move(tasks), FSeparator, std::move(asked));
 }
 
 void TCheckSheet::Apply(const QList<TCheckVerdict>& verdicts)
@@ -248,7 +311,8 @@ void TCheckSheet::CaretMoved()
     FShownSentence = sentence;
     // A screen reader hears the verdict of the line it is on whenever that
     // changes: the caret went to another line, or its line was judged.
-    const QString spoken = SpokenMark(Mark(line));
+    const qsizetype last = LastLine();
+    const QString spoken = last >= 0 && line > last ? EndSentence() : SpokenVerdict(line);
     setAccessibleDescription(spoken.isEmpty() ? QString()
                                               : QCoreApplication::translate("CheckSheet", "Line %1: %2")
                                                     .arg(QString::number(line + 1), spoken));

@@ -6,7 +6,9 @@
 // against the line above. Checking runs on a thread of its own a moment
 // after the last key, so typing never waits for it, and a line whose text
 // and line above are unchanged keeps its mark. Blank lines are passed over:
-// a line is judged against the nearest line with text above it.
+// a line is judged against the nearest line with text above it. A working
+// whose last line is a single value is held against the expression's
+// result: that line's sentence says whether the working ends with it.
 #pragma once
 
 #include <QList>
@@ -44,10 +46,21 @@ public:
     // A check is waiting for the keys to rest, or running.
     bool Checking() const;
     // The line the caret is on, and what the checker says of it (empty for
-    // the expression, a blank line or a line not checked yet).
+    // the expression, a line not checked yet, or a blank line other than
+    // one under the working's last line, which says how the working ends).
     qsizetype CaretLine() const { return textCursor().blockNumber(); }
     QString CaretSentence() const;
-    // What a screen reader says of line: its text, then its mark.
+    // What the checker says of the working's end once its last line is a
+    // single value: "The working ends with 9, but the result is 7", or that
+    // it ends with the result; empty before.
+    QString EndSentence() const;
+    // What the checker says of line: its mark's sentence, and for the last
+    // line with text the end sentence after it.
+    QString Sentence(qsizetype line) const;
+    // What a screen reader says of line's verdict ("Wrong: 8 + 5 is 13, not
+    // 12", with the end sentence on the last line), and of the line: its
+    // text, then its verdict.
+    QString SpokenVerdict(qsizetype line) const;
     QString SpokenLine(qsizetype line) const;
     // Where line's mark is drawn in the margin, in the margin's
     // coordinates; empty for a line out of view.
@@ -79,6 +92,8 @@ private:
     void Edited(int position, int removed, int added);
     void StartCheck();
     void Apply(const QList<TCheckVerdict>& verdicts);
+    // The last line with text after the expression; -1 for none.
+    qsizetype LastLine() const;
     void UpdateMargin();
     int MarginWidth() const;
     void PaintMargin(QPainter& painter, const QRect& area) const;
@@ -91,6 +106,11 @@ private:
     TCheckRunner* FRunner;
     QTimer* FRest;
     char FSeparator;
+    // The expression's result, as Tarvex writes it, and the expression it
+    // is for; the expression whose result the runner was asked for.
+    QString FResult;
+    QString FResultFor;
+    QString FAskedFor;
     qsizetype FShownLine = -1;  // the line whose sentence is on show
     QString FShownSentence;
 };

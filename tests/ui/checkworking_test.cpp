@@ -29,6 +29,8 @@ private slots:
     void typedWorkingGetsItsMarks_data();
     void typedWorkingGetsItsMarks();
     void caretLineSaysItsSentence();
+    void workingEndIsSaid_data();
+    void workingEndIsSaid();
     void longSheetIsCheckedWhileTyping();
     void leavingShowsTheCalculatorsWorking_data();
     void leavingShowsTheCalculatorsWorking();
@@ -159,28 +161,82 @@ void CheckWorkingTest::typedWorkingGetsItsMarks()
 
 // The sentence of the line at the caret stands where the reason of an
 // Error stands, and goes with the caret; a screen reader hears it as the
-// sheet's description.
+// sheet's description. Under the working's last line stands how it ends.
 void CheckWorkingTest::caretLineSaysItsSentence()
 {
     Open(QStringLiteral("8+5"));
     Type({QStringLiteral("= 12")});
     QVERIFY(Checked());
-    QCOMPARE(Reason()->Reason(), QString());
+    const QString end = QStringLiteral("The working ends with 12, but the result is 13");
+    QCOMPARE(Reason()->Reason(), end);
     QTest::keyClick(Sheet(), Qt::Key_Up);
     QCOMPARE(Sheet()->CaretLine(), 1);
-    QCOMPARE(Reason()->Reason(), QStringLiteral("8 + 5 is 13, not 12"));
+    QCOMPARE(Reason()->Reason(), QStringLiteral("8 + 5 is 13, not 12. ") + end);
     QVERIFY(Reason()->isVisible());
-    QCOMPARE(Sheet()->accessibleDescription(), QStringLiteral("Line 2: Wrong: 8 + 5 is 13, not 12"));
-    QCOMPARE(Sheet()->SpokenLine(1), QStringLiteral("= 12. Wrong: 8 + 5 is 13, not 12"));
+    QCOMPARE(Sheet()->accessibleDescription(), QStringLiteral("Line 2: Wrong: 8 + 5 is 13, not 12. ") + end);
+    QCOMPARE(Sheet()->SpokenLine(1), QStringLiteral("= 12. Wrong: 8 + 5 is 13, not 12. ") + end);
     // Mended, the line is a step, and the label says so at once.
     QTest::keyClick(Sheet(), Qt::Key_End);
     QTest::keyClick(Sheet(), Qt::Key_Backspace);
     QTest::keyClick(Sheet(), Qt::Key_3);
     QVERIFY(Checked());
-    QCOMPARE(Reason()->Reason(), QStringLiteral("One correct step"));
-    QCOMPARE(Sheet()->accessibleDescription(), QStringLiteral("Line 2: One correct step"));
+    const QString right = QStringLiteral("One correct step. The working ends with the result, 13");
+    QCOMPARE(Reason()->Reason(), right);
+    QCOMPARE(Sheet()->accessibleDescription(), QStringLiteral("Line 2: ") + right);
     QTest::keyClick(Sheet(), Qt::Key_Up);
     QCOMPARE(Reason()->Reason(), QString());
+}
+
+void CheckWorkingTest::workingEndIsSaid_data()
+{
+    QTest::addColumn<QString>("expression");
+    // The sheet's first line retyped once the lines are checked; empty to
+    // keep it.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("sentence");
+    const QStringList sumFirst{"= 3 * 3", "= 9"};
+    const QStringList right{"= 1 + 6", "= 7"};
+    const QString wrongEnd = QStringLiteral("The working ends with 9, but the result is 7");
+    QTest::newRow("a right step to a wrong end") << "1+2*3" << "" << sumFirst << 2
+                                                 << "One correct step. " + wrongEnd;
+    QTest::newRow("under the last line") << "1+2*3" << "" << sumFirst << 3 << wrongEnd;
+    QTest::newRow("a line above the last") << "1+2*3" << "" << right << 1 << "One correct step";
+    QTest::newRow("the result reached") << "1+2*3" << "" << right << 2
+                                        << "One correct step. The working ends with the result, 7";
+    QTest::newRow("a truth value") << "1<2" << "" << QStringList{"= TRUE"} << 1
+                                   << "One correct step. The working ends with the result, TRUE";
+    QTest::newRow("not a value yet") << "1+2*3" << "" << QStringList{"= 1 + 6"} << 1 << "One correct step";
+    QTest::newRow("nothing under an unfinished working") << "1+2*3" << "" << QStringList{"= 1 + 6"} << 2 << "";
+    QTest::newRow("the expression retyped on the sheet")
+        << "1+2*3" << "1+2*4" << QStringList{"= 1 + 8", "= 9"} << 2
+        << "One correct step. The working ends with the result, 9";
+}
+
+// Once the last line is a single value, its sentence and what a screen
+// reader hears of it say whether the working ends with Tarvex's result,
+// the result of the sheet's own first line.
+void CheckWorkingTest::workingEndIsSaid()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, lines);
+    QFETCH(int, caret);
+    QFETCH(QString, sentence);
+    Open(expression);
+    Type(lines);
+    QVERIFY(Checked());
+    if (!typed.isEmpty()) {
+        QTest::keyClick(Sheet(), Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(Sheet(), Qt::Key_End, Qt::ShiftModifier);
+        KeyIn(Sheet(), typed);
+        QVERIFY(Checked());
+    }
+    Sheet()->setTextCursor(QTextCursor(Sheet()->document()->findBlockByNumber(caret)));
+    QCOMPARE(Reason()->Reason(), sentence);
+    QCOMPARE(Sheet()->accessibleDescription(),
+             sentence.isEmpty() ? QString() : QStringLiteral("Line %1: %2").arg(caret + 1).arg(sentence));
 }
 
 // A sheet of 20,000 lines is checked on the checker's own thread: the

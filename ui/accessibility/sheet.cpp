@@ -148,7 +148,7 @@ QString TAccessibleSheet::textAtOffset(int offset, QAccessible::TextBoundaryType
     if (!IsLineUnit(boundaryType) || *endOffset <= *startOffset) return unit;
     // The line's verdict is said with it, before its line break.
     const QTextBlock block = sheet()->document()->findBlock(*startOffset);
-    const QString verdict = SpokenMark(sheet()->Mark(block.blockNumber()));
+    const QString verdict = sheet()->SpokenVerdict(block.blockNumber());
     if (verdict.isEmpty()) return unit;
     const bool broken = unit.endsWith(QLatin1Char('\n'));
     if (broken) unit.chop(1);

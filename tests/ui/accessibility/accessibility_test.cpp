@@ -954,7 +954,9 @@ void AccessibilityTest::checkSheetReadsEachLineWithItsMark()
             QVERIFY(start <= row.offset && row.offset <= end);
         }
     };
-    const QString wrong = QStringLiteral("= 12. Wrong: 8 + 5 is 13, not 12");
+    // The last line says too how the working ends.
+    const QString wrong =
+        QStringLiteral("= 12. Wrong: 8 + 5 is 13, not 12. The working ends with 12, but the result is 13");
     expectLines({{0, QStringLiteral("8+5\n")}, {2, QStringLiteral("8+5\n")}, {4, wrong}, {8, wrong}});
     int start = 0, end = 0;
     QCOMPARE(text->textBeforeOffset(5, QAccessible::LineBoundary, &start, &end), QStringLiteral("8+5\n"));
@@ -969,8 +971,9 @@ void AccessibilityTest::checkSheetReadsEachLineWithItsMark()
     editable->replaceText(6, 8, QStringLiteral("13"));
     QCOMPARE(sheet->toPlainText(), QStringLiteral("8+5\n= 13"));
     QVERIFY(QTest::qWaitFor([sheet] { return !sheet->Checking(); }, tarvex::test::kWaitMs));
-    expectLines({{6, QStringLiteral("= 13. One correct step")}});
-    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Line 2: One correct step"));
+    const QString right = QStringLiteral("One correct step. The working ends with the result, 13");
+    expectLines({{6, QStringLiteral("= 13. ") + right}});
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Line 2: ") + right);
     if (!QAccessible::isActive()) QSKIP("Qt's platform headers are not installed (qt6-base-private-dev)");
     bool announced = false;
     for (const SentEvent& event : gEvents)
