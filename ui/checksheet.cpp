@@ -182,10 +182,14 @@ QString TCheckSheet::EndSentence() const
 
 namespace {
 
-// A line's own words, and the end sentence after them.
-QString WithEnd(const QString& words, const QString& end)
+// The last line's own words and how the working ends, what matters more
+// first, since the reason label cuts what does not fit: the mistake of a
+// wrong line, else the end, which a mark of a correct line cannot tell.
+QString WithEnd(const TLineMark& mark, const QString& words, const QString& end)
 {
-    return words.isEmpty() || end.isEmpty() ? words : words + QStringLiteral(". ") + end;
+    if (words.isEmpty() || end.isEmpty()) return words;
+    const QString stop = QStringLiteral(". ");
+    return mark.Wrong() ? words + stop + end : end + stop + words;
 }
 
 }  // namespace
@@ -194,7 +198,7 @@ QString TCheckSheet::Sentence(qsizetype line) const
 {
     const TLineMark mark = Mark(line);
     if (mark.state != TLineMark::State::Judged) return {};
-    return line == LastLine() ? WithEnd(mark.sentence, EndSentence()) : mark.sentence;
+    return line == LastLine() ? WithEnd(mark, mark.sentence, EndSentence()) : mark.sentence;
 }
 
 QString TCheckSheet::CaretSentence() const
@@ -208,8 +212,9 @@ QString TCheckSheet::CaretSentence() const
 
 QString TCheckSheet::SpokenVerdict(qsizetype line) const
 {
-    const QString mark = SpokenMark(Mark(line));
-    return line == LastLine() ? WithEnd(mark, EndSentence()) : mark;
+    const TLineMark mark = Mark(line);
+    const QString spoken = SpokenMark(mark);
+    return line == LastLine() ? WithEnd(mark, spoken, EndSentence()) : spoken;
 }
 
 QString TCheckSheet::SpokenLine(qsizetype line) const

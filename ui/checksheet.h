@@ -55,7 +55,8 @@ public:
     // it ends with the result; empty before.
     QString EndSentence() const;
     // What the checker says of line: its mark's sentence, and for the last
-    // line with text the end sentence after it.
+    // line with text the end sentence with it (after a wrong line's mistake,
+    // before the words of a correct one).
     QString Sentence(qsizetype line) const;
     // What a screen reader says of line's verdict ("Wrong: 8 + 5 is 13, not
     // 12", with the end sentence on the last line), and of the line: its

@@ -180,7 +180,7 @@ void CheckWorkingTest::caretLineSaysItsSentence()
     QTest::keyClick(Sheet(), Qt::Key_Backspace);
     QTest::keyClick(Sheet(), Qt::Key_3);
     QVERIFY(Checked());
-    const QString right = QStringLiteral("One correct step. The working ends with the result, 13");
+    const QString right = QStringLiteral("The working ends with the result, 13. One correct step");
     QCOMPARE(Reason()->Reason(), right);
     QCOMPARE(Sheet()->accessibleDescription(), QStringLiteral("Line 2: ") + right);
     QTest::keyClick(Sheet(), Qt::Key_Up);
@@ -200,18 +200,18 @@ void CheckWorkingTest::workingEndIsSaid_data()
     const QStringList right{"= 1 + 6", "= 7"};
     const QString wrongEnd = QStringLiteral("The working ends with 9, but the result is 7");
     QTest::newRow("a right step to a wrong end") << "1+2*3" << "" << sumFirst << 2
-                                                 << "One correct step. " + wrongEnd;
+                                                 << wrongEnd + ". One correct step";
     QTest::newRow("under the last line") << "1+2*3" << "" << sumFirst << 3 << wrongEnd;
     QTest::newRow("a line above the last") << "1+2*3" << "" << right << 1 << "One correct step";
     QTest::newRow("the result reached") << "1+2*3" << "" << right << 2
-                                        << "One correct step. The working ends with the result, 7";
+                                        << "The working ends with the result, 7. One correct step";
     QTest::newRow("a truth value") << "1<2" << "" << QStringList{"= TRUE"} << 1
-                                   << "One correct step. The working ends with the result, TRUE";
+                                   << "The working ends with the result, TRUE. One correct step";
     QTest::newRow("not a value yet") << "1+2*3" << "" << QStringList{"= 1 + 6"} << 1 << "One correct step";
     QTest::newRow("nothing under an unfinished working") << "1+2*3" << "" << QStringList{"= 1 + 6"} << 2 << "";
     QTest::newRow("the expression retyped on the sheet")
         << "1+2*3" << "1+2*4" << QStringList{"= 1 + 8", "= 9"} << 2
-        << "One correct step. The working ends with the result, 9";
+        << "The working ends with the result, 9. One correct step";
 }
 
 // Once the last line is a single value, its sentence and what a screen

@@ -971,7 +971,7 @@ void AccessibilityTest::checkSheetReadsEachLineWithItsMark()
     editable->replaceText(6, 8, QStringLiteral("13"));
     QCOMPARE(sheet->toPlainText(), QStringLiteral("8+5\n= 13"));
     QVERIFY(QTest::qWaitFor([sheet] { return !sheet->Checking(); }, tarvex::test::kWaitMs));
-    const QString right = QStringLiteral("One correct step. The working ends with the result, 13");
+    const QString right = QStringLiteral("The working ends with the result, 13. One correct step");
     expectLines({{6, QStringLiteral("= 13. ") + right}});
     QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Line 2: ") + right);
     if (!QAccessible::isActive()) QSKIP("Qt's platform headers are not installed (qt6-base-private-dev)");
