@@ -22,6 +22,8 @@ TCheckCommand::TCheckCommand(QAction* check, QAction* showWorking, TCheckSheet* 
     FShowWorking->setEnabled(false);
     // Zoomed with the steps pane, whose place it takes.
     FWorking->installEventFilter(this);
+    // Hidden with the pane and back with it.
+    FSheet->installEventFilter(this);
     connect(FCheck, &QAction::toggled, this, [this](bool on) { on ? Enter() : Show(false); });
     connect(FShowWorking, &QAction::triggered, this, &TCheckCommand::Leave);
     connect(FSheet, &TCheckSheet::caretSentenceChanged, this, [this](const QString& sentence) {
@@ -36,6 +38,9 @@ bool TCheckCommand::Active() const
 
 void TCheckCommand::Enter()
 {
+    // The calculation's reason, before the sheet coming back with the pane
+    // puts its own sentence in its place.
+    FCalculatedReason = FReason->Reason();
     FExpand();
     // A new expression starts a new sheet; the same one finds the lines
     // written for it before.
@@ -60,7 +65,6 @@ void TCheckCommand::Show(bool checking)
 {
     FShowWorking->setEnabled(checking);
     if (checking) {
-        FCalculatedReason = FReason->Reason();
         FSheet->setGeometry(FWorking->geometry());
         FWorking->hide();
         FSheet->show();
@@ -69,15 +73,23 @@ void TCheckCommand::Show(bool checking)
         FReason->SetReason(FSheet->CaretSentence());
         return;
     }
+    // Left while the pane is hidden, the working stays hidden with it.
+    const bool inView = !FSheet->isHidden();
     FSheet->hide();
-    FWorking->show();
     FReason->SetReason(FCalculatedReason);
+    if (!inView) return;
+    FWorking->show();
     FWorking->setFocus(Qt::ShortcutFocusReason);
 }
 
 bool TCheckCommand::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == FWorking && event->type() == QEvent::FontChange) FSheet->setFont(FWorking->font());
+    // The pane hidden, the label beside the result is the calculation's
+    // again; the pane back, it speaks of the caret's line.
+    const QEvent::Type type = event->type();
+    if (watched == FSheet && Active() && !event->spontaneous() && (type == QEvent::Show || type == QEvent::Hide))
+        FReason->SetReason(type == QEvent::Show ? FSheet->CaretSentence() : FCalculatedReason);
     return QObject::eventFilter(watched, event);
 }
 

@@ -5,7 +5,9 @@
 // the checker makes of the line at the sheet's caret. Show Tarvex's Working
 // (or the command again, Escape, or a new calculation) brings the
 // calculator's own working back; the sheet keeps the learner's lines for
-// the next time, as long as the expression stays the same.
+// the next time, as long as the expression stays the same. Hiding the steps
+// pane hides the sheet, and the command stays on: the pane brought back
+// shows the sheet again, as it was.
 #pragma once
 
 #include <QObject>

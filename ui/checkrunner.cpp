@@ -29,12 +29,9 @@ const QEvent::Type kBatchEvent = static_cast<QEvent::Type>(QEvent::registerEvent
 
 class BatchEvent : public QEvent {
 public:
-    BatchEvent(std::shared_ptr<void> job, QList<TCheckVerdict> verdicts, bool last,
-               std::optional<std::string> result)
-        : QEvent(kBatchEvent), job(std::move(job)), verdicts(std::move(verdicts)), last(last),
-          result(std::move(result))
-    {
-    }
+    BatchEvent(std::shared_ptr<void> job, QList<TCheckVerdict> verdicts, bool last, std::optional<std::string> result)
+        : QEvent(kBatchEvent), job(std::move(job)), verdicts(std::move(verdicts)), last(last), result(std::move(result))
+    {}
     std::shared_ptr<void> job;
     QList<TCheckVerdict> verdicts;
     bool last;
@@ -100,11 +97,11 @@ void TCheckRunner::Start(std::vector<TCheckTask> tasks, char decimalSeparator, s
     Cancel();
     auto job = std::make_shared<Job>(this);
     FJob = job;
-    QThread* thread = QThread::create([job, tasks = std::move(tasks), decimalSeparator,
-                                       expression = std::move(expression)] {
-        CheckAll(job, tasks, decimalSeparator, expression);
-        job->End();
-    });
+    QThread* thread =
+        QThread::create([job, tasks = std::move(tasks), decimalSeparator, expression = std::move(expression)] {
+            CheckAll(job, tasks, decimalSeparator, expression);
+            job->End();
+        });
     thread->setObjectName(QStringLiteral("check"));
     thread->setStackSize(kStackBytes);
     // The thread object goes once the thread has ended, which a dropped job

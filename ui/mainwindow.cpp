@@ -155,7 +155,15 @@ void TFmTarvex::CreateControls()
     mmoRet = new TWorkingView(this);
     PlaceMemo(mmoRet, "mmoRet", QRect(2, 279, 415, 278));
     mmoRet->setAccessibleName(tr("Working"));
-    FToggle = new TWorkingToggle(btnToggle, btnToggle2, mmoRet, [this](int height) { SetClientHeight(height); });
+    // The toggle hides and brings back the check sheet while it stands in
+    // the steps pane's place, and the learner's lines with it.
+    FToggle = new TWorkingToggle(
+        btnToggle, btnToggle2,
+        [this]() -> QWidget* {
+            if (FCheck != nullptr && FCheck->Active()) return mmoCheck;
+            return mmoRet;
+        },
+        [this](int height) { SetClientHeight(height); });
     mmoCheck = new TCheckSheet(this);
     PlaceMemo(mmoCheck, "mmoCheck", mmoRet->geometry());
     mmoCheck->setAccessibleName(tr("Check My Working"));

@@ -251,7 +251,8 @@ private slots:
         const bool comma = LocaleDecimalSeparator() == ',';
         QCOMPARE(comma, German());
         const auto written = [comma](QString text) {
-            return comma ? text : text.replace(QLatin1Char(','), QLatin1Char('.')).replace(QLatin1Char(';'), QLatin1Char(','));
+            return comma ? text
+                         : text.replace(QLatin1Char(','), QLatin1Char('.')).replace(QLatin1Char(';'), QLatin1Char(','));
         };
         auto* sheet = Find<TCheckSheet>(parts.w.get(), "mmoCheck");
         sheet->clear();  // a fresh sheet for the expression, even the last row's

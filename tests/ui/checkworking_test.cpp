@@ -34,6 +34,8 @@ private slots:
     void longSheetIsCheckedWhileTyping();
     void leavingShowsTheCalculatorsWorking_data();
     void leavingShowsTheCalculatorsWorking();
+    void collapsingTakesTheSheetAlong_data();
+    void collapsingTakesTheSheetAlong();
     void marksStandOnTheirLines_data();
     void marksStandOnTheirLines();
 
@@ -302,6 +304,58 @@ void CheckWorkingTest::leavingShowsTheCalculatorsWorking()
     Action("actCheck")->trigger();
     QVERIFY(Sheet()->isVisible());
     QCOMPARE(Sheet()->LineText(1), QStringLiteral("= 5"));
+}
+
+void CheckWorkingTest::collapsingTakesTheSheetAlong_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::addColumn<QByteArray>("leave");  // the command run while the pane is hidden
+    QTest::newRow("by the buttons") << false << QByteArray();
+    QTest::newRow("by keys") << true << QByteArray();
+    QTest::newRow("left while hidden") << false << QByteArray("actShowWorking");
+    QTest::newRow("a new calculation while hidden") << true << QByteArray("actCalc");
+}
+
+// Hiding the steps pane hides the sheet that stands in its place, and the
+// label beside the result is the calculation's again; brought back, the
+// pane shows the sheet as the learner left it, or the calculator's working
+// once the sheet was left meanwhile, never both.
+void CheckWorkingTest::collapsingTakesTheSheetAlong()
+{
+    QFETCH(bool, keyboard);
+    QFETCH(QByteArray, leave);
+    QString working, reason;
+    Open(QStringLiteral("1/0"), &working, &reason);
+    Type({QStringLiteral("= 5")});
+    QVERIFY(Checked());
+    const auto press = [keyboard](QAbstractButton* button) {
+        if (!keyboard) return QTest::mouseClick(button, Qt::LeftButton);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+    };
+    press(Button("btnToggle"));
+    QVERIFY(!Sheet()->isVisible());
+    QVERIFY(!mmoRet()->isVisible());
+    QVERIFY(Action("actCheck")->isChecked());
+    QCOMPARE(Reason()->Reason(), reason);
+    if (!leave.isEmpty()) {
+        Action(leave.constData())->trigger();
+        QVERIFY(Calculated());
+        QVERIFY(!Action("actCheck")->isChecked());
+        QVERIFY(!mmoRet()->isVisible());
+        QCOMPARE(Reason()->Reason(), reason);
+    }
+    press(Button("btnToggle2"));
+    QCOMPARE(Sheet()->isVisible(), leave.isEmpty());
+    QCOMPARE(mmoRet()->isVisible(), !leave.isEmpty());
+    if (!leave.isEmpty()) {
+        QCOMPARE(mmoRet()->Text(), working);
+        return;
+    }
+    QCOMPARE(Sheet()->toPlainText(), QStringLiteral("1/0\n= 5\n"));
+    QCOMPARE(Signs(), QStringList{QStringLiteral("\u2717")});
+    QCOMPARE(Reason()->Reason(), Sheet()->CaretSentence());
+    QVERIFY(!Reason()->Reason().isEmpty());
 }
 
 void CheckWorkingTest::marksStandOnTheirLines_data()
