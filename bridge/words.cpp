@@ -311,4 +311,9 @@ QString CheckEndSentence(bool complete, std::string_view last, std::string_view 
                       {Shown(last), Shown(result)});
 }
 
+QString CheckResultSentence(std::string_view result, Wording wording)
+{
+    return CheckWords(QT_TRANSLATE_NOOP("Check", "The working ends with the result, %1"), wording, {Shown(result)});
+}
+
 }  // namespace tarvex

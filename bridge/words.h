@@ -66,5 +66,8 @@ QString CheckSentence(const LineCheck& check, Wording wording = Wording::Transla
 // Empty when the working ends with the result.
 QString CheckEndSentence(bool complete, std::string_view last, std::string_view result,
                          Wording wording = Wording::Translated);
+// The sentence on a working that ends with Tarvex's result ("The working
+// ends with the result, 7").
+QString CheckResultSentence(std::string_view result, Wording wording = Wording::Translated);
 
 }  // namespace tarvex

@@ -111,8 +111,9 @@ TFmAbout::TFmAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWi
     lbl1->setEnabled(true);
     lbl1->installEventFilter(this);
 
-    // The keys of the commands that have no button: zoom, and a
-    // presentation, which shows nothing but the working.
+    // The keys of the commands that have no button: zoom, a presentation,
+    // which shows nothing but the working, and the check of a learner's
+    // working.
     lblKeys = new QLabel(this);
     lblKeys->setObjectName(QStringLiteral("lblKeys"));
     lblKeys->setGeometry(72, 34, 288, 78);
@@ -121,7 +122,8 @@ TFmAbout::TFmAbout(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWi
     lblKeys->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblKeys->setText(tr("Zoom: Ctrl+plus, Ctrl+minus, Ctrl+0 or Ctrl+wheel.\n"
                         "Present (F5): Right, Down, Space or a click show the next line, Left or Up hide it, "
-                        "Home shows the expression alone, End the whole working, Escape or F5 closes."));
+                        "Home shows the expression alone, End the whole working, Escape or F5 closes.\n"
+                        "Check My Working: F7, and Escape goes back to the working."));
     SetTextColor(lblKeys, QColor(64, 64, 64));
     // Part of the surface: a press on it moves the box, as anywhere else.
     lblKeys->setAttribute(Qt::WA_TransparentForMouseEvents);

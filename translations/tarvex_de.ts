@@ -210,6 +210,14 @@
         <source>Print Working...</source>
         <translation>Rechenweg drucken...</translation>
     </message>
+    <message>
+        <source>Check My Working</source>
+        <translation>Meinen Rechenweg prüfen</translation>
+    </message>
+    <message>
+        <source>Show Tarvex&apos;s Working</source>
+        <translation>Rechenweg von Tarvex zeigen</translation>
+    </message>
 </context>
 <context>
     <name>Check</name>
@@ -272,6 +280,25 @@
     <message>
         <source>The working ends with %1, but the result is %2</source>
         <translation>Die Rechnung endet mit %1, das Ergebnis ist aber %2</translation>
+    </message>
+    <message>
+        <source>The working ends with the result, %1</source>
+        <translation>Die Rechnung endet mit dem Ergebnis %1</translation>
+    </message>
+</context>
+<context>
+    <name>CheckSheet</name>
+    <message>
+        <source>Not checked yet</source>
+        <translation>Noch nicht geprüft</translation>
+    </message>
+    <message>
+        <source>Wrong: %1</source>
+        <translation>Falsch: %1</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
@@ -920,9 +947,11 @@
     </message>
     <message>
         <source>Zoom: Ctrl+plus, Ctrl+minus, Ctrl+0 or Ctrl+wheel.
-Present (F5): Right, Down, Space or a click show the next line, Left or Up hide it, Home shows the expression alone, End the whole working, Escape or F5 closes.</source>
+Present (F5): Right, Down, Space or a click show the next line, Left or Up hide it, Home shows the expression alone, End the whole working, Escape or F5 closes.
+Check My Working: F7, and Escape goes back to the working.</source>
         <translation>Zoom: Strg+Plus, Strg+Minus, Strg+0 oder Strg+Mausrad.
-Präsentieren (F5): Rechts, Unten, Leertaste oder Klick zeigen die nächste Zeile, Links oder Oben blenden sie aus, Pos1 zeigt nur den Ausdruck, Ende den ganzen Rechenweg, Esc oder F5 schließt.</translation>
+Präsentieren (F5): Rechts, Unten, Leertaste oder Klick zeigen die nächste Zeile, Links oder Oben blenden sie aus, Pos1 zeigt nur den Ausdruck, Ende den ganzen Rechenweg, Esc oder F5 schließt.
+Meinen Rechenweg prüfen: F7, Esc führt zurück zum Rechenweg.</translation>
     </message>
 </context>
 <context>
@@ -958,6 +987,10 @@ Präsentieren (F5): Rechts, Unten, Leertaste oder Klick zeigen die nächste Zeil
     <message>
         <source>Show working</source>
         <translation>Rechenweg einblenden</translation>
+    </message>
+    <message>
+        <source>Check My Working</source>
+        <translation>Meinen Rechenweg prüfen</translation>
     </message>
 </context>
 <context>

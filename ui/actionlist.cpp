@@ -42,6 +42,10 @@ const ActionDef kActions[] = {
     {TAct::ZoomReset, "actZoomReset", QT_TRANSLATE_NOOP("Actions", "Actual Size"), ""},
     // The last working, a line at a time, full screen.
     {TAct::Present, "actPresent", QT_TRANSLATE_NOOP("Actions", "Present"), ""},
+    // The learner's own working, written line by line under the expression
+    // and marked as it is written; and the calculator's working again.
+    {TAct::Check, "actCheck", QT_TRANSLATE_NOOP("Actions", "Check My Working"), "", true},
+    {TAct::ShowWorking, "actShowWorking", QT_TRANSLATE_NOOP("Actions", "Show Tarvex's Working"), ""},
     // The working taken out of the window, with its words when they show.
     {TAct::CopyWorking, "actCopyWorking", QT_TRANSLATE_NOOP("Actions", "Copy Working"), ""},
     {TAct::CopyMarkdown, "actCopyMarkdown", QT_TRANSLATE_NOOP("Actions", "Copy Working as Markdown"), ""},
@@ -75,6 +79,8 @@ const MenuRow kMenu[] = {
     {Row::Item, "mniN5", TAct::Calc, QT_TRANSLATE_NOOP("Menu", "Calculate")},
     {Row::Item, "mniExplainSteps1", TAct::Explain},
     {Row::Item, "mniPresent1", TAct::Present},
+    {Row::Item, "mniCheck1", TAct::Check},
+    {Row::Item, "mniShowWorking1", TAct::ShowWorking},
     {Row::Separator, "mniZoomN1"},
     {Row::Item, "mniZoomIn1", TAct::ZoomIn},
     {Row::Item, "mniZoomOut1", TAct::ZoomOut},

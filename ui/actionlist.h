@@ -17,7 +17,7 @@ namespace tarvex {
 // the window's actions()).
 enum class TAct {
     Example1, About, Back, Del, Clear, Calc, Paste, Exit, GotoWeb, Example2, StayTop, Copy, Explain,
-    ZoomIn, ZoomOut, ZoomReset, Present,
+    ZoomIn, ZoomOut, ZoomReset, Present, Check, ShowWorking,
     CopyWorking, CopyMarkdown, CopyLatex, CopyHtml, SaveWorking, PrintWorking,
     Count
 };

@@ -32,6 +32,8 @@
 #include "tarvex_config.h"
 #include "ui/accessibility/window.h"
 #include "ui/calculatecommand.h"
+#include "ui/checkcommand.h"
+#include "ui/checksheet.h"
 #include "ui/controls.h"
 #include "ui/copyworking.h"
 #include "ui/explainsteps.h"
@@ -153,7 +155,19 @@ void TFmTarvex::CreateControls()
     mmoRet = new TWorkingView(this);
     PlaceMemo(mmoRet, "mmoRet", QRect(2, 279, 415, 278));
     mmoRet->setAccessibleName(tr("Working"));
-    new TWorkingToggle(btnToggle, btnToggle2, mmoRet, [this](int height) { SetClientHeight(height); });
+    // The toggle hides and brings back the check sheet while it stands in
+    // the steps pane's place, and the learner's lines with it.
+    FToggle = new TWorkingToggle(
+        btnToggle, btnToggle2,
+        [this]() -> QWidget* {
+            if (FCheck != nullptr && FCheck->Active()) return mmoCheck;
+            return mmoRet;
+        },
+        [this](int height) { SetClientHeight(height); });
+    mmoCheck = new TCheckSheet(this);
+    PlaceMemo(mmoCheck, "mmoCheck", mmoRet->geometry());
+    mmoCheck->setAccessibleName(tr("Check My Working"));
+    mmoCheck->hide();
 
     // In this window a press on a control is that control's business; only
     // presses on the window's own surface (and on the few controls attached
@@ -235,9 +249,27 @@ void TFmTarvex::ConnectCommands()
     new TExplainSteps(action(TAct::Explain), mmoRet, TWindowSettings(TWindowSettings::DefaultPath()));
     // Offered beside Copy in the pane's own menu too, where the working is.
     mmoRet->AddCommand(action(TAct::Explain));
-    new TZoom(action(TAct::ZoomIn), action(TAct::ZoomOut), action(TAct::ZoomReset), mmo, mmoRet,
-              TWindowSettings(TWindowSettings::DefaultPath()));
-    new TPresentCommand(action(TAct::Present), mmoRet, findChild<TReasonLabel*>(QStringLiteral("lblReason")), this);
+    auto* zoom = new TZoom(action(TAct::ZoomIn), action(TAct::ZoomOut), action(TAct::ZoomReset), mmo, mmoRet,
+                           TWindowSettings(TWindowSettings::DefaultPath()));
+    // The sheet takes the steps pane's font; the wheel zooms over it too.
+    zoom->AlsoOver(mmoCheck);
+    FCheck = new TCheckCommand(
+        action(TAct::Check), action(TAct::ShowWorking), mmoCheck, mmoRet,
+        findChild<TReasonLabel*>(QStringLiteral("lblReason")),
+        // The expression as typed, on one line; none while the memo shows
+        // its hint.
+        [this] { return FInput->InHintState() ? QString() : mmo->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed(); },
+        [this] {
+            if (!btnToggle2->isHidden()) FToggle->Expand();
+        });
+    // A new calculation shows its own working.
+    connect(FCalculate, &TCalculateCommand::shown, FCheck, [this] { FCheck->Calculated(); });
+    mmoRet->AddCommand(action(TAct::Check));
+    mmoCheck->AddCommand(action(TAct::ShowWorking));
+    auto* present =
+        new TPresentCommand(action(TAct::Present), mmoRet, findChild<TReasonLabel*>(QStringLiteral("lblReason")), this);
+    // While the sheet is on, its working is the one presented.
+    present->PresentChecked([this]() -> const TCheckSheet* { return FCheck->Active() ? mmoCheck : nullptr; });
     // The working on show, as the commands that take it out of the window
     // find it.
     auto current = [this] { return ExportedWorking(*mmoRet, lblRet->Result(), LocaleDecimalSeparator()); };
@@ -315,6 +347,12 @@ void TFmTarvex::Clear()
 
 void TFmTarvex::CancelAndClear()
 {
+    // On the sheet, Escape goes back to the calculator's working, and the
+    // learner's lines stay for another look.
+    if (FCheck->Active()) {
+        FCheck->Leave();
+        return;
+    }
     FCalculate->Forget();
     Clear();
 }

@@ -19,12 +19,15 @@ class QToolButton;
 namespace tarvex {
 
 class TCalculateCommand;
+class TCheckCommand;
+class TCheckSheet;
 class TExpressionInput;
 class TFormMouseDown;
 class TWorkingView;
 class THistoryRecall;
 class TResultLabel;
 class TSkinedObj;
+class TWorkingToggle;
 
 class TFmTarvex : public QWidget {
     Q_OBJECT
@@ -75,6 +78,8 @@ private:
     // The controls the commands work on.
     QPlainTextEdit* mmo = nullptr;
     TWorkingView* mmoRet = nullptr;
+    // Check My Working's sheet, in the steps pane's place while it is on.
+    TCheckSheet* mmoCheck = nullptr;
     TResultLabel* lblRet = nullptr;
     QToolButton* btnToggle = nullptr;
     QToolButton* btnToggle2 = nullptr;
@@ -85,6 +90,8 @@ private:
     TExpressionInput* FInput = nullptr;
     TCalculateCommand* FCalculate = nullptr;
     THistoryRecall* FHistory = nullptr;
+    TWorkingToggle* FToggle = nullptr;
+    TCheckCommand* FCheck = nullptr;
 };
 
 }  // namespace tarvex

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 
+#include "ui/checksheet.h"
 #include "ui/presentwindow.h"
 #include "ui/reasonlabel.h"
 #include "ui/workingview.h"
@@ -21,6 +22,16 @@ void TPresentCommand::Run()
 {
     if (FPresent) {
         FPresent->close();
+        return;
+    }
+    if (const TCheckSheet* sheet = FSheet ? FSheet() : nullptr) {
+        TCheckedWorking checked = sheet->Checked();
+        if (checked.lines.isEmpty()) {
+            QApplication::beep();
+            return;
+        }
+        FPresent = new TPresentWindow(TPresentSteps(std::move(checked)), sheet->font(), FWindow);
+        FPresent->ShowOn(FWindow->screen());
         return;
     }
     // Nothing calculated, nothing to present.

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 #include "ui/presentwindow.h"
 
@@ -14,6 +15,7 @@ class QWidget;
 
 namespace tarvex {
 
+class TCheckSheet;
 class TReasonLabel;
 class TWorkingView;
 
@@ -21,6 +23,10 @@ class TPresentCommand : public QObject {
 public:
     // Follows action; presents working with reason's reason, over window.
     TPresentCommand(QAction* action, TWorkingView* working, TReasonLabel* reason, QWidget* window);
+
+    // sheet gives the check sheet whose working is presented in place of
+    // the calculator's, or null while the calculator's is on show.
+    void PresentChecked(std::function<const TCheckSheet*()> sheet) { FSheet = std::move(sheet); }
 
     // The presentation open now, if any.
     TPresentWindow* Presentation() const { return FPresent; }
@@ -32,6 +38,7 @@ private:
     TReasonLabel* FReason;
     QWidget* FWindow;
     QPointer<TPresentWindow> FPresent;
+    std::function<const TCheckSheet*()> FSheet;
 };
 
 }  // namespace tarvex

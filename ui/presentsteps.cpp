@@ -61,20 +61,55 @@ TPresentSteps::TPresentSteps(TWorkingLines working, QString reason, bool explain
 {
 }
 
+TPresentSteps::TPresentSteps(TCheckedWorking checked)
+    : FChecked(true), FLines(std::move(checked.lines)), FMarks(std::move(checked.marks))
+{
+    FMarks.resize(static_cast<std::size_t>(FLines.size()));
+}
+
+qsizetype TPresentSteps::Count() const
+{
+    if (FChecked) return FLines.size();
+    return FWorking.LineCount() + (FReason.isEmpty() ? 0 : 1);
+}
+
+TLineMark TPresentSteps::Mark(qsizetype line) const
+{
+    if (!FChecked || line < 0 || line >= FLines.size()) return {};
+    return FMarks[static_cast<std::size_t>(line)];
+}
+
+qsizetype TPresentSteps::LongestLine() const
+{
+    if (!FChecked) return FWorking.LongestLine();
+    qsizetype longest = 0;
+    for (const QString& line : FLines) longest = std::max(longest, line.size());
+    return longest + kMarkColumns;
+}
+
 QString TPresentSteps::Text(qsizetype line) const
 {
     if (line < 0 || line >= Count()) return {};
+    if (FChecked) return FLines.at(line);
     return IsReason(line) ? FReason : FWorking.LineText(line);
 }
 
 QString TPresentSteps::Note(qsizetype line) const
 {
+    // What is wrong with a line is said under it; the other marks speak
+    // for themselves.
+    if (FChecked) return Mark(line).Wrong() ? Mark(line).sentence : QString();
     if (!FExplained || line < 0 || IsReason(line)) return {};
     return FWorking.Notes().Note(line);
 }
 
 QString TPresentSteps::Spoken(qsizetype line) const
 {
+    if (FChecked) {
+        const QString text = Shortened(Text(line).trimmed());
+        const QString mark = SpokenMark(Mark(line));
+        return mark.isEmpty() ? text : text + QStringLiteral(". ") + Shortened(mark);
+    }
     // Only the beginning of a line of millions of characters is made into
     // text; the first line's indent only lines it up with the steps under it.
     const QString whole = IsReason(line) ? FReason : FWorking.LineText(line, 0, kLongestSpoken + 1);

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <vector>
+
+#include "ui/checkmark.h"
 #include "ui/workinglines.h"
 
 namespace tarvex {
@@ -28,11 +31,23 @@ class TPresentSteps {
 public:
     TPresentSteps() = default;
     TPresentSteps(TWorkingLines working, QString reason, bool explained);
+    // A learner's checked working: each line after the expression with its
+    // mark in front of it, and the checker's sentence under a wrong one.
+    explicit TPresentSteps(TCheckedWorking checked);
 
     // The lines in all: the working's and the reason's.
-    qsizetype Count() const { return FWorking.LineCount() + (FReason.isEmpty() ? 0 : 1); }
-    bool IsReason(qsizetype line) const { return line >= FWorking.LineCount(); }
+    qsizetype Count() const;
+    bool IsReason(qsizetype line) const { return !FChecked && line >= FWorking.LineCount(); }
+    // The calculator's working; empty for a checked one.
     const TWorkingLines& Working() const { return FWorking; }
+    bool Checked() const { return FChecked; }
+    // A checked line's mark (none for the expression and for the
+    // calculator's own working).
+    TLineMark Mark(qsizetype line) const;
+    // The columns of the longest line, a checked line's mark included.
+    qsizetype LongestLine() const;
+    // A checked line's text stands this many columns in, after its mark.
+    static constexpr qsizetype kMarkColumns = 4;
     QString Text(qsizetype line) const;
     // The words under line when the steps are explained; none otherwise.
     QString Note(qsizetype line) const;
@@ -42,6 +57,9 @@ public:
 
 private:
     TWorkingLines FWorking;
+    bool FChecked = false;
+    QStringList FLines;  // a checked working's
+    std::vector<TLineMark> FMarks;
     QString FReason;
     bool FExplained = false;
 };

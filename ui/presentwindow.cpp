@@ -78,7 +78,7 @@ void TPresentWindow::ShowOn(QScreen* screen)
 void TPresentWindow::Fit()
 {
     FFont.setBold(false);
-    FFont.setPixelSize(PresentPixelSize(FFont, FSteps.Working().LongestLine(), size()));
+    FFont.setPixelSize(PresentPixelSize(FFont, FSteps.LongestLine(), size()));
     FBold = FFont;
     FBold.setBold(true);
     FNoteFont = FFont;
@@ -104,7 +104,8 @@ int TPresentWindow::NoteHeight(qsizetype line) const
 
 QRect TPresentWindow::NoteRect(const Block& block) const
 {
-    const int indent = FSteps.IsReason(block.line) ? 0 : qRound(kNoteIndentColumns * FAdvance);
+    const qsizetype columns = kNoteIndentColumns + (FSteps.Checked() ? TPresentSteps::kMarkColumns : 0);
+    const int indent = FSteps.IsReason(block.line) ? 0 : qRound(static_cast<qreal>(columns) * FAdvance);
     return QRect(kPresentMargin + indent, block.top + block.lineHeight, width() - 2 * kPresentMargin - indent,
                  block.noteHeight);
 }
@@ -155,7 +156,7 @@ void TPresentWindow::paintEvent(QPaintEvent*)
         if (block.noteHeight == 0) continue;
         const bool reason = FSteps.IsReason(block.line);
         painter.setFont(reason ? FFont : FNoteFont);
-        painter.setPen(reason ? kText : kNoteColor);
+        painter.setPen(reason ? kText : FSteps.Checked() ? MarkColour(FSteps.Mark(block.line)) : kNoteColor);
         painter.drawText(NoteRect(block), Qt::TextWordWrap,
                          Cut(reason ? FSteps.Text(block.line) : FSteps.Note(block.line)));
     }
@@ -167,8 +168,30 @@ void TPresentWindow::paintEvent(QPaintEvent*)
                      Qt::AlignRight | Qt::AlignBottom, place);
 }
 
+void TPresentWindow::DrawCheckedLine(QPainter& painter, const Block& block) const
+{
+    const qreal baseline = block.top + QFontMetrics(FFont).ascent();
+    auto x = [&](qsizetype column) { return kPresentMargin + static_cast<qreal>(column) * FAdvance; };
+    const TLineMark mark = FSteps.Mark(block.line);
+    painter.setFont(FBold);
+    painter.setPen(MarkColour(mark));
+    painter.drawText(QPointF(x(0), baseline), MarkSign(mark));
+    // Each character on its own column, as the calculator's lines are;
+    // only the columns the screen holds.
+    painter.setFont(FFont);
+    painter.setPen(kText);
+    const QString text = FSteps.Text(block.line);
+    const qsizetype end = std::min(text.size(), static_cast<qsizetype>((width() - kPresentMargin) / FAdvance) + 1);
+    for (qsizetype c = 0; c < end; ++c)
+        painter.drawText(QPointF(x(TPresentSteps::kMarkColumns + c), baseline), QString(text.at(c)));
+}
+
 void TPresentWindow::DrawLine(QPainter& painter, const Block& block) const
 {
+    if (FSteps.Checked()) {
+        DrawCheckedLine(painter, block);
+        return;
+    }
     const TWorkingLines& working = FSteps.Working();
     const qsizetype line = block.line;
     // Only the columns the screen holds are drawn: a longer line runs off

@@ -59,6 +59,7 @@ private:
     int NoteHeight(qsizetype line) const;
     QRect NoteRect(const Block& block) const;
     void DrawLine(QPainter& painter, const Block& block) const;
+    void DrawCheckedLine(QPainter& painter, const Block& block) const;
     void Announce();
 
     TPresentSteps FSteps;

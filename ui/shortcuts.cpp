@@ -44,6 +44,9 @@ const ShortcutRow kShortcuts[] = {
     {Qt::CTRL | Qt::Key_0, QKeySequence::UnknownKey, TAct::ZoomReset, ShortcutRow::Runs::Item},
     // F5 starts a presentation, as in presentation programs.
     {Qt::Key_F5, QKeySequence::UnknownKey, TAct::Present, ShortcutRow::Runs::Item},
+    // F7 checks, as it checks the spelling in office programs; no text
+    // field takes it for itself.
+    {Qt::Key_F7, QKeySequence::UnknownKey, TAct::Check, ShortcutRow::Runs::Item},
     // The working as text (and HTML) on the clipboard; Ctrl+C stays the
     // selection's, or the result's.
     {Qt::CTRL | Qt::SHIFT | Qt::Key_C, QKeySequence::UnknownKey, TAct::CopyWorking, ShortcutRow::Runs::Item},

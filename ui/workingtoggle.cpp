@@ -15,9 +15,9 @@ constexpr int kExpandedHeight = 588;
 
 }  // namespace
 
-TWorkingToggle::TWorkingToggle(QToolButton* collapse, QToolButton* expand, QWidget* working,
+TWorkingToggle::TWorkingToggle(QToolButton* collapse, QToolButton* expand, std::function<QWidget*()> pane,
                                std::function<void(int)> setHeight)
-    : QObject(collapse), FCollapse(collapse), FExpand(expand), FWorking(working), FSetHeight(std::move(setHeight))
+    : QObject(collapse), FCollapse(collapse), FExpand(expand), FPane(std::move(pane)), FSetHeight(std::move(setHeight))
 {
     connect(collapse, &QToolButton::clicked, this, &TWorkingToggle::Collapse);
     connect(expand, &QToolButton::clicked, this, &TWorkingToggle::Expand);
@@ -28,7 +28,7 @@ void TWorkingToggle::Collapse()
     // Pressed from the keyboard, the button hands the focus to its partner,
     // which takes its place, rather than losing it to the next control.
     const bool focused = FCollapse->hasFocus();
-    FWorking->hide();
+    FPane()->hide();
     FCollapse->hide();
     FExpand->show();
     if (focused) FExpand->setFocus(Qt::OtherFocusReason);
@@ -39,7 +39,7 @@ void TWorkingToggle::Collapse()
 void TWorkingToggle::Expand()
 {
     const bool focused = FExpand->hasFocus();
-    FWorking->show();
+    FPane()->show();
     FExpand->hide();
     FCollapse->show();
     if (focused) FCollapse->setFocus(Qt::OtherFocusReason);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // TWorkingToggle: the result row's two buttons that hide the steps pane and
 // bring it back, one showing at a time, with the window's height following.
+// What the pane holds may change (the working, or a sheet in its place):
+// the one it holds when a button is pressed is hidden or shown.
 #pragma once
 
 #include <QObject>
@@ -13,9 +15,10 @@ namespace tarvex {
 
 class TWorkingToggle : public QObject {
 public:
-    // collapse shows while the pane does, expand while it is hidden;
-    // setHeight makes the window that high.
-    TWorkingToggle(QToolButton* collapse, QToolButton* expand, QWidget* working, std::function<void(int)> setHeight);
+    // collapse shows while the pane does, expand while it is hidden; pane
+    // gives what the pane holds now; setHeight makes the window that high.
+    TWorkingToggle(QToolButton* collapse, QToolButton* expand, std::function<QWidget*()> pane,
+                   std::function<void(int)> setHeight);
 
     void Collapse();
     void Expand();
@@ -23,7 +26,7 @@ public:
 private:
     QToolButton* FCollapse;
     QToolButton* FExpand;
-    QWidget* FWorking;
+    std::function<QWidget*()> FPane;
     std::function<void(int)> FSetHeight;
 };
 

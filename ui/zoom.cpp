@@ -68,6 +68,11 @@ TZoom::TZoom(QAction* in, QAction* out, QAction* reset, QWidget* memo, QWidget* 
     for (QWidget* pane : {memo, working}) ViewportOf(pane)->installEventFilter(this);
 }
 
+void TZoom::AlsoOver(QWidget* pane)
+{
+    ViewportOf(pane)->installEventFilter(this);
+}
+
 void TZoom::SetPercent(int percent)
 {
     percent = Nearest(percent);

@@ -34,6 +34,10 @@ public:
     // then on; the wheel with Ctrl held over either pane zooms too.
     TZoom(QAction* in, QAction* out, QAction* reset, QWidget* memo, QWidget* working, TWindowSettings settings);
 
+    // The wheel with Ctrl held over pane zooms as well; pane follows the
+    // steps pane's font itself.
+    void AlsoOver(QWidget* pane);
+
     int Percent() const { return FPercent; }
     // Shows both panes at level percent (made a level) and keeps it.
     void SetPercent(int percent);

@@ -126,14 +126,18 @@ def check_buttons(window):
 def run(listening_marker):
     announced = []
     presented = []
+    described = []
 
     def on_event(event):
         if is_result_label(event.source):
             announced.append((event.type, str(event.any_data)))
         elif event.source is not None and event.source.getRole() == pyatspi.ROLE_FRAME:
             presented.append(str(event.any_data))
+        elif event.type.endswith("accessible-description") and event.source is not None:
+            described.append(str(event.any_data))
 
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description",
                                            "object:text-changed:insert")
     # The program may start now: the registry knows of the listener.
     if listening_marker:
@@ -185,6 +189,7 @@ def run(listening_marker):
     print("read from the bus: name %r, text %r, events %r, working %r"
           % (fresh_name(result), text_of(result), announced, text_of(working)))
     check_present(app, memo, presented)
+    check_sheet(app, window, memo, described)
 
 
 def click(accessible):
@@ -210,6 +215,42 @@ def check_present(app, memo, presented):
     except CheckFailed:
         raise CheckFailed("the presentation announced %r" % presented)
     print("the presentation announced %r" % presented)
+
+
+def check_sheet(app, window, memo, described):
+    """Check My Working, by its key F7 from the expression: the sheet is
+    editable text that starts with the expression; a line written through
+    the bus is read back with its verdict, which is announced."""
+    pyatspi.Registry.generateKeyboardEvent(0xFF1B, None, pyatspi.KEY_SYM)  # Escape closes Present
+    pump(0.5)
+    click(memo)
+    pump(0.5)
+    pyatspi.Registry.generateKeyboardEvent(0xFFC4, None, pyatspi.KEY_SYM)  # F7
+    sheet = wait_until("the check sheet",
+                       lambda: find(window, lambda a: a.name == "Check My Working" and
+                                    a.getState().contains(pyatspi.STATE_SHOWING)))
+    if not sheet.getState().contains(pyatspi.STATE_EDITABLE):
+        raise CheckFailed("the check sheet is not editable")
+    text = sheet.queryText()
+    if not text.getText(0, -1).startswith("2 + 3"):
+        raise CheckFailed("the sheet starts with %r" % text.getText(0, -1))
+    del described[:]
+    end = text.characterCount
+    sheet.queryEditableText().insertText(end, "= 6", 3)
+    wanted = "= 6. Wrong: 2 + 3 is 5, not 6"
+
+    def line():
+        return sheet.queryText().getTextAtOffset(end + 1, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+    try:
+        wait_until("the line read with its verdict", lambda: line().startswith(wanted))
+    except CheckFailed:
+        raise CheckFailed("the sheet's line reads %r" % line())
+    try:
+        wait_until("the verdict announced",
+                   lambda: any("Check My Working" in d for d in described) and "Wrong" in sheet.description)
+    except CheckFailed:
+        raise CheckFailed("the sheet announced %r, described as %r" % (described, sheet.description))
+    print("the sheet reads %r and is described as %r" % (line(), sheet.description))
 
 
 def main():

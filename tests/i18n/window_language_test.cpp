@@ -3,12 +3,16 @@
 // under a German locale, and exactly the English texts under C or English.
 // The run says which language it expects in TARVEX_TEST_LANGUAGE.
 #include <QApplication>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 
+#include "bridge/enginetext.h"
 #include "bridge/translations.h"
 #include "skin/about.h"
+#include "ui/checksheet.h"
 #include "ui/presentwindow.h"
+#include "ui/reasonlabel.h"
 #include "tarvex_config.h"
 #include "windowtest.h"
 
@@ -83,6 +87,8 @@ private slots:
         AddRow("mniN5", Text::Caption, "Calculate", "Berechnen");
         AddRow("mniExplainSteps1", Text::Caption, "Explain Steps", "Schritte erklären");
         AddRow("mniPresent1", Text::Caption, "Present", "Präsentieren");
+        AddRow("mniCheck1", Text::Caption, "Check My Working", "Meinen Rechenweg prüfen");
+        AddRow("mniShowWorking1", Text::Caption, "Show Tarvex's Working", "Rechenweg von Tarvex zeigen");
         AddRow("mniZoomIn1", Text::Caption, "Zoom In", "Vergrößern");
         AddRow("mniZoomOut1", Text::Caption, "Zoom Out", "Verkleinern");
         AddRow("mniZoomReset1", Text::Caption, "Actual Size", "Originalgröße");
@@ -97,6 +103,7 @@ private slots:
         AddRow("lbl1", Text::Label, "Result:", "Ergebnis:");
         AddRow("mmo", Text::AccessibleName, "Expression", "Ausdruck");
         AddRow("mmoRet", Text::AccessibleName, "Working", "Rechenweg");
+        AddRow("mmoCheck", Text::AccessibleName, "Check My Working", "Meinen Rechenweg prüfen");
         AddRow("btnToggle", Text::AccessibleName, "Hide working", "Rechenweg ausblenden");
         AddRow("btn17", Text::AccessibleName, "Divide", "Geteilt durch");
         // The German run's locale writes numbers with a comma, which the
@@ -173,13 +180,15 @@ private slots:
         QVERIFY2(step != englishStep && step.contains(QStringLiteral("\u2192 6")), qPrintable(step));
     }
 
-    // The About box lists the keys of zoom and of a presentation, whole
+    // The About box lists the keys of zoom, of a presentation and of the
+    // check of a working, whole
     // within its room in either language.
     void aboutListsTheKeys()
     {
         TFmAbout about(parts.w.get());
         const auto* keys = Find<QLabel>(&about, "lblKeys");
         QVERIFY(keys->text().contains(QStringLiteral("F5")));
+        QVERIFY(keys->text().contains(QStringLiteral("F7")));
         QVERIFY(keys->text().contains(German() ? QStringLiteral("Strg+0") : QStringLiteral("Ctrl+0")));
         QVERIFY2(keys->heightForWidth(keys->width()) <= keys->height(),
                  qPrintable(QStringLiteral("%1 px of %2").arg(keys->heightForWidth(keys->width())).arg(keys->height())));
@@ -197,6 +206,84 @@ private slots:
         QVERIFY(present->accessibleDescription().contains(German() ? QStringLiteral("Leertaste")
                                                                    : QStringLiteral("Space")));
         present->close();
+    }
+
+    void checkSheetInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("signs");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        // Numbers as the German run writes them; the others write them with
+        // a point, and arguments with a comma between them.
+        QTest::newRow("a decimal and a product")
+            << "1,5+2*3" << QStringList{"= 1,5 + 6", "= 7,5"} << "\u2713 \u2713" << 2
+            << "The working ends with the result, 7.5. One correct step"
+            << "Die Rechnung endet mit dem Ergebnis 7,5. Ein richtiger Schritt";
+        const QStringList sumFirst{"=3,5*3", "= 10,5"};
+        QTest::newRow("the sum first") << "1,5+2*3" << sumFirst << "\u2717 \u2713" << 1
+                                       << "* comes before +: 2 * 3 first" << "* kommt vor +: zuerst 2 * 3";
+        QTest::newRow("under the last line of the sum first")
+            << "1,5+2*3" << sumFirst << "\u2717 \u2713" << 3 << "The working ends with 10.5, but the result is 7.5"
+            << "Die Rechnung endet mit 10,5, das Ergebnis ist aber 7,5";
+        QTest::newRow("arguments apart") << "Max(1,5;2)*2" << QStringList{"= 2 * 2", "= 4"} << "\u2713 \u2713" << 1
+                                         << "One correct step" << "Ein richtiger Schritt";
+        QTest::newRow("a slip at the end")
+            << "1,5+2*3" << QStringList{"= 1,5 + 6", "= 7"} << "\u2713 \u2717" << 2
+            << "1.5 + 6 is 7.5, not 7. The working ends with 7, but the result is 7.5"
+            << "1,5 + 6 ist 7,5, nicht 7. Die Rechnung endet mit 7, das Ergebnis ist aber 7,5";
+    }
+
+    // Check My Working in the window's language and its way of writing
+    // numbers: the learner's lines are read with the locale's separators,
+    // the caret's line says its sentence in the language, and each mark
+    // stands on its own line.
+    void checkSheetInTheLanguage()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, signs);
+        QFETCH(int, caret);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        const bool comma = LocaleDecimalSeparator() == ',';
+        QCOMPARE(comma, German());
+        const auto written = [comma](QString text) {
+            return comma ? text
+                         : text.replace(QLatin1Char(','), QLatin1Char('.')).replace(QLatin1Char(';'), QLatin1Char(','));
+        };
+        auto* sheet = Find<TCheckSheet>(parts.w.get(), "mmoCheck");
+        sheet->clear();  // a fresh sheet for the expression, even the last row's
+        parts.mmo()->setPlainText(written(expression));
+        parts.Action("actCalc")->trigger();
+        QVERIFY(parts.Calculated());
+        parts.Action("actCheck")->trigger();
+        QVERIFY(sheet->isVisible());
+        for (const QString& line : lines) {
+            QTest::keyClicks(sheet, written(line));
+            QTest::keyClick(sheet, Qt::Key_Return);
+        }
+        QVERIFY(QTest::qWaitFor([sheet] { return !sheet->Checking(); }, kWaitMs));
+        QStringList shown;
+        for (const TLineMark& mark : sheet->Marks()) shown << MarkSign(mark);
+        QCOMPARE(shown.join(QLatin1Char(' ')), signs);
+        for (int line = 1; line <= lines.size(); ++line) {
+            const QTextCursor at(sheet->document()->findBlockByNumber(line));
+            QCOMPARE(sheet->MarkRect(line).top(), sheet->cursorRect(at).top());
+        }
+        sheet->setTextCursor(QTextCursor(sheet->document()->findBlockByNumber(caret)));
+        const auto* reason = Find<TReasonLabel>(parts.w.get(), "lblReason");
+        const QString sentence = German() ? german : english;
+        QCOMPARE(reason->Reason(), sentence);
+        // What matters most stands first, and whole, however long the
+        // language's words.
+        const QString first = sentence.section(QStringLiteral(". "), 0, 0);
+        QVERIFY2(reason->text().startsWith(first), qPrintable(reason->text()));
+        QVERIFY(sheet->accessibleDescription().endsWith(sentence));
+        parts.Action("actCheck")->trigger();
+        QVERIFY(!sheet->isVisible());
     }
 
     // A longer caption in another language still ends before the result.

@@ -279,7 +279,7 @@ void MainWindowTest::popupMenuItems()
     };
     QCOMPARE(texts(Menu("pmMenu")), QStringList({"StayOnTop", "-", "Edit", "Working", "-", "Help", "-", "&Exit"}));
     QCOMPARE(texts(Menu("mniEdit1")), QStringList({"Backspace", "Delete", "Clear", "-", "Calculate", "Explain Steps",
-                                                   "Present", "-", "Zoom In", "Zoom Out", "Actual Size", "-", "Paste"}));
+                                                   "Present", "Check My Working", "Show Tarvex's Working", "-", "Zoom In", "Zoom Out", "Actual Size", "-", "Paste"}));
     QCOMPARE(texts(Menu("mniWorking1")),
              QStringList({"Copy Working", "Copy Working as Markdown", "Copy Working as LaTeX", "Copy Working as HTML", "-",
                           "Save Working...", "Print Working..."}));

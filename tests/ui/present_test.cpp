@@ -12,6 +12,7 @@
 #include <string>
 
 #include "qt_suite.h"
+#include "ui/checksheet.h"
 #include "ui/presentfit.h"
 #include "ui/presentwindow.h"
 #include "ui/reasonlabel.h"
@@ -46,6 +47,7 @@ private slots:
     void explainedStepsShowTheirWords();
     void nothingCalculatedPresentsNothing();
     void hugeLineIsSaidInPart();
+    void checkedWorkingShowsItsMarks();
     void longestLineFitsTheScreen_data();
     void longestLineFitsTheScreen();
 
@@ -95,6 +97,69 @@ TPresentWindow* PresentTest::Present()
     QTest::keyClick(mmo(), Qt::Key_F5);
     auto* present = w->findChild<TPresentWindow*>();
     return present != nullptr && active(present) ? present : nullptr;
+}
+
+// A working checked on the sheet is presented as it stands there: each
+// line after the expression with its mark, the checker's sentence under a
+// wrong one, a line more at each key, and said with its verdict.
+void PresentTest::checkedWorkingShowsItsMarks()
+{
+    Calculate(QStringLiteral("1+2*3"));
+    QTest::keyClick(mmo(), Qt::Key_F7);
+    auto* sheet = Find<TCheckSheet>(w.get(), "mmoCheck");
+    QVERIFY(sheet->hasFocus());
+    for (const char* line : {"= 3 * 3", "= 9"}) {
+        QTest::keyClicks(sheet, QLatin1String(line));
+        QTest::keyClick(sheet, Qt::Key_Return);
+    }
+    QVERIFY(QTest::qWaitFor([sheet] { return !sheet->Checking(); }, kWaitMs));
+    TPresentWindow* present = Present();
+    QVERIFY(present != nullptr);
+    const TPresentSteps& steps = present->Steps();
+    QVERIFY(steps.Checked());
+    QCOMPARE(present->Count(), 3);
+    QCOMPARE(steps.Text(0), QStringLiteral("1+2*3"));
+    QCOMPARE(MarkSign(steps.Mark(0)), QString());
+    QCOMPARE(MarkSign(steps.Mark(1)), QStringLiteral("\u2717"));
+    QCOMPARE(MarkSign(steps.Mark(2)), QStringLiteral("\u2713"));
+    QCOMPARE(steps.Note(1), QStringLiteral("* comes before +: 2 * 3 first"));
+    QCOMPARE(steps.Note(2), QString());
+
+    // The red of the wrong line's mark and sentence is on show only once
+    // its line is.
+    auto redIn = [present](qsizetype line) {
+        const QRect rect = present->LineRect(line);
+        if (rect.isEmpty()) return false;
+        const QImage image = present->grab(rect).toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 150 && c.green() < 80 && c.blue() < 80) return true;
+            }
+        return false;
+    };
+    QCOMPARE(present->Shown(), 1);
+    QVERIFY(!redIn(0));
+    QTest::keyClick(present, Qt::Key_Right);
+    QCOMPARE(present->Shown(), 2);
+    QVERIFY(redIn(1));
+    QVERIFY(present->LineRect(1).height() > present->LineRect(0).height());
+    QCOMPARE(present->accessibleName(), QStringLiteral("= 3 * 3. Wrong: * comes before +: 2 * 3 first"));
+    QTest::keyClick(present, Qt::Key_End);
+    QCOMPARE(present->Shown(), 3);
+    QVERIFY(!redIn(2));
+    QCOMPARE(present->accessibleName(), QStringLiteral("= 9. One correct step"));
+    QTest::keyClick(present, Qt::Key_Escape);
+    QTRY_VERIFY(w->findChild<TPresentWindow*>() == nullptr);
+    // Back on the calculator's working, F5 presents that one.
+    w->activateWindow();
+    QTRY_VERIFY(QApplication::activeWindow() == w.get());
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    QVERIFY(sheet->isHidden());
+    present = Present();
+    QVERIFY(present != nullptr);
+    QVERIFY(!present->Steps().Checked());
+    QCOMPARE(present->Count(), mmoRet()->LineCount());
 }
 
 void PresentTest::keysRevealLines_data()

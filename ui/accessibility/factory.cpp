@@ -16,7 +16,9 @@
 #include "ui/accessibility/menu.h"
 #include "ui/accessibility/menuitem.h"
 #include "ui/accessibility/result.h"
+#include "ui/accessibility/sheet.h"
 #include "ui/accessibility/working.h"
+#include "ui/checksheet.h"
 #include "ui/workingview.h"
 
 namespace tarvex {
@@ -51,6 +53,9 @@ QAccessibleInterface* Make(QObject* object)
         break;
     case AccessibleKind::Working:
         if (auto* working = qobject_cast<TWorkingView*>(widget)) return new TAccessibleWorking(working);
+        break;
+    case AccessibleKind::Sheet:
+        if (auto* sheet = qobject_cast<TCheckSheet*>(widget)) return new TAccessibleSheet(sheet);
         break;
     case AccessibleKind::MenuItem:
     case AccessibleKind::None:

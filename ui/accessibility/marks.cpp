@@ -189,6 +189,11 @@ void SetAccessibleWorking(QWidget* working)
     Mark(working, AccessibleKind::Working);
 }
 
+void SetAccessibleSheet(QWidget* sheet)
+{
+    Mark(sheet, AccessibleKind::Sheet);
+}
+
 void AnnounceCaret(QObject* text, qsizetype caret, qsizetype selectionStart, qsizetype selectionEnd)
 {
     if (!QAccessible::isActive()) return;

@@ -23,7 +23,7 @@ namespace tarvex {
 
 // What a control or menu item was marked as, for the factory that makes
 // its interface (ui/accessibility/factory.h).
-enum class AccessibleKind { None, Container, Button, Result, Menu, MenuItem, Working };
+enum class AccessibleKind { None, Container, Button, Result, Menu, MenuItem, Working, Sheet };
 AccessibleKind KindOf(const QObject* object);
 // The factory made object's interface: a later mark keeps it rather than
 // dropping it as one Qt made before the mark.
@@ -70,6 +70,8 @@ void AnnounceResult(QLabel* result, const QString& value, const QString& reason 
 
 // The steps pane: read as read-only text, one line per step.
 void SetAccessibleWorking(QWidget* working);
+// The check sheet: editable text whose lines are read with their marks.
+void SetAccessibleSheet(QWidget* sheet);
 
 // Call when the caret or the selection of a text that assistive technology
 // reads through its own interface has moved; offsets count characters from

@@ -67,7 +67,7 @@ const CommandButton kCommandButtons[] = {
 // from the expression, which has the focus at start: the result row (the
 // result, then whichever collapse button shows), the steps pane, and round
 // to the title buttons and the command strip above the expression.
-const char* const kTabOrder[] = {"mmo",     "lblRet", "btnToggle", "btnToggle2", "mmoRet",   "btnMin", "btnClose",
+const char* const kTabOrder[] = {"mmo",     "lblRet", "btnToggle", "btnToggle2", "mmoRet",   "mmoCheck", "btnMin", "btnClose",
                                  "btnBack", "btnDel", "btnCE",     "btnCalc",    "btnPaste", "btnCopy"};
 
 // Popup items whose captions run words together; the others are read as
@@ -131,6 +131,7 @@ void MakeWindowAccessible(QWidget* window, const TActionList& actions)
 
     SetAccessibleResult(Part<QLabel>(window, "lblRet"), Part<QLabel>(window, "lbl1"));
     SetAccessibleWorking(Part<QWidget>(window, "mmoRet"));
+    SetAccessibleSheet(Part<QWidget>(window, "mmoCheck"));
 }
 
 }  // namespace tarvex

@@ -25,6 +25,7 @@
 #include "bridge/words.h"
 #include "engine/outcome.h"
 #include "ui/accessibility/marks.h"
+#include "ui/checksheet.h"
 #include "ui/mainwindow.h"
 #include "ui/presentwindow.h"
 #include "ui/resultlabel.h"
@@ -137,6 +138,7 @@ private slots:
     void workingLineIsReadWithItsWords();
     void workingCaretAndSelection();
     void presentAnnouncesEachRevealedLine();
+    void checkSheetReadsEachLineWithItsMark();
 
 private:
     void Calculate(const QString& expression);
@@ -747,7 +749,7 @@ void AccessibilityTest::menuTreeIsConsistent()
         pending = children + pending;
     }
     QCOMPARE(names, (QStringList{"Stay on top", "Edit", "Edit", "Backspace", "Delete", "Clear", "Calculate",
-                                 "Explain Steps", "Present", "Zoom In", "Zoom Out", "Actual Size", "Paste", "Working",
+                                 "Explain Steps", "Present", "Check My Working", "Show Tarvex's Working", "Zoom In", "Zoom Out", "Actual Size", "Paste", "Working",
                                  "Working", "Copy Working", "Copy Working as Markdown", "Copy Working as LaTeX",
                                  "Copy Working as HTML", "Save Working...", "Print Working...",
                                  "Help", "Help", "Show Example1", "Show Example2", "Home page", "About...", "Exit"}));
@@ -917,6 +919,66 @@ void AccessibilityTest::presentAnnouncesEachRevealedLine()
     // Its keys are told to whoever asks what the window is.
     QVERIFY(Iface(present)->text(QAccessible::Description).contains(QStringLiteral("Escape")));
     present->close();
+}
+
+// The check sheet is editable text at the sheet's own offsets; a line read
+// as a line says its verdict after its text, and a change of the verdict
+// of the caret's line is announced through the sheet's description.
+void AccessibilityTest::checkSheetReadsEachLineWithItsMark()
+{
+    Calculate(QStringLiteral("8+5"));
+    QTRY_COMPARE_WITH_TIMEOUT(lblRet()->text(), QStringLiteral("13"), tarvex::test::kWaitMs);
+    QTest::keyClick(mmo(), Qt::Key_F7);
+    auto* sheet = tarvex::test::Find<tarvex::TCheckSheet>(w.get(), "mmoCheck");
+    QTest::keyClicks(sheet, QStringLiteral("= 12"));
+    QVERIFY(QTest::qWaitFor([sheet] { return !sheet->Checking(); }, tarvex::test::kWaitMs));
+    QAccessibleInterface* iface = Iface(sheet);
+    QVERIFY(iface != nullptr);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QVERIFY(iface->state().editable && iface->state().multiLine && !iface->state().readOnly);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Check My Working"));
+    QAccessibleTextInterface* text = iface->textInterface();
+    QAccessibleEditableTextInterface* editable = iface->editableTextInterface();
+    QVERIFY(text != nullptr && editable != nullptr);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("8+5\n= 12"));
+    QCOMPARE(text->cursorPosition(), sheet->textCursor().position());
+
+    struct Row {
+        int offset;
+        QString line;
+    };
+    auto expectLines = [&](const QList<Row>& rows) {
+        for (const Row& row : rows) {
+            int start = 0, end = 0;
+            QCOMPARE(text->textAtOffset(row.offset, QAccessible::LineBoundary, &start, &end), row.line);
+            QVERIFY(start <= row.offset && row.offset <= end);
+        }
+    };
+    // The last line says too how the working ends.
+    const QString wrong =
+        QStringLiteral("= 12. Wrong: 8 + 5 is 13, not 12. The working ends with 12, but the result is 13");
+    expectLines({{0, QStringLiteral("8+5\n")}, {2, QStringLiteral("8+5\n")}, {4, wrong}, {8, wrong}});
+    int start = 0, end = 0;
+    QCOMPARE(text->textBeforeOffset(5, QAccessible::LineBoundary, &start, &end), QStringLiteral("8+5\n"));
+    QCOMPARE(text->textAfterOffset(1, QAccessible::LineBoundary, &start, &end), wrong);
+    QCOMPARE(text->textAtOffset(6, QAccessible::WordBoundary, &start, &end), QStringLiteral("12"));
+
+    // Mended through the interface, the line is judged again and the new
+    // verdict of the caret's line is announced.
+    text->setCursorPosition(5);
+    QCOMPARE(sheet->CaretLine(), 1);
+    gEvents.clear();
+    editable->replaceText(6, 8, QStringLiteral("13"));
+    QCOMPARE(sheet->toPlainText(), QStringLiteral("8+5\n= 13"));
+    QVERIFY(QTest::qWaitFor([sheet] { return !sheet->Checking(); }, tarvex::test::kWaitMs));
+    const QString right = QStringLiteral("The working ends with the result, 13. One correct step");
+    expectLines({{6, QStringLiteral("= 13. ") + right}});
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Line 2: ") + right);
+    if (!QAccessible::isActive()) QSKIP("Qt's platform headers are not installed (qt6-base-private-dev)");
+    bool announced = false;
+    for (const SentEvent& event : gEvents)
+        announced = announced || (event.object == sheet && event.type == QAccessible::DescriptionChanged);
+    QVERIFY2(announced, "the new verdict was not announced");
 }
 
 TARVEX_TEST_MAIN(AccessibilityTest)
