@@ -96,7 +96,7 @@ std::vector<ReadyOperation> ReadyOperations(const LineForm& line);
 // before the next, so a working of any length streams.
 class WorkingChecker {
 public:
-    explicit WorkingChecker(char decimalSeparator = '.') : FSep(decimalSeparator) {}
+    explicit WorkingChecker(char decimalSeparator = '.') : FReader(decimalSeparator) {}
     // Starts a working with its expression; gives Tarvex's result for it.
     const std::string& Start(std::string_view expression);
     LineCheck Next(std::string_view line);
@@ -106,8 +106,10 @@ public:
     bool Complete() const { return FPrevious.IsSingleValue(); }
 
 private:
-    char FSep;
+    LineReader FReader;
     LineForm FPrevious;
+    // The room the next line is read into.
+    LineForm FNext;
     std::string FResult;
 };
 

@@ -37,6 +37,19 @@ bool WrittenAsTarvexWrites(std::string_view text, char decimalSeparator)
     return digits <= 15;
 }
 
+// Appends `text` as Tarvex writes it to `out`, which `text` may stand at
+// the end of.
+void AppendCanonical(std::string& out, std::size_t at, char decimalSeparator)
+{
+    const std::string_view text(out.data() + at, out.size() - at);
+    if (WrittenAsTarvexWrites(text, decimalSeparator)) return;
+    std::string canonical = CanonicalValue(text, decimalSeparator);
+    out.resize(at);
+    out += canonical;
+}
+
+constexpr uint32_t kNone = UINT32_MAX;
+
 }  // namespace
 
 std::string CanonicalValue(std::string_view text, char decimalSeparator)
@@ -50,18 +63,31 @@ std::string CanonicalValue(std::string_view text, char decimalSeparator)
 
 LineForm LineForm::Read(std::string_view line, char decimalSeparator)
 {
-    LineForm f;
-    f.FSep = decimalSeparator;
+    return LineReader(decimalSeparator).Read(line);
+}
+
+void LineReader::Read(std::string_view line, LineForm& f)
+{
+    f.FSep = FSep;
+    f.FError = false;
+    f.FFailure = {};
+    f.FConstants = 0;
+    f.FNodes.clear();
+    f.FTexts.clear();
+    f.FChildren.clear();
     std::size_t i = 0;
     while (i < line.size() && line[i] == ' ') ++i;
     // A learner writes each next line as "= ...", as Tarvex's working does.
     if (i < line.size() && line[i] == '=') ++i;
-    f.FExpression = std::string(line.substr(i));
+    f.FExpression.assign(line.substr(i));
 
-    TCal cal(decimalSeparator);
+    // A fresh calculator for each line, as for every calculation; only the
+    // buffers its part log fills are kept from line to line.
+    TCal cal(FSep);
     cal.SetLogEnabled(false);
-    std::string text;
-    cal.SetPartLog(&f.FParts, &text);
+    FParts.clear();
+    FText.clear();
+    cal.SetPartLog(&FParts, &FText);
     std::string result;
     try {
         result = cal.Calculate(f.FExpression);
@@ -78,56 +104,68 @@ LineForm LineForm::Read(std::string_view line, char decimalSeparator)
     if (result == "Error") {
         f.FError = true;
         f.FValue = "Error";
-        f.FParts.clear();
-        return f;
+        return;
     }
-    f.FValue = CanonicalValue(result, decimalSeparator);
+    f.FValue.clear();
+    f.FValue += result;
+    AppendCanonical(f.FValue, 0, FSep);
     for (const TVar& var : cal.Vars()) {
         if (var.Name.empty()) continue;
         for (std::size_t at = f.FExpression.find(var.Name); at != std::string::npos;
              at = f.FExpression.find(var.Name, at + var.Name.size()))
             ++f.FConstants;
     }
+    Tree(f);
+}
 
+void LineReader::Tree(LineForm& f)
+{
     // The parts nest: ordered by where they start, the longer first, each
     // one's parent is the nearest part still open around it. The log holds
-    // a part after every part inside it, so a tie goes to the later one.
-    const std::vector<ReducedPart>& parts = f.FParts;
-    std::vector<uint32_t> order(parts.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    // a part after every part inside it, so of two parts that start at the
+    // same place the later one is the longer (or as long, and the tie goes
+    // to it): counted into places by their starts, the log read backwards
+    // gives that order at once.
+    const std::vector<ReducedPart>& parts = FParts;
+    const auto count = static_cast<uint32_t>(parts.size());
+    uint32_t last = 0;
+    for (const ReducedPart& part : parts) last = std::max(last, part.From);
+    FStarts.assign(count == 0 ? 1 : last + 2, 0);
+    for (const ReducedPart& part : parts) ++FStarts[part.From + 1];
+    for (std::size_t x = 1; x < FStarts.size(); ++x) FStarts[x] += FStarts[x - 1];
+    FOrder.resize(count);
+    for (uint32_t k = count; k-- > 0;) FOrder[FStarts[parts[k].From]++] = k;
+    auto before = [&](uint32_t a, uint32_t b) {
         if (parts[a].From != parts[b].From) return parts[a].From < parts[b].From;
         if (parts[a].To != parts[b].To) return parts[a].To > parts[b].To;
         return a > b;
-    });
+    };
+    // Should a log ever hold parts that do not nest so, the full order.
+    if (!std::is_sorted(FOrder.begin(), FOrder.end(), before)) std::sort(FOrder.begin(), FOrder.end(), before);
+
     // Each part's parts, as lists: the first inside it, and the next beside
     // each; the last list is the line's own.
-    constexpr uint32_t kNone = UINT32_MAX;
-    const auto count = static_cast<uint32_t>(parts.size());
-    f.FFirstInside.assign(count + 1, kNone);
-    f.FNextBeside.assign(count, kNone);
-    std::vector<uint32_t> lastInside(count + 1, kNone);
-    std::vector<uint32_t> open;
-    for (uint32_t k : order) {
-        while (!open.empty() && parts[open.back()].To <= parts[k].From) open.pop_back();
-        const uint32_t parent = open.empty() ? count : open.back();
-        if (lastInside[parent] == kNone) f.FFirstInside[parent] = k;
-        else f.FNextBeside[lastInside[parent]] = k;
-        lastInside[parent] = k;
-        open.push_back(k);
+    FFirstInside.assign(count + 1, kNone);
+    FNextBeside.assign(count, kNone);
+    FLastInside.assign(count + 1, kNone);
+    FOpen.clear();
+    for (uint32_t k : FOrder) {
+        while (!FOpen.empty() && parts[FOpen.back()].To <= parts[k].From) FOpen.pop_back();
+        const uint32_t parent = FOpen.empty() ? count : FOpen.back();
+        if (FLastInside[parent] == kNone) FFirstInside[parent] = k;
+        else FNextBeside[FLastInside[parent]] = k;
+        FLastInside[parent] = k;
+        FOpen.push_back(k);
     }
 
-    // Node 0 is the root; each part gets its node before any region is cut,
-    // so that a region names the node of the part that fills it.
-    f.FNodes.reserve(2 * parts.size() + 2);
-    f.FNodes.emplace_back();
-    f.FNodeOfPart.resize(parts.size());
-    for (uint32_t k = 0; k < count; ++k) {
-        f.FNodeOfPart[k] = static_cast<uint32_t>(f.FNodes.size());
-        f.FNodes.emplace_back();
-    }
+    // Node 0 is the root and part k's node is k + 1, each made before any
+    // region is cut, so that a region names the node of the part that
+    // fills it.
+    f.FNodes.reserve(2 * std::size_t{count} + 2);
+    f.FNodes.resize(std::size_t{count} + 1);
+    f.FChildren.reserve(2 * std::size_t{count});
     const std::vector<TOp>& ops = OpTable::Get().Ops;
-    const char argSeparator = TCal::ArgumentSeparatorFor(decimalSeparator);
+    const char argSeparator = TCal::ArgumentSeparatorFor(FSep);
     // In log order every part comes after the parts inside it, so their
     // counts of steps are known when its own is made.
     for (uint32_t k = 0; k < count; ++k) {
@@ -136,14 +174,18 @@ LineForm LineForm::Read(std::string_view line, char decimalSeparator)
         const auto name = static_cast<uint32_t>(op.Name.size());
         FormNode node;
         node.Op = part.Op;
-        node.Text = CanonicalValue(part.Value, decimalSeparator);
+        node.TextAt = static_cast<uint32_t>(f.FTexts.size());
+        f.FTexts += part.Value;
+        AppendCanonical(f.FTexts, node.TextAt, FSep);
+        node.TextLength = static_cast<uint32_t>(f.FTexts.size() - node.TextAt);
+        node.FirstChild = static_cast<uint32_t>(f.FChildren.size());
         // The regions of a part are cut in order, each taking the parts
         // inside it from this list.
-        uint32_t inside = f.FFirstInside[k];
+        uint32_t inside = FFirstInside[k];
         if (op.Kind == OpKind::Operator) {
             node.Kind = FormNode::Kind::Operator;
-            if (part.From < part.At) node.Children.push_back(f.Region(text, part.From, part.At, inside));
-            node.Children.push_back(f.Region(text, part.At + name, part.To, inside));
+            if (part.From < part.At) f.FChildren.push_back(Region(f, part.From, part.At, inside));
+            f.FChildren.push_back(Region(f, part.At + name, part.To, inside));
         } else if (op.Function) {
             node.Kind = FormNode::Kind::Function;
             // The name, its bracket, the arguments, the closing bracket;
@@ -152,62 +194,57 @@ LineForm LineForm::Read(std::string_view line, char decimalSeparator)
             uint32_t scan = inside;
             uint32_t start = from;
             for (uint32_t x = from; x < to;) {
-                while (scan != kNone && parts[scan].To <= x) scan = f.FNextBeside[scan];
+                while (scan != kNone && parts[scan].To <= x) scan = FNextBeside[scan];
                 if (scan != kNone && parts[scan].From == x) {
                     x = parts[scan].To;
                     continue;
                 }
-                if (text[x] == argSeparator) {
-                    node.Children.push_back(f.Region(text, start, x, inside));
+                if (FText[x] == argSeparator) {
+                    f.FChildren.push_back(Region(f, start, x, inside));
                     start = x + 1;
                 }
                 ++x;
             }
-            node.Children.push_back(f.Region(text, start, to, inside));
+            f.FChildren.push_back(Region(f, start, to, inside));
         } else {
             node.Kind = FormNode::Kind::Brackets;
-            node.Children.push_back(f.Region(text, part.From + 1, part.To - 1, inside));
+            f.FChildren.push_back(Region(f, part.From + 1, part.To - 1, inside));
         }
+        node.ChildCount = static_cast<uint32_t>(f.FChildren.size() - node.FirstChild);
         node.Steps = 1;
-        for (uint32_t child : node.Children) node.Steps += f.FNodes[child].Steps;
-        f.FNodes[f.FNodeOfPart[k]] = std::move(node);
+        for (uint32_t c = node.FirstChild; c < f.FChildren.size(); ++c) node.Steps += f.FNodes[f.FChildren[c]].Steps;
+        f.FNodes[std::size_t{k} + 1] = node;
     }
-    uint32_t top = f.FFirstInside[count];
-    const uint32_t root = f.Region(text, 0, static_cast<uint32_t>(text.size()), top);
-    f.FNodes[kRoot] = std::move(f.FNodes[root]);
+    uint32_t top = FFirstInside[count];
+    const uint32_t root = Region(f, 0, static_cast<uint32_t>(FText.size()), top);
+    f.FNodes[LineForm::kRoot] = f.FNodes[root];
     f.FNodes[root] = FormNode{};
-    f.FParts.clear();
-    f.FParts.shrink_to_fit();
-    f.FNodeOfPart = {};
-    f.FFirstInside = {};
-    f.FNextBeside = {};
-    return f;
 }
 
-uint32_t LineForm::Region(const std::string& text, uint32_t from, uint32_t to, uint32_t& inside)
+uint32_t LineReader::Region(LineForm& f, uint32_t from, uint32_t to, uint32_t& inside)
 {
-    constexpr uint32_t kNone = UINT32_MAX;
     if (inside != kNone && FParts[inside].From == from && FParts[inside].To == to) {
-        const uint32_t node = FNodeOfPart[inside];
+        const uint32_t node = inside + 1;
         inside = FNextBeside[inside];
         return node;
     }
     // A value as written, or text around parts that left values joining it
     // ("-(2)" gives "-2"): a value, which stands for the steps inside it.
     FormNode leaf;
-    std::string current;
+    leaf.TextAt = static_cast<uint32_t>(f.FTexts.size());
     uint32_t x = from;
     for (; inside != kNone && FParts[inside].To <= to; inside = FNextBeside[inside]) {
         const ReducedPart& part = FParts[inside];
-        current.append(text, x, part.From - x);
-        current += part.Value;
-        leaf.Steps += FNodes[FNodeOfPart[inside]].Steps;
+        f.FTexts.append(FText, x, part.From - x);
+        f.FTexts += part.Value;
+        leaf.Steps += f.FNodes[std::size_t{inside} + 1].Steps;
         x = part.To;
     }
-    current.append(text, x, to - x);
-    leaf.Text = CanonicalValue(current, FSep);
-    FNodes.push_back(std::move(leaf));
-    return static_cast<uint32_t>(FNodes.size() - 1);
+    f.FTexts.append(FText, x, to - x);
+    AppendCanonical(f.FTexts, leaf.TextAt, FSep);
+    leaf.TextLength = static_cast<uint32_t>(f.FTexts.size() - leaf.TextAt);
+    f.FNodes.push_back(leaf);
+    return static_cast<uint32_t>(f.FNodes.size() - 1);
 }
 
 bool LineForm::IsSingleValue() const
@@ -215,8 +252,9 @@ bool LineForm::IsSingleValue() const
     if (FError || FNodes.empty()) return false;
     const FormNode& root = FNodes[kRoot];
     if (root.Kind != FormNode::Kind::Value || root.Steps != 0) return false;
+    const std::string_view text = Text(kRoot);
     long double v;
-    return root.Text == "TRUE" || root.Text == "FALSE" || ReadNumber(root.Text, v, FSep);
+    return text == "TRUE" || text == "FALSE" || ReadNumber(text, v, FSep);
 }
 
 std::string_view LineForm::Shown(uint32_t node) const
@@ -228,9 +266,9 @@ std::string_view LineForm::Shown(uint32_t node) const
 
 bool LineForm::Ready(uint32_t node) const
 {
-    const FormNode& n = FNodes[node];
-    if (n.Kind == FormNode::Kind::Value) return false;
-    return std::all_of(n.Children.begin(), n.Children.end(), [&](uint32_t c) {
+    if (FNodes[node].Kind == FormNode::Kind::Value) return false;
+    const std::span<const uint32_t> children = Children(node);
+    return std::all_of(children.begin(), children.end(), [&](uint32_t c) {
         return FNodes[c].Kind == FormNode::Kind::Value && FNodes[c].Steps == 0;
     });
 }
@@ -253,6 +291,7 @@ void LineForm::RenderInto(uint32_t node, std::string& out) const
     static constexpr uint32_t kText = UINT32_MAX;
     const std::string_view separator = FSep == ',' ? "; " : ", ";
     std::vector<Item> todo{{node, {}}};
+    std::vector<Item> parts;
     while (!todo.empty()) {
         const Item item = todo.back();
         todo.pop_back();
@@ -261,31 +300,32 @@ void LineForm::RenderInto(uint32_t node, std::string& out) const
             continue;
         }
         const FormNode& n = FNodes[item.node];
+        const std::span<const uint32_t> children = Children(item.node);
         // Pushed in reverse, so that they come out in order.
-        std::vector<Item> parts;
+        parts.clear();
         switch (n.Kind) {
-        case FormNode::Kind::Value: out += n.Text; continue;
+        case FormNode::Kind::Value: out += Text(item.node); continue;
         case FormNode::Kind::Operator:
-            if (n.Children.size() == 2) {
-                parts.push_back({n.Children[0], {}});
+            if (children.size() == 2) {
+                parts.push_back({children[0], {}});
                 parts.push_back({kText, " "});
             }
             parts.push_back({kText, Shown(item.node)});
             parts.push_back({kText, " "});
-            parts.push_back({n.Children.back(), {}});
+            parts.push_back({children.back(), {}});
             break;
         case FormNode::Kind::Function:
             parts.push_back({kText, Shown(item.node)});
             parts.push_back({kText, "("});
-            for (std::size_t c = 0; c < n.Children.size(); ++c) {
+            for (std::size_t c = 0; c < children.size(); ++c) {
                 if (c > 0) parts.push_back({kText, separator});
-                parts.push_back({n.Children[c], {}});
+                parts.push_back({children[c], {}});
             }
             parts.push_back({kText, ")"});
             break;
         case FormNode::Kind::Brackets:
             parts.push_back({kText, "("});
-            parts.push_back({n.Children[0], {}});
+            parts.push_back({children[0], {}});
             parts.push_back({kText, ")"});
             break;
         }
