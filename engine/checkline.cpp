@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "engine/logtext.h"
@@ -34,33 +35,62 @@ struct Match {
     std::vector<Mismatch> Mismatches;
 };
 
-// Walks the two trees side by side, without recursion (a long sum is a
-// deep tree); stops once more than `limit` mismatches are found.
-Match MatchLines(const LineForm& before, const LineForm& after, std::size_t limit)
+// The pairs of parts still to compare.
+using Walk = std::vector<std::pair<uint32_t, uint32_t>>;
+
+// Whether two value texts are the same: most are a few characters, too few
+// to be worth a call to compare them.
+bool SameText(std::string_view x, std::string_view y)
+{
+    if (x.size() != y.size()) return false;
+    if (x.size() > 8) return x == y;
+    for (std::size_t k = 0; k < x.size(); ++k)
+        if (x[k] != y[k]) return false;
+    return true;
+}
+
+// Walks the two trees side by side, in the order the parts stand, without
+// recursion (a long sum is a deep tree): each part's first operands are
+// walked at once, the others wait in `todo`. Stops once more than `limit`
+// mismatches are found.
+Match MatchLines(const LineForm& before, const LineForm& after, std::size_t limit, Walk& todo)
 {
     Match m;
-    std::vector<std::pair<uint32_t, uint32_t>> todo{{LineForm::kRoot, LineForm::kRoot}};
-    while (!todo.empty() && m.Mismatches.size() <= limit) {
-        const auto [b, a] = todo.back();
-        todo.pop_back();
+    todo.clear();
+    uint32_t b = LineForm::kRoot, a = LineForm::kRoot;
+    for (;;) {
         const FormNode& p = before.Node(b);
         const FormNode& q = after.Node(a);
+        bool down = false;
         if (q.Kind == FormNode::Kind::Value) {
             // Reduced to a value: every step inside the part is done.
             m.Steps += p.Steps > q.Steps ? p.Steps - q.Steps : 0;
-            if (before.Text(b) == after.Text(a)) continue;
-            const bool reduced = p.Kind != FormNode::Kind::Value || p.Steps > q.Steps;
-            m.Mismatches.push_back({reduced ? Mismatch::Kind::Value : Mismatch::Kind::Leaf, b, a});
-            continue;
-        }
-        if (p.Kind != q.Kind || p.Op != q.Op || p.ChildCount != q.ChildCount) {
+            if (!SameText(before.Text(b), after.Text(a))) {
+                const bool reduced = p.Kind != FormNode::Kind::Value || p.Steps > q.Steps;
+                m.Mismatches.push_back({reduced ? Mismatch::Kind::Value : Mismatch::Kind::Leaf, b, a});
+            }
+        } else if (p.Kind != q.Kind || p.Op != q.Op || p.ChildCount != q.ChildCount) {
             m.Mismatches.push_back({Mismatch::Kind::Structure, b, a});
-            continue;
+        } else if (q.ChildCount > 0) {
+            const std::span<const uint32_t> pc = before.Children(b), qc = after.Children(a);
+            for (std::size_t c = pc.size(); c-- > 1;) todo.emplace_back(pc[c], qc[c]);
+            b = pc[0];
+            a = qc[0];
+            down = true;
         }
-        const std::span<const uint32_t> pc = before.Children(b), qc = after.Children(a);
-        for (std::size_t c = pc.size(); c-- > 0;) todo.emplace_back(pc[c], qc[c]);
+        if (m.Mismatches.size() > limit) break;
+        if (down) continue;
+        if (todo.empty()) break;
+        std::tie(b, a) = todo.back();
+        todo.pop_back();
     }
     return m;
+}
+
+Match MatchLines(const LineForm& before, const LineForm& after, std::size_t limit)
+{
+    Walk todo;
+    return MatchLines(before, after, limit, todo);
 }
 
 // The line as a row of pieces: values, operators, and the marks of calls
@@ -257,7 +287,9 @@ std::string_view MistakeId(Mistake mistake)
     return {};
 }
 
-LineCheck CheckLine(const LineForm& before, const LineForm& after)
+namespace {
+
+LineCheck Judge(const LineForm& before, const LineForm& after, Walk& walk)
 {
     LineCheck check;
     check.Value = after.Value();
@@ -272,7 +304,7 @@ LineCheck CheckLine(const LineForm& before, const LineForm& after)
         if (after.Error()) check.Expected = NextLineOf(before);
         return check;
     }
-    const Match m = MatchLines(before, after, 1);
+    const Match m = MatchLines(before, after, 1, walk);
     if (m.Mismatches.empty()) {
         // A constant written out by its value is a reduction too.
         const std::size_t steps =
@@ -321,6 +353,14 @@ LineCheck CheckLine(const LineForm& before, const LineForm& after)
     return check;
 }
 
+}  // namespace
+
+LineCheck CheckLine(const LineForm& before, const LineForm& after)
+{
+    Walk walk;
+    return Judge(before, after, walk);
+}
+
 LineCheck CheckLine(std::string_view previous, std::string_view next, char decimalSeparator)
 {
     LineReader reader(decimalSeparator);
@@ -356,7 +396,7 @@ LineCheck WorkingChecker::Next(std::string_view line)
     // before when the next one comes. The two forms trade places, each
     // keeping its room for the line after.
     FReader.Read(line, FNext);
-    LineCheck check = CheckLine(FPrevious, FNext);
+    LineCheck check = Judge(FPrevious, FNext, FWalk);
     std::swap(FPrevious, FNext);
     return check;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/calc.h"
@@ -110,6 +111,8 @@ private:
     LineForm FPrevious;
     // The room the next line is read into.
     LineForm FNext;
+    // The parts still to compare while two lines are walked side by side.
+    std::vector<std::pair<uint32_t, uint32_t>> FWalk;
     std::string FResult;
 };
 

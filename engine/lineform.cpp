@@ -5,7 +5,6 @@
 #include "engine/lineform.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "engine/numbers.h"
 #include "engine/reasons.h"
@@ -21,6 +20,7 @@ namespace {
 // exponent), a fraction without trailing zeros, at most 15 digits in all.
 bool WrittenAsTarvexWrites(std::string_view text, char decimalSeparator)
 {
+    if (text.size() == 1) return text[0] >= '1' && text[0] <= '9';
     std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
     const std::size_t whole = i;
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
@@ -120,47 +120,21 @@ void LineReader::Read(std::string_view line, LineForm& f)
 
 void LineReader::Tree(LineForm& f)
 {
-    // The parts nest: ordered by where they start, the longer first, each
-    // one's parent is the nearest part still open around it. The log holds
-    // a part after every part inside it, so of two parts that start at the
-    // same place the later one is the longer (or as long, and the tie goes
-    // to it): counted into places by their starts, the log read backwards
-    // gives that order at once.
     const std::vector<ReducedPart>& parts = FParts;
     const auto count = static_cast<uint32_t>(parts.size());
-    uint32_t last = 0;
-    for (const ReducedPart& part : parts) last = std::max(last, part.From);
-    FStarts.assign(count == 0 ? 1 : last + 2, 0);
-    for (const ReducedPart& part : parts) ++FStarts[part.From + 1];
-    for (std::size_t x = 1; x < FStarts.size(); ++x) FStarts[x] += FStarts[x - 1];
-    FOrder.resize(count);
-    for (uint32_t k = count; k-- > 0;) FOrder[FStarts[parts[k].From]++] = k;
-    auto before = [&](uint32_t a, uint32_t b) {
-        if (parts[a].From != parts[b].From) return parts[a].From < parts[b].From;
-        if (parts[a].To != parts[b].To) return parts[a].To > parts[b].To;
-        return a > b;
-    };
-    // Should a log ever hold parts that do not nest so, the full order.
-    if (!std::is_sorted(FOrder.begin(), FOrder.end(), before)) std::sort(FOrder.begin(), FOrder.end(), before);
-
-    // Each part's parts, as lists: the first inside it, and the next beside
-    // each; the last list is the line's own.
-    FFirstInside.assign(count + 1, kNone);
-    FNextBeside.assign(count, kNone);
-    FLastInside.assign(count + 1, kNone);
-    FOpen.clear();
-    for (uint32_t k : FOrder) {
-        while (!FOpen.empty() && parts[FOpen.back()].To <= parts[k].From) FOpen.pop_back();
-        const uint32_t parent = FOpen.empty() ? count : FOpen.back();
-        if (FLastInside[parent] == kNone) FFirstInside[parent] = k;
-        else FNextBeside[FLastInside[parent]] = k;
-        FLastInside[parent] = k;
-        FOpen.push_back(k);
-    }
-
-    // Node 0 is the root and part k's node is k + 1, each made before any
-    // region is cut, so that a region names the node of the part that
-    // fills it.
+    const auto length = static_cast<uint32_t>(FText.size());
+    // The parts nest, and the log holds each one after every part inside
+    // it. So, read in log order, a part's operands are cut from its own
+    // stretch of the text, where each part met at the start of an operand
+    // is the largest part logged so far that starts there: the parts of
+    // one operand are found by walking that operand's text, and no order
+    // of the parts need be made.
+    // The normalized text stands first among the line's texts, so that a
+    // value as written is named where it stands.
+    f.FTexts.assign(FText);
+    FStartAt.assign(std::size_t{length} + 1, kNone);
+    // Node 0 is the root and part k's node is k + 1, so that a region names
+    // the node of the part that fills it.
     f.FNodes.reserve(2 * std::size_t{count} + 2);
     f.FNodes.resize(std::size_t{count} + 1);
     f.FChildren.reserve(2 * std::size_t{count});
@@ -170,6 +144,10 @@ void LineReader::Tree(LineForm& f)
     // counts of steps are known when its own is made.
     for (uint32_t k = 0; k < count; ++k) {
         const ReducedPart& part = parts[k];
+        if (part.From > part.At || part.At >= part.To || part.To > length) {
+            Flat(f);
+            return;
+        }
         const TOp& op = ops[static_cast<std::size_t>(part.Op)];
         const auto name = static_cast<uint32_t>(op.Name.size());
         FormNode node;
@@ -179,70 +157,91 @@ void LineReader::Tree(LineForm& f)
         AppendCanonical(f.FTexts, node.TextAt, FSep);
         node.TextLength = static_cast<uint32_t>(f.FTexts.size() - node.TextAt);
         node.FirstChild = static_cast<uint32_t>(f.FChildren.size());
-        // The regions of a part are cut in order, each taking the parts
-        // inside it from this list.
-        uint32_t inside = FFirstInside[k];
         if (op.Kind == OpKind::Operator) {
             node.Kind = FormNode::Kind::Operator;
-            if (part.From < part.At) f.FChildren.push_back(Region(f, part.From, part.At, inside));
-            f.FChildren.push_back(Region(f, part.At + name, part.To, inside));
+            if (part.From < part.At) f.FChildren.push_back(Region(f, part.From, part.At));
+            f.FChildren.push_back(Region(f, std::min(part.At + name, part.To), part.To));
         } else if (op.Function) {
             node.Kind = FormNode::Kind::Function;
             // The name, its bracket, the arguments, the closing bracket;
             // separators inside a part belong to a call within.
-            const uint32_t from = part.At + name + 1, to = part.To - 1;
-            uint32_t scan = inside;
+            const uint32_t to = part.To - 1, from = std::min(part.At + name + 1, to);
             uint32_t start = from;
             for (uint32_t x = from; x < to;) {
-                while (scan != kNone && parts[scan].To <= x) scan = FNextBeside[scan];
-                if (scan != kNone && parts[scan].From == x) {
-                    x = parts[scan].To;
+                const uint32_t inner = FStartAt[x];
+                if (inner != kNone && parts[inner].To <= to) {
+                    x = parts[inner].To;
                     continue;
                 }
                 if (FText[x] == argSeparator) {
-                    f.FChildren.push_back(Region(f, start, x, inside));
+                    f.FChildren.push_back(Region(f, start, x));
                     start = x + 1;
                 }
                 ++x;
             }
-            f.FChildren.push_back(Region(f, start, to, inside));
+            f.FChildren.push_back(Region(f, start, to));
         } else {
             node.Kind = FormNode::Kind::Brackets;
-            f.FChildren.push_back(Region(f, part.From + 1, part.To - 1, inside));
+            f.FChildren.push_back(Region(f, std::min(part.From + 1, part.To - 1), part.To - 1));
         }
         node.ChildCount = static_cast<uint32_t>(f.FChildren.size() - node.FirstChild);
         node.Steps = 1;
         for (uint32_t c = node.FirstChild; c < f.FChildren.size(); ++c) node.Steps += f.FNodes[f.FChildren[c]].Steps;
         f.FNodes[std::size_t{k} + 1] = node;
+        FStartAt[part.From] = k;
     }
-    uint32_t top = FFirstInside[count];
-    const uint32_t root = Region(f, 0, static_cast<uint32_t>(FText.size()), top);
+    const uint32_t root = Region(f, 0, length);
     f.FNodes[LineForm::kRoot] = f.FNodes[root];
     f.FNodes[root] = FormNode{};
 }
 
-uint32_t LineReader::Region(LineForm& f, uint32_t from, uint32_t to, uint32_t& inside)
+void LineReader::Flat(LineForm& f)
 {
-    if (inside != kNone && FParts[inside].From == from && FParts[inside].To == to) {
-        const uint32_t node = inside + 1;
-        inside = FNextBeside[inside];
-        return node;
-    }
+    // A part log whose stretches fall outside the text makes no tree: the
+    // line is its value, which stands for all the steps.
+    f.FNodes.assign(1, FormNode{});
+    f.FChildren.clear();
+    f.FTexts = f.FValue;
+    f.FNodes[LineForm::kRoot].TextLength = static_cast<uint32_t>(f.FTexts.size());
+    f.FNodes[LineForm::kRoot].Steps = FParts.size();
+}
+
+uint32_t LineReader::Region(LineForm& f, uint32_t from, uint32_t to)
+{
+    const uint32_t whole = FStartAt[from];
+    if (whole != kNone && FParts[whole].To == to) return whole + 1;
     // A value as written, or text around parts that left values joining it
     // ("-(2)" gives "-2"): a value, which stands for the steps inside it.
+    auto partAt = [&](uint32_t x) {
+        const uint32_t inner = FStartAt[x];
+        return inner != kNone && FParts[inner].To <= to ? inner : kNone;
+    };
     FormNode leaf;
-    leaf.TextAt = static_cast<uint32_t>(f.FTexts.size());
     uint32_t x = from;
-    for (; inside != kNone && FParts[inside].To <= to; inside = FNextBeside[inside]) {
-        const ReducedPart& part = FParts[inside];
-        f.FTexts.append(FText, x, part.From - x);
-        f.FTexts += part.Value;
-        leaf.Steps += f.FNodes[std::size_t{inside} + 1].Steps;
-        x = part.To;
+    while (x < to && partAt(x) == kNone) ++x;
+    const std::string_view written = std::string_view(FText).substr(from, to - from);
+    if (x == to && WrittenAsTarvexWrites(written, FSep)) {
+        // Most values: named where they stand in the text.
+        leaf.TextAt = from;
+        leaf.TextLength = to - from;
+    } else {
+        leaf.TextAt = static_cast<uint32_t>(f.FTexts.size());
+        uint32_t y = from;
+        while (x < to) {
+            const uint32_t inner = partAt(x);
+            if (inner == kNone) {
+                ++x;
+                continue;
+            }
+            f.FTexts.append(FText, y, x - y);
+            f.FTexts += FParts[inner].Value;
+            leaf.Steps += f.FNodes[std::size_t{inner} + 1].Steps;
+            x = y = FParts[inner].To;
+        }
+        f.FTexts.append(FText, y, to - y);
+        AppendCanonical(f.FTexts, leaf.TextAt, FSep);
+        leaf.TextLength = static_cast<uint32_t>(f.FTexts.size() - leaf.TextAt);
     }
-    f.FTexts.append(FText, x, to - x);
-    AppendCanonical(f.FTexts, leaf.TextAt, FSep);
-    leaf.TextLength = static_cast<uint32_t>(f.FTexts.size() - leaf.TextAt);
     f.FNodes.push_back(leaf);
     return static_cast<uint32_t>(f.FNodes.size() - 1);
 }

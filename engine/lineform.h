@@ -84,8 +84,9 @@ private:
     char FSep = '.';
     std::size_t FConstants = 0;
     std::vector<FormNode> FNodes;
-    // The texts of all parts, one after the other, and the operands of all
-    // parts, each part's in a row.
+    // The normalized line, where the values as written stand, then the
+    // texts that stand nowhere in it (the parts' values) one after the
+    // other; and the operands of all parts, each part's in a row.
     std::string FTexts;
     std::vector<uint32_t> FChildren;
 };
@@ -108,23 +109,18 @@ public:
     char DecimalSeparator() const { return FSep; }
 
 private:
-    // The node for [from, to) of the normalized text; `inside` is the next
-    // part of the list that the region takes its parts from, and moves on.
-    uint32_t Region(LineForm& f, uint32_t from, uint32_t to, uint32_t& inside);
+    // The node for [from, to) of the normalized text.
+    uint32_t Region(LineForm& f, uint32_t from, uint32_t to);
     void Tree(LineForm& f);
+    void Flat(LineForm& f);
 
     char FSep;
     // The calculation's part log and the normalized text it cuts.
     std::vector<ReducedPart> FParts;
     std::string FText;
-    // Per part: the first part inside it and the next beside it; the last
-    // entry of FFirstInside is the line's own list.
-    std::vector<uint32_t> FFirstInside;
-    std::vector<uint32_t> FNextBeside;
-    std::vector<uint32_t> FLastInside;
-    std::vector<uint32_t> FOrder;
-    std::vector<uint32_t> FStarts;
-    std::vector<uint32_t> FOpen;
+    // Per place in that text: the last part read so far that starts there
+    // (the largest, since a part is logged after the parts inside it).
+    std::vector<uint32_t> FStartAt;
 };
 
 // A value text as Tarvex writes it: numbers to 15 significant digits with
