@@ -96,7 +96,7 @@ void BM_LineCost(benchmark::State& state, LineWork work)
 {
     const std::string before = Products(state.range(0));
     const std::string after = "6" + before.substr(3);
-    tarvex::LineReader reader;
+    tarvex::LineFormReader reader;
     const tarvex::LineForm previous = reader.Read(before);
     tarvex::LineForm line;
     for (auto _ : state) {

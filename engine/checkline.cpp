@@ -213,7 +213,7 @@ bool FoundOrder(const LineForm& before, const LineForm& after, uint32_t parted, 
     auto value = [&](std::size_t k) {
         return k < pieces.size() && pieces[k].Kind == Piece::Kind::Value && before.Node(pieces[k].Node).Steps == 0;
     };
-    LineReader reader(before.DecimalSeparator());
+    LineFormReader reader(before.DecimalSeparator());
     LineForm done, instead;
     std::size_t tries = 0;
     for (std::size_t k = 1; k + 1 < pieces.size() && tries < kOrderTries; ++k) {
@@ -363,7 +363,7 @@ LineCheck CheckLine(const LineForm& before, const LineForm& after)
 
 LineCheck CheckLine(std::string_view previous, std::string_view next, char decimalSeparator)
 {
-    LineReader reader(decimalSeparator);
+    LineFormReader reader(decimalSeparator);
     const LineForm before = reader.Read(previous);
     return CheckLine(before, reader.Read(next));
 }

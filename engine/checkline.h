@@ -107,7 +107,7 @@ public:
     bool Complete() const { return FPrevious.IsSingleValue(); }
 
 private:
-    LineReader FReader;
+    LineFormReader FReader;
     LineForm FPrevious;
     // The room the next line is read into.
     LineForm FNext;

@@ -63,10 +63,10 @@ std::string CanonicalValue(std::string_view text, char decimalSeparator)
 
 LineForm LineForm::Read(std::string_view line, char decimalSeparator)
 {
-    return LineReader(decimalSeparator).Read(line);
+    return LineFormReader(decimalSeparator).Read(line);
 }
 
-void LineReader::Read(std::string_view line, LineForm& f)
+void LineFormReader::Read(std::string_view line, LineForm& f)
 {
     f.FSep = FSep;
     f.FError = false;
@@ -118,7 +118,7 @@ void LineReader::Read(std::string_view line, LineForm& f)
     Tree(f);
 }
 
-void LineReader::Tree(LineForm& f)
+void LineFormReader::Tree(LineForm& f)
 {
     const std::vector<ReducedPart>& parts = FParts;
     const auto count = static_cast<uint32_t>(parts.size());
@@ -195,7 +195,7 @@ void LineReader::Tree(LineForm& f)
     f.FNodes[root] = FormNode{};
 }
 
-void LineReader::Flat(LineForm& f)
+void LineFormReader::Flat(LineForm& f)
 {
     // A part log whose stretches fall outside the text makes no tree: the
     // line is its value, which stands for all the steps.
@@ -206,7 +206,7 @@ void LineReader::Flat(LineForm& f)
     f.FNodes[LineForm::kRoot].Steps = FParts.size();
 }
 
-uint32_t LineReader::Region(LineForm& f, uint32_t from, uint32_t to)
+uint32_t LineFormReader::Region(LineForm& f, uint32_t from, uint32_t to)
 {
     const uint32_t whole = FStartAt[from];
     if (whole != kNone && FParts[whole].To == to) return whole + 1;

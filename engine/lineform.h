@@ -34,13 +34,13 @@ struct FormNode {
     std::size_t Steps = 0;
 };
 
-class LineReader;
+class LineFormReader;
 
 class LineForm {
 public:
     // Reads `line` (engine text; blanks and a leading "=" ignored) as
-    // Tarvex calculates it with `decimalSeparator`. A LineReader reads line
-    // after line without making its buffers anew.
+    // Tarvex calculates it with `decimalSeparator`. A LineFormReader reads
+    // line after line without making its buffers anew.
     static LineForm Read(std::string_view line, char decimalSeparator);
 
     // The line as handed to the engine.
@@ -74,7 +74,7 @@ public:
     bool Ready(uint32_t node) const;
 
 private:
-    friend class LineReader;
+    friend class LineFormReader;
     void RenderInto(uint32_t node, std::string& out) const;
 
     std::string FExpression;
@@ -95,9 +95,9 @@ private:
 // calculated once, with a fresh calculator, and its tree is made from that
 // calculation's part log; the buffers the tree is made in, and those of a
 // LineForm read into again, keep their room from one line to the next.
-class LineReader {
+class LineFormReader {
 public:
-    explicit LineReader(char decimalSeparator = '.') : FSep(decimalSeparator) {}
+    explicit LineFormReader(char decimalSeparator = '.') : FSep(decimalSeparator) {}
     // As LineForm::Read, into `form`, whatever it held before.
     void Read(std::string_view line, LineForm& form);
     LineForm Read(std::string_view line)

@@ -178,7 +178,7 @@ TEST(CheckWorking, ReadingAgainKeepsNothingOfTheLineBefore)
                                          "PI*2",    "(1+2)*3",   "-(2)+1",               "",      "not (1 = 0)",
                                          "1<2 and 3>4", "007 + 1", sum,                  "8/2/2", "2^3^2"};
     for (const char sep : {'.', ','}) {
-        LineReader reader(sep);
+        LineFormReader reader(sep);
         LineForm again;
         for (const std::string& line : lines) {
             reader.Read(line, again);
