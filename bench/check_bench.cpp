@@ -45,9 +45,9 @@ void BM_CheckWorking200Lines(benchmark::State& state)
 }
 BENCHMARK(BM_CheckWorking200Lines)->Unit(benchmark::kMillisecond);
 
-// One line of a working checked: read once by the engine and judged against
-// the line before it, read already (as a working reads each line once),
-// beside one calculation of the line: the peer.
+// One line of a working checked: read once by the engine, into buffers made
+// for it alone, and judged against the line before it, read already; beside
+// it, BM_CalculateOneLine, one calculation of the line: the peer.
 void BM_CheckOneLine(benchmark::State& state)
 {
     const std::string text = Products(state.range(0));
@@ -111,10 +111,10 @@ void BM_LineCost(benchmark::State& state, LineWork work)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK_CAPTURE(BM_LineCost, check, LineWork::Check)->RangeMultiplier(4)->Range(16, 16384)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_LineCost, check, LineWork::Check)->RangeMultiplier(4)->Range(1, 16384)->Complexity(benchmark::oN);
 BENCHMARK_CAPTURE(BM_LineCost, calculate, LineWork::Calculate)
     ->RangeMultiplier(4)
-    ->Range(16, 16384)
+    ->Range(1, 16384)
     ->Complexity(benchmark::oN);
 
 // The same for a whole working, Tarvex's own for `pairs` products: each
@@ -122,16 +122,20 @@ BENCHMARK_CAPTURE(BM_LineCost, calculate, LineWork::Calculate)
 void BM_WorkingCost(benchmark::State& state, LineWork work)
 {
     const std::vector<std::string> lines = WorkingOf(Products(state.range(0)));
+    // The calculator is handed each line without its "= ", as the checker
+    // hands it.
+    std::vector<std::string> expressions;
+    for (const std::string& line : lines) expressions.push_back(line.substr(line.find_first_not_of("= ")));
     for (auto _ : state) {
         if (work == LineWork::Check) {
             tarvex::WorkingChecker checker;
             checker.Start(lines[0]);
             for (std::size_t k = 1; k < lines.size(); ++k) benchmark::DoNotOptimize(checker.Next(lines[k]));
         } else {
-            for (const std::string& line : lines) {
+            for (const std::string& expression : expressions) {
                 tarvex::TCal cal;
                 cal.SetLogEnabled(false);
-                benchmark::DoNotOptimize(cal.Calculate(line.substr(line.find_first_not_of("= "))));
+                benchmark::DoNotOptimize(cal.Calculate(expression));
             }
         }
     }
