@@ -132,7 +132,7 @@ void LineFormReader::Tree(LineForm& f)
     // The normalized text stands first among the line's texts, so that a
     // value as written is named where it stands.
     f.FTexts.assign(FText);
-    FStartAt.assign(std::size_t{length} + 1, Start{});
+    FStartAt.assign(std::size_t{length} + 1, kNone);
     // Node 0 is the root and part k's node is k + 1, so that a region names
     // the node of the part that fills it.
     f.FNodes.reserve(2 * std::size_t{count} + 2);
@@ -152,8 +152,6 @@ void LineFormReader::Tree(LineForm& f)
         const auto name = static_cast<uint32_t>(op.Name.size());
         FormNode node;
         node.Op = part.Op;
-        // Its own step and those of its operands, added as they are cut.
-        node.Steps = 1;
         node.TextAt = static_cast<uint32_t>(f.FTexts.size());
         f.FTexts += part.Value;
         AppendCanonical(f.FTexts, node.TextAt, FSep);
@@ -161,8 +159,8 @@ void LineFormReader::Tree(LineForm& f)
         node.FirstChild = static_cast<uint32_t>(f.FChildren.size());
         if (op.Kind == OpKind::Operator) {
             node.Kind = FormNode::Kind::Operator;
-            if (part.From < part.At) f.FChildren.push_back(Region(f, part.From, part.At, node.Steps));
-            f.FChildren.push_back(Region(f, std::min(part.At + name, part.To), part.To, node.Steps));
+            if (part.From < part.At) f.FChildren.push_back(Region(f, part.From, part.At));
+            f.FChildren.push_back(Region(f, std::min(part.At + name, part.To), part.To));
         } else if (op.Function) {
             node.Kind = FormNode::Kind::Function;
             // The name, its bracket, the arguments, the closing bracket;
@@ -170,28 +168,29 @@ void LineFormReader::Tree(LineForm& f)
             const uint32_t to = part.To - 1, from = std::min(part.At + name + 1, to);
             uint32_t start = from;
             for (uint32_t x = from; x < to;) {
-                const Start inner = FStartAt[x];
-                if (inner.Part != kNone && inner.To <= to) {
-                    x = inner.To;
+                const uint32_t inner = FStartAt[x];
+                if (inner != kNone && parts[inner].To <= to) {
+                    x = parts[inner].To;
                     continue;
                 }
                 if (FText[x] == argSeparator) {
-                    f.FChildren.push_back(Region(f, start, x, node.Steps));
+                    f.FChildren.push_back(Region(f, start, x));
                     start = x + 1;
                 }
                 ++x;
             }
-            f.FChildren.push_back(Region(f, start, to, node.Steps));
+            f.FChildren.push_back(Region(f, start, to));
         } else {
             node.Kind = FormNode::Kind::Brackets;
-            f.FChildren.push_back(Region(f, std::min(part.From + 1, part.To - 1), part.To - 1, node.Steps));
+            f.FChildren.push_back(Region(f, std::min(part.From + 1, part.To - 1), part.To - 1));
         }
         node.ChildCount = static_cast<uint32_t>(f.FChildren.size() - node.FirstChild);
+        node.Steps = 1;
+        for (uint32_t c = node.FirstChild; c < f.FChildren.size(); ++c) node.Steps += f.FNodes[f.FChildren[c]].Steps;
         f.FNodes[std::size_t{k} + 1] = node;
-        FStartAt[part.From] = {k, part.To, node.Steps};
+        FStartAt[part.From] = k;
     }
-    std::size_t steps = 0;
-    const uint32_t root = Region(f, 0, length, steps);
+    const uint32_t root = Region(f, 0, length);
     f.FNodes[LineForm::kRoot] = f.FNodes[root];
     f.FNodes[root] = FormNode{};
 }
@@ -207,18 +206,15 @@ void LineFormReader::Flat(LineForm& f)
     f.FNodes[LineForm::kRoot].Steps = FParts.size();
 }
 
-uint32_t LineFormReader::Region(LineForm& f, uint32_t from, uint32_t to, std::size_t& steps)
+uint32_t LineFormReader::Region(LineForm& f, uint32_t from, uint32_t to)
 {
-    const Start whole = FStartAt[from];
-    if (whole.Part != kNone && whole.To == to) {
-        steps += whole.Steps;
-        return whole.Part + 1;
-    }
+    const uint32_t whole = FStartAt[from];
+    if (whole != kNone && FParts[whole].To == to) return whole + 1;
     // A value as written, or text around parts that left values joining it
     // ("-(2)" gives "-2"): a value, which stands for the steps inside it.
     auto partAt = [&](uint32_t x) {
-        const Start& inner = FStartAt[x];
-        return inner.Part != kNone && inner.To <= to ? inner.Part : kNone;
+        const uint32_t inner = FStartAt[x];
+        return inner != kNone && FParts[inner].To <= to ? inner : kNone;
     };
     FormNode leaf;
     uint32_t x = from;
@@ -239,14 +235,13 @@ uint32_t LineFormReader::Region(LineForm& f, uint32_t from, uint32_t to, std::si
             }
             f.FTexts.append(FText, y, x - y);
             f.FTexts += FParts[inner].Value;
-            leaf.Steps += FStartAt[x].Steps;
-            x = y = FStartAt[x].To;
+            leaf.Steps += f.FNodes[std::size_t{inner} + 1].Steps;
+            x = y = FParts[inner].To;
         }
         f.FTexts.append(FText, y, to - y);
         AppendCanonical(f.FTexts, leaf.TextAt, FSep);
         leaf.TextLength = static_cast<uint32_t>(f.FTexts.size() - leaf.TextAt);
     }
-    steps += leaf.Steps;
     f.FNodes.push_back(leaf);
     return static_cast<uint32_t>(f.FNodes.size() - 1);
 }

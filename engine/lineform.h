@@ -109,9 +109,8 @@ public:
     char DecimalSeparator() const { return FSep; }
 
 private:
-    // The node for [from, to) of the normalized text; adds the steps it
-    // stands for to `steps`.
-    uint32_t Region(LineForm& f, uint32_t from, uint32_t to, std::size_t& steps);
+    // The node for [from, to) of the normalized text.
+    uint32_t Region(LineForm& f, uint32_t from, uint32_t to);
     void Tree(LineForm& f);
     void Flat(LineForm& f);
 
@@ -120,14 +119,8 @@ private:
     std::vector<ReducedPart> FParts;
     std::string FText;
     // Per place in that text: the last part read so far that starts there
-    // (the largest, since a part is logged after the parts inside it),
-    // where it ends and the steps it takes.
-    struct Start {
-        uint32_t Part = UINT32_MAX;
-        uint32_t To = 0;
-        std::size_t Steps = 0;
-    };
-    std::vector<Start> FStartAt;
+    // (the largest, since a part is logged after the parts inside it).
+    std::vector<uint32_t> FStartAt;
 };
 
 // A value text as Tarvex writes it: numbers to 15 significant digits with
