@@ -128,9 +128,9 @@ void LineFormReader::Tree(LineForm& f)
     // stretch of the text, where each part met at the start of an operand
     // is the largest part logged so far that starts there: the parts of
     // one operand are found by walking that operand's text, and no order
-    // of the parts need be made.
-    // The normalized text stands first among the line's texts, so that a
-    // value as written is named where it stands.
+    // of the parts need be made. The normalized text stands first among
+    // the line's texts, so that a value as written is named where it
+    // stands.
     f.FTexts.assign(FText);
     FStartAt.assign(std::size_t{length} + 1, kNone);
     // Node 0 is the root and part k's node is k + 1, so that a region names
@@ -267,9 +267,8 @@ bool LineForm::Ready(uint32_t node) const
 {
     if (FNodes[node].Kind == FormNode::Kind::Value) return false;
     const std::span<const uint32_t> children = Children(node);
-    return std::all_of(children.begin(), children.end(), [&](uint32_t c) {
-        return FNodes[c].Kind == FormNode::Kind::Value && FNodes[c].Steps == 0;
-    });
+    return std::all_of(children.begin(), children.end(),
+                       [&](uint32_t c) { return FNodes[c].Kind == FormNode::Kind::Value && FNodes[c].Steps == 0; });
 }
 
 std::string LineForm::Render(uint32_t node) const

@@ -54,6 +54,7 @@ public:
     // With no error: the parts, the root first.
     const std::vector<FormNode>& Nodes() const { return FNodes; }
     const FormNode& Node(uint32_t k) const { return FNodes[k]; }
+    // A part's text (a value as Tarvex writes it) and its operands.
     std::string_view Text(uint32_t k) const { return {FTexts.data() + FNodes[k].TextAt, FNodes[k].TextLength}; }
     std::span<const uint32_t> Children(uint32_t k) const
     {

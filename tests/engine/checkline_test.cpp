@@ -174,9 +174,9 @@ TEST(CheckWorking, ReadingAgainKeepsNothingOfTheLineBefore)
 {
     std::string sum = "1";
     for (int k = 0; k < 300; ++k) sum += "+2*3";
-    const std::vector<std::string> lines{sum,       "7",         "max(1+2, 2*2, (3))+1", "1/0",   "2*3+4*5",
-                                         "PI*2",    "(1+2)*3",   "-(2)+1",               "",      "not (1 = 0)",
-                                         "1<2 and 3>4", "007 + 1", sum,                  "8/2/2", "2^3^2"};
+    const std::vector<std::string> lines{
+        sum, "7",           "max(1+2, 2*2, (3))+1", "1/0",     "2*3+4*5", "PI*2",  "(1+2)*3", "-(2)+1",
+        "",  "not (1 = 0)", "1<2 and 3>4",          "007 + 1", sum,       "8/2/2", "2^3^2"};
     for (const char sep : {'.', ','}) {
         LineFormReader reader(sep);
         LineForm again;
