@@ -45,9 +45,9 @@ void BM_CheckWorking200Lines(benchmark::State& state)
 }
 BENCHMARK(BM_CheckWorking200Lines)->Unit(benchmark::kMillisecond);
 
-// One line of a working checked: read once by the engine and judged against
-// the line before it, read already (as a working reads each line once),
-// beside one calculation of the line: the peer.
+// One line of a working checked: read once by the engine, into buffers made
+// for it alone, and judged against the line before it, read already; beside
+// it, BM_CalculateOneLine, one calculation of the line: the peer.
 void BM_CheckOneLine(benchmark::State& state)
 {
     const std::string text = Products(state.range(0));
@@ -82,6 +82,76 @@ void BM_CalculateOneLine(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_CalculateOneLine)->RangeMultiplier(4)->Range(16, 16384)->Complexity();
+
+// What checking a line costs beside what calculating it costs, as the line
+// grows: each pair has the same sizes, so the ratio of their coefficients
+// (the _BigO rows) is what a check costs in calculations of the line. The
+// check is what a working does for each learner's line: the line is read
+// once, into buffers kept from the line before, and judged against the
+// line before it, read already. The calculation is one with the log off,
+// the cheapest the engine does.
+enum class LineWork { Check, Calculate };
+
+void BM_LineCost(benchmark::State& state, LineWork work)
+{
+    const std::string before = Products(state.range(0));
+    const std::string after = "6" + before.substr(3);
+    tarvex::LineFormReader reader;
+    const tarvex::LineForm previous = reader.Read(before);
+    tarvex::LineForm line;
+    for (auto _ : state) {
+        if (work == LineWork::Check) {
+            reader.Read(after, line);
+            benchmark::DoNotOptimize(tarvex::CheckLine(previous, line));
+        } else {
+            tarvex::TCal cal;
+            cal.SetLogEnabled(false);
+            benchmark::DoNotOptimize(cal.Calculate(after));
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK_CAPTURE(BM_LineCost, check, LineWork::Check)->RangeMultiplier(4)->Range(1, 16384)->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_LineCost, calculate, LineWork::Calculate)
+    ->RangeMultiplier(4)
+    ->Range(1, 16384)
+    ->Complexity(benchmark::oN);
+
+// The same for a whole working, Tarvex's own for `pairs` products: each
+// line checked against the one before it, beside each line calculated.
+void BM_WorkingCost(benchmark::State& state, LineWork work)
+{
+    const std::vector<std::string> lines = WorkingOf(Products(state.range(0)));
+    // The calculator is handed each line without its "= ", as the checker
+    // hands it.
+    std::vector<std::string> expressions;
+    for (const std::string& line : lines) expressions.push_back(line.substr(line.find_first_not_of("= ")));
+    for (auto _ : state) {
+        if (work == LineWork::Check) {
+            tarvex::WorkingChecker checker;
+            checker.Start(lines[0]);
+            for (std::size_t k = 1; k < lines.size(); ++k) benchmark::DoNotOptimize(checker.Next(lines[k]));
+        } else {
+            for (const std::string& expression : expressions) {
+                tarvex::TCal cal;
+                cal.SetLogEnabled(false);
+                benchmark::DoNotOptimize(cal.Calculate(expression));
+            }
+        }
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK_CAPTURE(BM_WorkingCost, check, LineWork::Check)
+    ->RangeMultiplier(4)
+    ->Range(16, 256)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oNSquared);
+BENCHMARK_CAPTURE(BM_WorkingCost, calculate, LineWork::Calculate)
+    ->RangeMultiplier(4)
+    ->Range(16, 256)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oNSquared);
 
 // A wrong line: the search for an operation done before its turn runs.
 void BM_CheckWrongLine(benchmark::State& state)

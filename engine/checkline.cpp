@@ -7,6 +7,9 @@
 #include "engine/checkline.h"
 
 #include <algorithm>
+#include <span>
+#include <tuple>
+#include <utility>
 
 #include "engine/logtext.h"
 #include "engine/numbers.h"
@@ -33,32 +36,62 @@ struct Match {
     std::vector<Mismatch> Mismatches;
 };
 
-// Walks the two trees side by side, without recursion (a long sum is a
-// deep tree); stops once more than `limit` mismatches are found.
-Match MatchLines(const LineForm& before, const LineForm& after, std::size_t limit)
+// The pairs of parts still to compare.
+using Walk = std::vector<std::pair<uint32_t, uint32_t>>;
+
+// Whether two value texts are the same: most are a few characters, too few
+// to be worth a call to compare them.
+bool SameText(std::string_view x, std::string_view y)
+{
+    if (x.size() != y.size()) return false;
+    if (x.size() > 8) return x == y;
+    for (std::size_t k = 0; k < x.size(); ++k)
+        if (x[k] != y[k]) return false;
+    return true;
+}
+
+// Walks the two trees side by side, in the order the parts stand, without
+// recursion (a long sum is a deep tree): each part's first operands are
+// walked at once, the others wait in `todo`. Stops once more than `limit`
+// mismatches are found.
+Match MatchLines(const LineForm& before, const LineForm& after, std::size_t limit, Walk& todo)
 {
     Match m;
-    std::vector<std::pair<uint32_t, uint32_t>> todo{{LineForm::kRoot, LineForm::kRoot}};
-    while (!todo.empty() && m.Mismatches.size() <= limit) {
-        const auto [b, a] = todo.back();
-        todo.pop_back();
+    todo.clear();
+    uint32_t b = LineForm::kRoot, a = LineForm::kRoot;
+    for (;;) {
         const FormNode& p = before.Node(b);
         const FormNode& q = after.Node(a);
+        bool down = false;
         if (q.Kind == FormNode::Kind::Value) {
             // Reduced to a value: every step inside the part is done.
             m.Steps += p.Steps > q.Steps ? p.Steps - q.Steps : 0;
-            if (p.Text == q.Text) continue;
-            const bool reduced = p.Kind != FormNode::Kind::Value || p.Steps > q.Steps;
-            m.Mismatches.push_back({reduced ? Mismatch::Kind::Value : Mismatch::Kind::Leaf, b, a});
-            continue;
-        }
-        if (p.Kind != q.Kind || p.Op != q.Op || p.Children.size() != q.Children.size()) {
+            if (!SameText(before.Text(b), after.Text(a))) {
+                const bool reduced = p.Kind != FormNode::Kind::Value || p.Steps > q.Steps;
+                m.Mismatches.push_back({reduced ? Mismatch::Kind::Value : Mismatch::Kind::Leaf, b, a});
+            }
+        } else if (p.Kind != q.Kind || p.Op != q.Op || p.ChildCount != q.ChildCount) {
             m.Mismatches.push_back({Mismatch::Kind::Structure, b, a});
-            continue;
+        } else if (q.ChildCount > 0) {
+            const std::span<const uint32_t> pc = before.Children(b), qc = after.Children(a);
+            for (std::size_t c = pc.size(); c-- > 1;) todo.emplace_back(pc[c], qc[c]);
+            b = pc[0];
+            a = qc[0];
+            down = true;
         }
-        for (std::size_t c = p.Children.size(); c-- > 0;) todo.emplace_back(p.Children[c], q.Children[c]);
+        if (m.Mismatches.size() > limit) break;
+        if (down) continue;
+        if (todo.empty()) break;
+        std::tie(b, a) = todo.back();
+        todo.pop_back();
     }
     return m;
+}
+
+Match MatchLines(const LineForm& before, const LineForm& after, std::size_t limit)
+{
+    Walk todo;
+    return MatchLines(before, after, limit, todo);
 }
 
 // The line as a row of pieces: values, operators, and the marks of calls
@@ -98,20 +131,21 @@ void Flatten(const LineForm& line, std::vector<Piece>& pieces, std::vector<std::
         }
         spans[t.node] = {at, at};
         const FormNode& n = line.Node(t.node);
+        const std::span<const uint32_t> children = line.Children(t.node);
         next.clear();
         switch (n.Kind) {
-        case FormNode::Kind::Value: pieces.push_back({Piece::Kind::Value, t.node, n.Text}); continue;
+        case FormNode::Kind::Value: pieces.push_back({Piece::Kind::Value, t.node, line.Text(t.node)}); continue;
         case FormNode::Kind::Operator:
-            if (n.Children.size() == 2) next.push_back({Do::Node, n.Children[0]});
-            next.push_back({Do::Operator, t.node, line.Shown(t.node), n.Children.size() == 2});
-            next.push_back({Do::Node, n.Children.back()});
+            if (children.size() == 2) next.push_back({Do::Node, children[0]});
+            next.push_back({Do::Operator, t.node, line.Shown(t.node), children.size() == 2});
+            next.push_back({Do::Node, children.back()});
             break;
         case FormNode::Kind::Function:
         case FormNode::Kind::Brackets:
             pieces.push_back({Piece::Kind::Open, t.node, line.Shown(t.node)});
-            for (std::size_t c = 0; c < n.Children.size(); ++c) {
+            for (std::size_t c = 0; c < children.size(); ++c) {
                 if (c > 0) next.push_back({Do::Mark, t.node, separator});
-                next.push_back({Do::Node, n.Children[c]});
+                next.push_back({Do::Node, children[c]});
             }
             next.push_back({Do::Mark, t.node, ")"});
             break;
@@ -178,6 +212,8 @@ bool FoundOrder(const LineForm& before, const LineForm& after, uint32_t parted, 
     auto value = [&](std::size_t k) {
         return k < pieces.size() && pieces[k].Kind == Piece::Kind::Value && before.Node(pieces[k].Node).Steps == 0;
     };
+    LineFormReader reader(before.DecimalSeparator());
+    LineForm done, instead;
     std::size_t tries = 0;
     for (std::size_t k = 1; k + 1 < pieces.size() && tries < kOrderTries; ++k) {
         const Piece& piece = pieces[k];
@@ -187,9 +223,9 @@ bool FoundOrder(const LineForm& before, const LineForm& after, uint32_t parted, 
         ++tries;
         const std::string part =
             std::string(pieces[k - 1].Text) + " " + std::string(piece.Text) + " " + std::string(pieces[k + 1].Text);
-        const LineForm done = LineForm::Read(part, before.DecimalSeparator());
+        reader.Read(part, done);
         if (done.Error()) continue;
-        const LineForm instead = LineForm::Read(Joined(pieces, k - 1, k + 2, done.Value()), before.DecimalSeparator());
+        reader.Read(Joined(pieces, k - 1, k + 2, done.Value()), instead);
         if (instead.Error() || instead.Value() != after.Value()) continue;
         if (!MatchLines(instead, after, 0).Mismatches.empty()) continue;
 
@@ -215,11 +251,12 @@ bool FoundOrder(const LineForm& before, const LineForm& after, uint32_t parted, 
     return false;
 }
 
-// A value text with the other sign.
-std::string Negated(const std::string& value)
+// Whether two value texts differ in their sign alone.
+bool Negated(std::string_view value, std::string_view other)
 {
-    if (value.empty()) return value;
-    return value[0] == '-' ? value.substr(1) : "-" + value;
+    if (value.empty()) return other.empty();
+    if (value[0] == '-') return value.substr(1) == other;
+    return !other.empty() && other[0] == '-' && other.substr(1) == value;
 }
 
 }  // namespace
@@ -249,7 +286,9 @@ std::string_view MistakeId(Mistake mistake)
     return {};
 }
 
-LineCheck CheckLine(const LineForm& before, const LineForm& after)
+namespace {
+
+LineCheck Judge(const LineForm& before, const LineForm& after, Walk& walk)
 {
     LineCheck check;
     check.Value = after.Value();
@@ -264,7 +303,7 @@ LineCheck CheckLine(const LineForm& before, const LineForm& after)
         if (after.Error()) check.Expected = NextLineOf(before);
         return check;
     }
-    const Match m = MatchLines(before, after, 1);
+    const Match m = MatchLines(before, after, 1, walk);
     if (m.Mismatches.empty()) {
         // A constant written out by its value is a reduction too.
         const std::size_t steps =
@@ -286,18 +325,18 @@ LineCheck CheckLine(const LineForm& before, const LineForm& after)
         // The operation itself, inside any brackets around it.
         uint32_t part = first.Before;
         while (before.Node(part).Kind == FormNode::Kind::Brackets &&
-               before.Node(before.Node(part).Children[0]).Kind != FormNode::Kind::Value)
-            part = before.Node(part).Children[0];
-        const FormNode& node = before.Node(part);
-        const std::string& written = after.Node(first.After).Text;
+               before.Node(before.Children(part)[0]).Kind != FormNode::Kind::Value)
+            part = before.Children(part)[0];
+        const std::span<const uint32_t> operands = before.Children(part);
+        const std::string_view value = before.Text(part);
+        const std::string_view written = after.Text(first.After);
         // Written as one of its own operands: the rest of it went missing.
-        const bool dropped = node.Children.size() >= 2 &&
-                             std::any_of(node.Children.begin(), node.Children.end(), [&](uint32_t c) {
-                                 return before.Node(c).Kind == FormNode::Kind::Value && before.Node(c).Text == written;
+        const bool dropped = operands.size() >= 2 && std::any_of(operands.begin(), operands.end(), [&](uint32_t c) {
+                                 return before.Node(c).Kind == FormNode::Kind::Value && before.Text(c) == written;
                              });
         if (!dropped) {
-            check.Kind = written == Negated(node.Text) ? Mistake::Sign : Mistake::Value;
-            check.Expected = node.Text;
+            check.Kind = Negated(value, written) ? Mistake::Sign : Mistake::Value;
+            check.Expected = value;
             check.Part = before.Render(part);
             check.Op = before.Shown(part);
             check.Written = written;
@@ -313,9 +352,19 @@ LineCheck CheckLine(const LineForm& before, const LineForm& after)
     return check;
 }
 
+}  // namespace
+
+LineCheck CheckLine(const LineForm& before, const LineForm& after)
+{
+    Walk walk;
+    return Judge(before, after, walk);
+}
+
 LineCheck CheckLine(std::string_view previous, std::string_view next, char decimalSeparator)
 {
-    return CheckLine(LineForm::Read(previous, decimalSeparator), LineForm::Read(next, decimalSeparator));
+    LineFormReader reader(decimalSeparator);
+    const LineForm before = reader.Read(previous);
+    return CheckLine(before, reader.Read(next));
 }
 
 std::vector<ReadyOperation> ReadyOperations(const LineForm& line)
@@ -328,23 +377,26 @@ std::vector<ReadyOperation> ReadyOperations(const LineForm& line)
     for (const Piece& piece : pieces) {
         if (piece.Kind != Piece::Kind::Operator && piece.Kind != Piece::Kind::Open) continue;
         if (!line.Ready(piece.Node)) continue;
-        ready.push_back({std::string(piece.Text), line.Render(piece.Node), line.Node(piece.Node).Text});
+        ready.push_back({std::string(piece.Text), line.Render(piece.Node), std::string(line.Text(piece.Node))});
     }
     return ready;
 }
 
 const std::string& WorkingChecker::Start(std::string_view expression)
 {
-    FPrevious = LineForm::Read(expression, FSep);
+    FReader.Read(expression, FPrevious);
     FResult = FPrevious.Value();
     return FResult;
 }
 
 LineCheck WorkingChecker::Next(std::string_view line)
 {
-    LineForm form = LineForm::Read(line, FSep);
-    LineCheck check = CheckLine(FPrevious, form);
-    FPrevious = std::move(form);
+    // Each line is read once: judged as the next line now, it is the line
+    // before when the next one comes. The two forms trade places, each
+    // keeping its room for the line after.
+    FReader.Read(line, FNext);
+    LineCheck check = Judge(FPrevious, FNext, FWalk);
+    std::swap(FPrevious, FNext);
     return check;
 }
 

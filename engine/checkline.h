@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/calc.h"
@@ -96,7 +97,7 @@ std::vector<ReadyOperation> ReadyOperations(const LineForm& line);
 // before the next, so a working of any length streams.
 class WorkingChecker {
 public:
-    explicit WorkingChecker(char decimalSeparator = '.') : FSep(decimalSeparator) {}
+    explicit WorkingChecker(char decimalSeparator = '.') : FReader(decimalSeparator) {}
     // Starts a working with its expression; gives Tarvex's result for it.
     const std::string& Start(std::string_view expression);
     LineCheck Next(std::string_view line);
@@ -106,8 +107,12 @@ public:
     bool Complete() const { return FPrevious.IsSingleValue(); }
 
 private:
-    char FSep;
+    LineFormReader FReader;
     LineForm FPrevious;
+    // The room the next line is read into.
+    LineForm FNext;
+    // The parts still to compare while two lines are walked side by side.
+    std::vector<std::pair<uint32_t, uint32_t>> FWalk;
     std::string FResult;
 };
 

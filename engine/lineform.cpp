@@ -5,7 +5,6 @@
 #include "engine/lineform.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "engine/numbers.h"
 #include "engine/outcome.h"
@@ -23,6 +22,7 @@ namespace {
 // exponent), a fraction without trailing zeros, at most 15 digits in all.
 bool WrittenAsTarvexWrites(std::string_view text, char decimalSeparator)
 {
+    if (text.size() == 1) return text[0] >= '1' && text[0] <= '9';
     std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
     const std::size_t whole = i;
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
@@ -39,6 +39,19 @@ bool WrittenAsTarvexWrites(std::string_view text, char decimalSeparator)
     return digits <= 15;
 }
 
+// Appends `text` as Tarvex writes it to `out`, which `text` may stand at
+// the end of.
+void AppendCanonical(std::string& out, std::size_t at, char decimalSeparator)
+{
+    const std::string_view text(out.data() + at, out.size() - at);
+    if (WrittenAsTarvexWrites(text, decimalSeparator)) return;
+    std::string canonical = CanonicalValue(text, decimalSeparator);
+    out.resize(at);
+    out += canonical;
+}
+
+constexpr uint32_t kNone = UINT32_MAX;
+
 }  // namespace
 
 std::string CanonicalValue(std::string_view text, char decimalSeparator)
@@ -52,20 +65,34 @@ std::string CanonicalValue(std::string_view text, char decimalSeparator)
 
 LineForm LineForm::Read(std::string_view line, char decimalSeparator)
 {
-    LineForm f;
-    f.FSep = decimalSeparator;
+    return LineFormReader(decimalSeparator).Read(line);
+}
+
+void LineFormReader::Read(std::string_view line, LineForm& f)
+{
+    f.FSep = FSep;
+    f.FError = false;
+    f.FFailure = {};
+    f.FConstants = 0;
+    f.FNodes.clear();
+    f.FTexts.clear();
+    f.FChildren.clear();
     std::size_t i = 0;
     while (i < line.size() && line[i] == ' ') ++i;
     // A learner writes each next line as "= ...", as Tarvex's working does.
     if (i < line.size() && line[i] == '=') ++i;
-    f.FExpression = std::string(line.substr(i));
+    f.FExpression.assign(line.substr(i));
 
+    // The calculation of each line is a fresh one, as for every
+    // calculation; only the buffers its part log fills are kept from line to
+    // line.
     CalcOptions options;
-    options.DecimalSeparator = decimalSeparator;
+    options.DecimalSeparator = FSep;
     options.Log = false;
-    std::string text;
-    options.Parts = &f.FParts;
-    options.PartText = &text;
+    FParts.clear();
+    FText.clear();
+    options.Parts = &FParts;
+    options.PartText = &FText;
     Outcome outcome = CalculateOutcome(f.FExpression, options);
     std::string result = std::move(outcome.result);
     f.FFailure = std::move(outcome.failure);
@@ -76,136 +103,146 @@ LineForm LineForm::Read(std::string_view line, char decimalSeparator)
     if (result == "Error") {
         f.FError = true;
         f.FValue = "Error";
-        f.FParts.clear();
-        return f;
+        return;
     }
-    f.FValue = CanonicalValue(result, decimalSeparator);
+    f.FValue.clear();
+    f.FValue += result;
+    AppendCanonical(f.FValue, 0, FSep);
     for (const TVar& var : tarvex::Constants()) {
         if (var.Name.empty()) continue;
         for (std::size_t at = f.FExpression.find(var.Name); at != std::string::npos;
              at = f.FExpression.find(var.Name, at + var.Name.size()))
             ++f.FConstants;
     }
+    Tree(f);
+}
 
-    // The parts nest: ordered by where they start, the longer first, each
-    // one's parent is the nearest part still open around it. The log holds
-    // a part after every part inside it, so a tie goes to the later one.
-    const std::vector<ReducedPart>& parts = f.FParts;
-    std::vector<uint32_t> order(parts.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        if (parts[a].From != parts[b].From) return parts[a].From < parts[b].From;
-        if (parts[a].To != parts[b].To) return parts[a].To > parts[b].To;
-        return a > b;
-    });
-    // Each part's parts, as lists: the first inside it, and the next beside
-    // each; the last list is the line's own.
-    constexpr uint32_t kNone = UINT32_MAX;
+void LineFormReader::Tree(LineForm& f)
+{
+    const std::vector<ReducedPart>& parts = FParts;
     const auto count = static_cast<uint32_t>(parts.size());
-    f.FFirstInside.assign(count + 1, kNone);
-    f.FNextBeside.assign(count, kNone);
-    std::vector<uint32_t> lastInside(count + 1, kNone);
-    std::vector<uint32_t> open;
-    for (uint32_t k : order) {
-        while (!open.empty() && parts[open.back()].To <= parts[k].From) open.pop_back();
-        const uint32_t parent = open.empty() ? count : open.back();
-        if (lastInside[parent] == kNone) f.FFirstInside[parent] = k;
-        else f.FNextBeside[lastInside[parent]] = k;
-        lastInside[parent] = k;
-        open.push_back(k);
-    }
-
-    // Node 0 is the root; each part gets its node before any region is cut,
-    // so that a region names the node of the part that fills it.
-    f.FNodes.reserve(2 * parts.size() + 2);
-    f.FNodes.emplace_back();
-    f.FNodeOfPart.resize(parts.size());
-    for (uint32_t k = 0; k < count; ++k) {
-        f.FNodeOfPart[k] = static_cast<uint32_t>(f.FNodes.size());
-        f.FNodes.emplace_back();
-    }
+    const auto length = static_cast<uint32_t>(FText.size());
+    // The parts nest, and the log holds each one after every part inside
+    // it. So, read in log order, a part's operands are cut from its own
+    // stretch of the text, where each part met at the start of an operand
+    // is the largest part logged so far that starts there: the parts of
+    // one operand are found by walking that operand's text, and no order
+    // of the parts need be made. The normalized text stands first among
+    // the line's texts, so that a value as written is named where it
+    // stands.
+    f.FTexts.assign(FText);
+    FStartAt.assign(std::size_t{length} + 1, kNone);
+    // Node 0 is the root and part k's node is k + 1, so that a region names
+    // the node of the part that fills it.
+    f.FNodes.reserve(2 * std::size_t{count} + 2);
+    f.FNodes.resize(std::size_t{count} + 1);
+    f.FChildren.reserve(2 * std::size_t{count});
     const std::vector<TOp>& ops = OpTable::Get().Ops;
-    const char argSeparator = ArgumentSeparatorFor(decimalSeparator);
+    const char argSeparator = ArgumentSeparatorFor(FSep);
     // In log order every part comes after the parts inside it, so their
     // counts of steps are known when its own is made.
     for (uint32_t k = 0; k < count; ++k) {
         const ReducedPart& part = parts[k];
+        if (part.From > part.At || part.At >= part.To || part.To > length) {
+            Flat(f);
+            return;
+        }
         const TOp& op = ops[static_cast<std::size_t>(part.Op)];
         const auto name = static_cast<uint32_t>(op.Name.size());
         FormNode node;
         node.Op = part.Op;
-        node.Text = CanonicalValue(part.Value, decimalSeparator);
-        // The regions of a part are cut in order, each taking the parts
-        // inside it from this list.
-        uint32_t inside = f.FFirstInside[k];
+        node.TextAt = static_cast<uint32_t>(f.FTexts.size());
+        f.FTexts += part.Value;
+        AppendCanonical(f.FTexts, node.TextAt, FSep);
+        node.TextLength = static_cast<uint32_t>(f.FTexts.size() - node.TextAt);
+        node.FirstChild = static_cast<uint32_t>(f.FChildren.size());
         if (op.Kind == OpKind::Operator) {
             node.Kind = FormNode::Kind::Operator;
-            if (part.From < part.At) node.Children.push_back(f.Region(text, part.From, part.At, inside));
-            node.Children.push_back(f.Region(text, part.At + name, part.To, inside));
+            if (part.From < part.At) f.FChildren.push_back(Region(f, part.From, part.At));
+            f.FChildren.push_back(Region(f, std::min(part.At + name, part.To), part.To));
         } else if (op.Function) {
             node.Kind = FormNode::Kind::Function;
             // The name, its bracket, the arguments, the closing bracket;
             // separators inside a part belong to a call within.
-            const uint32_t from = part.At + name + 1, to = part.To - 1;
-            uint32_t scan = inside;
+            const uint32_t to = part.To - 1, from = std::min(part.At + name + 1, to);
             uint32_t start = from;
             for (uint32_t x = from; x < to;) {
-                while (scan != kNone && parts[scan].To <= x) scan = f.FNextBeside[scan];
-                if (scan != kNone && parts[scan].From == x) {
-                    x = parts[scan].To;
+                const uint32_t inner = FStartAt[x];
+                if (inner != kNone && parts[inner].To <= to) {
+                    x = parts[inner].To;
                     continue;
                 }
-                if (text[x] == argSeparator) {
-                    node.Children.push_back(f.Region(text, start, x, inside));
+                if (FText[x] == argSeparator) {
+                    f.FChildren.push_back(Region(f, start, x));
                     start = x + 1;
                 }
                 ++x;
             }
-            node.Children.push_back(f.Region(text, start, to, inside));
+            f.FChildren.push_back(Region(f, start, to));
         } else {
             node.Kind = FormNode::Kind::Brackets;
-            node.Children.push_back(f.Region(text, part.From + 1, part.To - 1, inside));
+            f.FChildren.push_back(Region(f, std::min(part.From + 1, part.To - 1), part.To - 1));
         }
+        node.ChildCount = static_cast<uint32_t>(f.FChildren.size() - node.FirstChild);
         node.Steps = 1;
-        for (uint32_t child : node.Children) node.Steps += f.FNodes[child].Steps;
-        f.FNodes[f.FNodeOfPart[k]] = std::move(node);
+        for (uint32_t c = node.FirstChild; c < f.FChildren.size(); ++c) node.Steps += f.FNodes[f.FChildren[c]].Steps;
+        f.FNodes[std::size_t{k} + 1] = node;
+        FStartAt[part.From] = k;
     }
-    uint32_t top = f.FFirstInside[count];
-    const uint32_t root = f.Region(text, 0, static_cast<uint32_t>(text.size()), top);
-    f.FNodes[kRoot] = std::move(f.FNodes[root]);
+    const uint32_t root = Region(f, 0, length);
+    f.FNodes[LineForm::kRoot] = f.FNodes[root];
     f.FNodes[root] = FormNode{};
-    f.FParts.clear();
-    f.FParts.shrink_to_fit();
-    f.FNodeOfPart = {};
-    f.FFirstInside = {};
-    f.FNextBeside = {};
-    return f;
 }
 
-uint32_t LineForm::Region(const std::string& text, uint32_t from, uint32_t to, uint32_t& inside)
+void LineFormReader::Flat(LineForm& f)
 {
-    constexpr uint32_t kNone = UINT32_MAX;
-    if (inside != kNone && FParts[inside].From == from && FParts[inside].To == to) {
-        const uint32_t node = FNodeOfPart[inside];
-        inside = FNextBeside[inside];
-        return node;
-    }
+    // A part log whose stretches fall outside the text makes no tree: the
+    // line is its value, which stands for all the steps.
+    f.FNodes.assign(1, FormNode{});
+    f.FChildren.clear();
+    f.FTexts = f.FValue;
+    f.FNodes[LineForm::kRoot].TextLength = static_cast<uint32_t>(f.FTexts.size());
+    f.FNodes[LineForm::kRoot].Steps = FParts.size();
+}
+
+uint32_t LineFormReader::Region(LineForm& f, uint32_t from, uint32_t to)
+{
+    const uint32_t whole = FStartAt[from];
+    if (whole != kNone && FParts[whole].To == to) return whole + 1;
     // A value as written, or text around parts that left values joining it
     // ("-(2)" gives "-2"): a value, which stands for the steps inside it.
+    auto partAt = [&](uint32_t x) {
+        const uint32_t inner = FStartAt[x];
+        return inner != kNone && FParts[inner].To <= to ? inner : kNone;
+    };
     FormNode leaf;
-    std::string current;
     uint32_t x = from;
-    for (; inside != kNone && FParts[inside].To <= to; inside = FNextBeside[inside]) {
-        const ReducedPart& part = FParts[inside];
-        current.append(text, x, part.From - x);
-        current += part.Value;
-        leaf.Steps += FNodes[FNodeOfPart[inside]].Steps;
-        x = part.To;
+    while (x < to && partAt(x) == kNone) ++x;
+    const std::string_view written = std::string_view(FText).substr(from, to - from);
+    if (x == to && WrittenAsTarvexWrites(written, FSep)) {
+        // Most values: named where they stand in the text.
+        leaf.TextAt = from;
+        leaf.TextLength = to - from;
+    } else {
+        leaf.TextAt = static_cast<uint32_t>(f.FTexts.size());
+        uint32_t y = from;
+        while (x < to) {
+            const uint32_t inner = partAt(x);
+            if (inner == kNone) {
+                ++x;
+                continue;
+            }
+            f.FTexts.append(FText, y, x - y);
+            f.FTexts += FParts[inner].Value;
+            leaf.Steps += f.FNodes[std::size_t{inner} + 1].Steps;
+            x = y = FParts[inner].To;
+        }
+        f.FTexts.append(FText, y, to - y);
+        AppendCanonical(f.FTexts, leaf.TextAt, FSep);
+        leaf.TextLength = static_cast<uint32_t>(f.FTexts.size() - leaf.TextAt);
     }
-    current.append(text, x, to - x);
-    leaf.Text = CanonicalValue(current, FSep);
-    FNodes.push_back(std::move(leaf));
-    return static_cast<uint32_t>(FNodes.size() - 1);
+    f.FNodes.push_back(leaf);
+    return static_cast<uint32_t>(f.FNodes.size() - 1);
 }
 
 bool LineForm::IsSingleValue() const
@@ -213,8 +250,9 @@ bool LineForm::IsSingleValue() const
     if (FError || FNodes.empty()) return false;
     const FormNode& root = FNodes[kRoot];
     if (root.Kind != FormNode::Kind::Value || root.Steps != 0) return false;
+    const std::string_view text = Text(kRoot);
     long double v;
-    return root.Text == "TRUE" || root.Text == "FALSE" || ReadNumber(root.Text, v, FSep);
+    return text == "TRUE" || text == "FALSE" || ReadNumber(text, v, FSep);
 }
 
 std::string_view LineForm::Shown(uint32_t node) const
@@ -226,11 +264,10 @@ std::string_view LineForm::Shown(uint32_t node) const
 
 bool LineForm::Ready(uint32_t node) const
 {
-    const FormNode& n = FNodes[node];
-    if (n.Kind == FormNode::Kind::Value) return false;
-    return std::all_of(n.Children.begin(), n.Children.end(), [&](uint32_t c) {
-        return FNodes[c].Kind == FormNode::Kind::Value && FNodes[c].Steps == 0;
-    });
+    if (FNodes[node].Kind == FormNode::Kind::Value) return false;
+    const std::span<const uint32_t> children = Children(node);
+    return std::all_of(children.begin(), children.end(),
+                       [&](uint32_t c) { return FNodes[c].Kind == FormNode::Kind::Value && FNodes[c].Steps == 0; });
 }
 
 std::string LineForm::Render(uint32_t node) const
@@ -251,6 +288,7 @@ void LineForm::RenderInto(uint32_t node, std::string& out) const
     static constexpr uint32_t kText = UINT32_MAX;
     const std::string_view separator = FSep == ',' ? "; " : ", ";
     std::vector<Item> todo{{node, {}}};
+    std::vector<Item> parts;
     while (!todo.empty()) {
         const Item item = todo.back();
         todo.pop_back();
@@ -259,31 +297,32 @@ void LineForm::RenderInto(uint32_t node, std::string& out) const
             continue;
         }
         const FormNode& n = FNodes[item.node];
+        const std::span<const uint32_t> children = Children(item.node);
         // Pushed in reverse, so that they come out in order.
-        std::vector<Item> parts;
+        parts.clear();
         switch (n.Kind) {
-        case FormNode::Kind::Value: out += n.Text; continue;
+        case FormNode::Kind::Value: out += Text(item.node); continue;
         case FormNode::Kind::Operator:
-            if (n.Children.size() == 2) {
-                parts.push_back({n.Children[0], {}});
+            if (children.size() == 2) {
+                parts.push_back({children[0], {}});
                 parts.push_back({kText, " "});
             }
             parts.push_back({kText, Shown(item.node)});
             parts.push_back({kText, " "});
-            parts.push_back({n.Children.back(), {}});
+            parts.push_back({children.back(), {}});
             break;
         case FormNode::Kind::Function:
             parts.push_back({kText, Shown(item.node)});
             parts.push_back({kText, "("});
-            for (std::size_t c = 0; c < n.Children.size(); ++c) {
+            for (std::size_t c = 0; c < children.size(); ++c) {
                 if (c > 0) parts.push_back({kText, separator});
-                parts.push_back({n.Children[c], {}});
+                parts.push_back({children[c], {}});
             }
             parts.push_back({kText, ")"});
             break;
         case FormNode::Kind::Brackets:
             parts.push_back({kText, "("});
-            parts.push_back({n.Children[0], {}});
+            parts.push_back({children[0], {}});
             parts.push_back({kText, ")"});
             break;
         }

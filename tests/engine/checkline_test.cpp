@@ -53,7 +53,13 @@ TEST_P(CheckWorking, JudgesEachLineAgainstTheOneBefore)
     WorkingChecker checker(c.sep);
     checker.Start(c.lines.at(0));
     std::vector<std::string> got;
-    for (std::size_t k = 1; k < c.lines.size(); ++k) got.push_back(Describe(checker.Next(c.lines[k])));
+    for (std::size_t k = 1; k < c.lines.size(); ++k) {
+        const LineCheck check = checker.Next(c.lines[k]);
+        got.push_back(Describe(check));
+        // The checker reads each line into the room of the line before it;
+        // the verdict must be the one of the two lines read on their own.
+        EXPECT_EQ(check, CheckLine(c.lines[k - 1], c.lines[k], c.sep)) << "line " << k;
+    }
     EXPECT_EQ(got, c.verdicts);
 }
 
@@ -159,6 +165,37 @@ TEST(CheckWorking, ReadyOperationsAreThoseThePrioritiesAllow)
     EXPECT_EQ(ops("max(1,2)+(3)"), (std::vector<std::string>{"max:max(1, 2)=2", "(:(3)=3"}));
     EXPECT_TRUE(ops("7").empty());
     EXPECT_TRUE(ops("1/0").empty());
+}
+
+// One reader reads line after line into one form: whatever the form held
+// before (a longer line, a function call, Error), the line reads as it reads
+// on its own.
+TEST(CheckWorking, ReadingAgainKeepsNothingOfTheLineBefore)
+{
+    std::string sum = "1";
+    for (int k = 0; k < 300; ++k) sum += "+2*3";
+    const std::vector<std::string> lines{
+        sum, "7",           "max(1+2, 2*2, (3))+1", "1/0",     "2*3+4*5", "PI*2",  "(1+2)*3", "-(2)+1",
+        "",  "not (1 = 0)", "1<2 and 3>4",          "007 + 1", sum,       "8/2/2", "2^3^2"};
+    for (const char sep : {'.', ','}) {
+        LineFormReader reader(sep);
+        LineForm again;
+        for (const std::string& line : lines) {
+            reader.Read(line, again);
+            const LineForm fresh = LineForm::Read(line, sep);
+            EXPECT_EQ(again.Value(), fresh.Value()) << line;
+            EXPECT_EQ(again.Error(), fresh.Error()) << line;
+            EXPECT_EQ(again.WhyError(), fresh.WhyError()) << line;
+            EXPECT_EQ(again.IsSingleValue(), fresh.IsSingleValue()) << line;
+            EXPECT_EQ(again.Constants(), fresh.Constants()) << line;
+            EXPECT_EQ(again.Nodes().size(), fresh.Nodes().size()) << line;
+            EXPECT_EQ(ReadyOperations(again), ReadyOperations(fresh)) << line;
+            if (!fresh.Error()) {
+                EXPECT_EQ(again.Render(LineForm::kRoot), fresh.Render(LineForm::kRoot)) << line;
+            }
+            EXPECT_EQ(CheckLine(again, fresh).Judged, Verdict::Equal) << line;
+        }
+    }
 }
 
 // A sum of 20,000 terms reads as a tree 20,000 deep: nothing may recurse
