@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <atomic>
+#include <memory>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -78,15 +79,26 @@ void CutShort(Calculation& c, ReasonKind why)
     c.cutShort = true;
 }
 
+// One calculator for the whole run: what it builds for a short expression
+// serves the next one, and each calculation starts over in it.
+std::unique_ptr<TCal>& KeptCalculator()
+{
+    thread_local std::unique_ptr<TCal> kept;
+    return kept;
+}
+
 Calculation Calculate(const std::string& text, const Presentation& p, CalcOptions options)
 {
     options.DecimalSeparator = p.decimalSeparator;
     options.LogBudget = p.logBudget;
     Calculation c;
+    std::unique_ptr<TCal>& cal = KeptCalculator();
     try {
-        c.outcome = CalculateOutcome(text, options);
+        if (!cal || cal->DecimalSeparator() != p.decimalSeparator) cal = std::make_unique<TCal>(p.decimalSeparator);
+        c.outcome = CalculateOutcome(*cal, text, options);
         c.cutShort = c.outcome.overflow;
     } catch (const std::bad_alloc&) {
+        cal.reset();
         c.outcome = Outcome{};
         CutShort(c, ReasonKind::OutOfMemory);
     }
@@ -325,7 +337,7 @@ public:
         Write(count_ == 0 ? "\"" : ",\"");
         for (std::size_t pos = 0; pos < line.size(); pos += kPart) {
             escaped_.clear();
-            AppendJsonEscaped(escaped_, FromEngineText(line.substr(pos, kPart)));
+            AppendJsonEscaped(escaped_, line.substr(pos, kPart));
             Write(escaped_);
         }
         Write("\"");
@@ -443,7 +455,7 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     tail += ",\"reading\":";
     if (!c.outcome.reading.empty() && !c.cutShort) {
         tail += '"';
-        AppendJsonEscaped(tail, FromEngineText(CapitaliseLogicWords(c.outcome.reading)));
+        AppendJsonEscaped(tail, CapitaliseLogicWords(c.outcome.reading));
         tail += '"';
     } else {
         tail += "null";

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 
 #include "bridge/enginetext.h"
 
@@ -47,6 +48,15 @@ void AppendJsonEscaped(std::string& out, QStringView text)
     qsizetype run = 0;  // start of the characters not yet written
     auto flush = [&](qsizetype end) {
         if (end == run) return;
+        // ASCII is the same in UTF-8.
+        const QStringView part = text.sliced(run, end - run);
+        if (std::all_of(part.begin(), part.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+            const std::size_t at = out.size();
+            out.resize(at + static_cast<std::size_t>(part.size()));
+            std::transform(part.begin(), part.end(), out.begin() + static_cast<std::ptrdiff_t>(at),
+                           [](QChar c) { return static_cast<char>(c.unicode()); });
+            return;
+        }
         const QByteArray utf8 = text.sliced(run, end - run).toUtf8();
         out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     };
@@ -60,10 +70,32 @@ void AppendJsonEscaped(std::string& out, QStringView text)
     flush(text.size());
 }
 
+void AppendJsonEscaped(std::string& out, std::string_view engineText)
+{
+    // Each Latin-1 character is one UTF-16 unit of the same value; those
+    // from 0xA0 up are two bytes of UTF-8, and those below are ASCII or
+    // escaped.
+    out.reserve(out.size() + engineText.size());
+    std::size_t run = 0;  // start of the ASCII not yet written
+    for (std::size_t i = 0; i < engineText.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(engineText[i]);
+        if (c < 0x80 && !NeedsEscape(c)) continue;
+        out.append(engineText, run, i - run);
+        run = i + 1;
+        if (NeedsEscape(c)) {
+            AppendEscape(out, c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    out.append(engineText, run, engineText.size() - run);
+}
+
 void AppendJsonString(std::string& out, std::string_view engineText)
 {
     out += '"';
-    AppendJsonEscaped(out, FromEngineText(engineText));
+    AppendJsonEscaped(out, engineText);
     out += '"';
 }
 

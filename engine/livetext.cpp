@@ -16,18 +16,28 @@ constexpr uint8_t kNone = 0xFF;
 }  // namespace
 
 LiveText::LiveText(std::string text, const OpTable& table, char argSeparator)
-    : FText(std::move(text)), FOps(table.Ops), FByFirst(table.ByFirst), FRankOf(table.RankOf),
-      FArgSeparator(argSeparator)
+    : FOps(table.Ops), FByFirst(table.ByFirst), FRankOf(table.RankOf)
 {
+    Reset(std::move(text), argSeparator);
+}
+
+void LiveText::Reset(std::string text, char argSeparator)
+{
+    FText = std::move(text);
+    FArgSeparator = argSeparator;
     const Pos n = Size();
 
     // The per-position token table and each priority's set are made when
     // the first token (of that priority) turns up: a text that is one long
     // number needs none of them.
+    FTokenAt.clear();
+    FRanksHeld = FRanksMade = 0;
+    FSlots.Clear();
+    FSeparators.clear();
 
-    FTokens = PositionSet(n);
-    FStanding = PositionSet(n, true);
-    FSlotPositions = PositionBits(n);
+    FTokens.Reset(n);
+    FStanding.Reset(n, true);
+    FSlotPositions.Reset(n);
     for (Pos i = 0; i < n;) {
         const int op = MatchAt(i);
         if (op == kNoToken) {
@@ -38,7 +48,7 @@ LiveText::LiveText(std::string text, const OpTable& table, char argSeparator)
         i += static_cast<Pos>(Op(op).Name.size());
     }
 
-    FBrackets = BracketTree(FText);
+    FBrackets.Reset(FText);
     for (Pos i = 0; i < n; ++i)
         if (FText[i] == FArgSeparator) FSeparators.emplace_back(FBrackets.OriginalDepth(i), i);
     std::sort(FSeparators.begin(), FSeparators.end());
@@ -62,7 +72,8 @@ void LiveText::AddToken(Pos p, int op)
     FTokenAt[p] = static_cast<uint8_t>(op);
     const uint8_t rank = FRankOf[static_cast<std::size_t>(op)];
     if ((FRanksMade & (1u << rank)) == 0) {
-        FByRank[rank] = std::make_unique<PositionSet>(Size());
+        if (FByRank[rank]) FByRank[rank]->Reset(Size());
+        else FByRank[rank] = std::make_unique<PositionSet>(Size());
         FRanksMade |= 1u << rank;
     }
     FByRank[rank]->Insert(p);

@@ -36,6 +36,10 @@ public:
     // for tokens with the table in table order; `argSeparator` separates
     // function arguments.
     LiveText(std::string text, const OpTable& table, char argSeparator);
+    // Starts over with another text, in the storage this one has: a
+    // calculator keeps one for the short expressions it is given one after
+    // another.
+    void Reset(std::string text, char argSeparator);
 
     Pos Size() const { return static_cast<Pos>(FText.size()); }
     const TOp& Op(int index) const { return FOps[static_cast<std::size_t>(index)]; }

@@ -8,9 +8,17 @@ namespace tarvex {
 
 Outcome CalculateOutcome(const std::string& expression, const CalcOptions& options)
 {
+    TCal cal(options.DecimalSeparator);
+    return CalculateOutcome(cal, expression, options);
+}
+
+Outcome CalculateOutcome(TCal& cal, const std::string& expression, const CalcOptions& options)
+{
     Outcome o;
+    // An empty expression is no calculation: nothing of the last one's
+    // is reported for it.
+    if (expression.empty()) return o;
     try {
-        TCal cal(options.DecimalSeparator);
         cal.SetLogBudget(options.LogBudget);
         cal.SetLogEnabled(options.Log);
         cal.SetRecordChanges(options.RecordChanges);

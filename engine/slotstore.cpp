@@ -3,6 +3,7 @@
 // no cell is ever marked as deleted.
 #include "engine/slotstore.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace tarvex {
@@ -76,6 +77,14 @@ void SlotStore::Erase(Pos p)
         FTable[Cell(FSlots[index].key)] = index;
     }
     FSlots.pop_back();
+}
+
+void SlotStore::Clear()
+{
+    FSlots.clear();
+    std::fill(FTable.begin(), FTable.end(), kEmpty);
+    FBuffer.clear();
+    FHeld = 0;
 }
 
 void SlotStore::SetText(Slot& s, std::string_view text)

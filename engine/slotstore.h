@@ -36,6 +36,8 @@ public:
     // Moves the slot at `from` to `to`, where none stands, text and all.
     Slot& Move(Pos from, Pos to);
     void Erase(Pos p);
+    // Forgets every slot, keeping the storage.
+    void Clear();
 
     std::string_view Text(const Slot& s) const { return std::string_view(FBuffer).substr(s.at, s.length); }
     void SetText(Slot& s, std::string_view text);

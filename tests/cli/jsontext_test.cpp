@@ -70,6 +70,20 @@ TEST_P(JsonTextTest, NoControlCharacterReachesTheOutput)
     }
 }
 
+// Engine text (Latin-1) is escaped without a Unicode copy, byte for byte as
+// its Unicode form is. Each case gives its Latin-1 characters.
+TEST_P(JsonTextTest, EngineTextEscapesAsItsUnicode)
+{
+    QString text;
+    for (const QChar c : GetParam().text)
+        if (c.unicode() <= 0xFF) text += c;
+    const QByteArray latin1 = text.toLatin1();
+    std::string fromUnicode = "x", fromEngineText = "x";
+    tarvex::cli::AppendJsonEscaped(fromUnicode, QStringView(text));
+    tarvex::cli::AppendJsonEscaped(fromEngineText, std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
+    EXPECT_EQ(fromEngineText, fromUnicode);
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, JsonTextTest, testing::ValuesIn(kTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
