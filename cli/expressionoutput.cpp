@@ -3,6 +3,7 @@
 #include "cli/expressionoutput.h"
 
 #include <QString>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <new>
@@ -349,7 +350,11 @@ public:
         if (change && count_ > 0) {
             changes_ += "{\"op\":";
             AppendJsonString(changes_, change->Op);
-            changes_ += ",\"at\":[" + std::to_string(change->From) + ',' + std::to_string(change->To) + "]}";
+            changes_ += ",\"at\":[";
+            changes_ += std::to_string(change->From);
+            changes_ += ',';
+            changes_ += std::to_string(change->To);
+            changes_ += "]}";
         } else {
             changes_ += "null";
         }
@@ -397,11 +402,20 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     HeldOutput held(out, p.holdBytes);
     held.Append("{\"expression\":\"");
     std::string escaped;
-    DecodeUtf8InParts(text, [&](QStringView part) {
-        escaped.clear();
-        AppendJsonEscaped(escaped, part);
-        held.Append(escaped);
-    });
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        // ASCII is its own Latin-1: escaped as it stands.
+        for (std::size_t pos = 0; pos < text.size(); pos += kPart) {
+            escaped.clear();
+            AppendJsonEscaped(escaped, std::string_view(text).substr(pos, kPart));
+            held.Append(escaped);
+        }
+    } else {
+        DecodeUtf8InParts(text, [&](QStringView part) {
+            escaped.clear();
+            AppendJsonEscaped(escaped, part);
+            held.Append(escaped);
+        });
+    }
     held.Append("\",\"result\":");
     Utf8ToEngineTextInPlace(text);
 
@@ -435,7 +449,9 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
         held.Append("\"Error\"");
     }
 
-    std::string tail = "],\"error\":";
+    std::string tail;
+    tail.reserve(steps.Changes().size() + steps.Rules().size() + steps.Explanations().size() + 256);
+    tail += "],\"error\":";
     tail += c.outcome.error ? "true" : "false";
     tail += ",\"changes\":[";
     tail += steps.Changes();

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
+#include <array>
 
 #include "bridge/enginetext.h"
 
@@ -13,16 +14,25 @@ namespace {
 
 // The bidirectional controls, which reorder the text around them on screen
 // and could make a string look like other JSON.
-bool IsBidiControl(char16_t u)
+constexpr bool IsBidiControl(char16_t u)
 {
     return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
 }
 
-bool NeedsEscape(char16_t u)
+constexpr bool NeedsEscapeSlow(char16_t u)
 {
     return u < 0x20 || u == u'"' || u == u'\\' || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 ||
            u == 0xFEFF || IsBidiControl(u);
 }
+
+// Whether a character below 0x100 is escaped, looked up.
+constexpr auto kLatinOneEscapes = [] {
+    std::array<bool, 256> table{};
+    for (char16_t u = 0; u < 256; ++u) table[u] = NeedsEscapeSlow(u);
+    return table;
+}();
+
+inline bool NeedsEscape(char16_t u) { return u < 256 ? kLatinOneEscapes[u] : NeedsEscapeSlow(u); }
 
 void AppendEscape(std::string& out, char16_t u)
 {
