@@ -9,12 +9,6 @@
 #include "engine/calc.h"
 
 namespace tarvex {
-namespace {
-
-constexpr uint8_t kNone = 0xFF;
-
-}  // namespace
-
 LiveText::LiveText(std::string text, const OpTable& table, char argSeparator)
     : FOps(table.Ops), FByFirst(table.ByFirst), FRankOf(table.RankOf)
 {
@@ -27,10 +21,8 @@ void LiveText::Reset(std::string text, char argSeparator)
     FArgSeparator = argSeparator;
     const Pos n = Size();
 
-    // The per-position token table and each priority's set are made when
-    // the first token (of that priority) turns up: a text that is one long
-    // number needs none of them.
-    FTokenAt.clear();
+    // Each priority's set is made when the first token of that priority
+    // turns up: a text that is one long number needs none of them.
     FRanksHeld = FRanksMade = 0;
     FSlots.Clear();
     FSeparators.clear();
@@ -68,8 +60,6 @@ int LiveText::MatchAt(Pos i) const
 
 void LiveText::AddToken(Pos p, int op)
 {
-    if (FTokenAt.empty()) FTokenAt.assign(Size(), kNone);
-    FTokenAt[p] = static_cast<uint8_t>(op);
     const uint8_t rank = FRankOf[static_cast<std::size_t>(op)];
     if ((FRanksMade & (1u << rank)) == 0) {
         if (FByRank[rank]) FByRank[rank]->Reset(Size());
@@ -83,14 +73,11 @@ void LiveText::AddToken(Pos p, int op)
 
 void LiveText::DropToken(Pos p)
 {
-    if (FTokenAt.empty()) return;
-    const uint8_t op = FTokenAt[p];
-    if (op == kNone) return;
-    const uint8_t rank = FRankOf[op];
+    if (!FTokens.Contains(p)) return;
+    const uint8_t rank = FRankOf[static_cast<std::size_t>(MatchAt(p))];
     FByRank[rank]->Erase(p);
     if (FByRank[rank]->Empty()) FRanksHeld &= ~(1u << rank);
     FTokens.Erase(p);
-    FTokenAt[p] = kNone;
 }
 
 int LiveText::TopToken(Pos lo, Pos hi, Pos& at) const
@@ -100,7 +87,7 @@ int LiveText::TopToken(Pos lo, Pos hi, Pos& at) const
         const Pos p = FByRank[static_cast<std::size_t>(std::countr_zero(held))]->Next(lo, hi);
         if (p != PositionSet::npos) {
             at = p;
-            return FTokenAt[p];
+            return MatchAt(p);
         }
     }
     return kNoToken;
@@ -111,14 +98,14 @@ LiveText::Pos LiveText::OperandStart(Pos p, Pos lo) const
     if (p == 0) return lo;
     const Pos t = FTokens.Prev(p - 1, lo);
     if (t == PositionSet::npos) return lo;
-    return t + static_cast<Pos>(Op(FTokenAt[t]).Name.size());
+    return t + static_cast<Pos>(Op(MatchAt(t)).Name.size());
 }
 
 int LiveText::TokenBefore(Pos p, Pos lo) const
 {
     if (p <= lo) return kNoToken;
     const Pos t = FTokens.Prev(p - 1, lo);
-    return t == PositionSet::npos ? kNoToken : FTokenAt[t];
+    return t == PositionSet::npos ? kNoToken : MatchAt(t);
 }
 
 LiveText::Pos LiveText::OperandEnd(Pos from, Pos hi) const
@@ -139,7 +126,7 @@ bool LiveText::ScanStopsAt(Pos x) const
 {
     const Pos t = FTokens.Prev(x);
     if (t == PositionSet::npos || t == x) return true;
-    return x >= t + Op(FTokenAt[t]).Name.size();
+    return x >= t + Op(MatchAt(t)).Name.size();
 }
 
 void LiveText::Realign(Pos from, Pos to)

@@ -68,11 +68,11 @@ public:
     void DropToken(Pos p);
 
     // The table index of the token at `x`, or kNoToken.
-    int TokenIndexAt(Pos x) const { return TokenAt(x) ? FTokenAt[x] : kNoToken; }
+    int TokenIndexAt(Pos x) const { return TokenAt(x) ? MatchAt(x) : kNoToken; }
     // The table index of the last token in [lo, p), or kNoToken.
     int TokenBefore(Pos p, Pos lo) const;
     // Whether a token starts at `x`, a standing position.
-    bool TokenAt(Pos x) const { return !FTokenAt.empty() && FTokenAt[x] != 0xFF; }
+    bool TokenAt(Pos x) const { return FTokens.Contains(x); }
     // The last position in [from, to) still in the text, or npos.
     Pos LastStanding(Pos from, Pos to) const
     {
@@ -151,8 +151,10 @@ private:
     const std::vector<uint8_t>& FRankOf;  // per table entry: 0 for the greatest priority
     char FArgSeparator;
 
-    std::vector<uint8_t> FTokenAt;    // per position: table index of the token starting there, or 0xFF
-    // Token positions, one set per priority, each made when needed.
+    // Token positions, one set per priority, each made when needed. The
+    // text never changes (values go to the slots), so which token starts at
+    // a position is read from the text again when it is needed: the first
+    // entry of the table whose name stands there, as the scan found it.
     std::array<std::unique_ptr<PositionSet>, kMaxRanks> FByRank;
     uint32_t FRanksHeld = 0;          // bit r set while FByRank[r] holds a token
     uint32_t FRanksMade = 0;          // bit r set once FByRank[r] has been sized
