@@ -5,6 +5,7 @@
 #include <QString>
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <memory>
 #include <new>
 #include <optional>
@@ -305,6 +306,15 @@ ExpressionReport WriteResult(std::string& text, const Presentation& p, Output& o
     return Report(c, out.Write(line), interrupted);
 }
 
+// A count in decimal digits, without a string of its own.
+template <typename N>
+void AppendNumber(std::string& out, N n)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+
 // One explained step as a JSON object: its rule, operands, value and why.
 void AppendJsonRule(std::string& out, const StepExplanation& step)
 {
@@ -328,9 +338,18 @@ void AppendJsonRule(std::string& out, const StepExplanation& step)
 // the steps.
 class JsonSteps : public StepSink {
 public:
-    JsonSteps(SpoolOutput& spool, std::atomic<bool>& stop, char decimalSeparator)
-        : spool_(spool), stop_(stop), sep_(decimalSeparator)
+    // The three small arrays are built in `buffers`, which the next
+    // expression reuses.
+    struct Buffers {
+        std::string changes, rules, explanations, escaped;
+    };
+    JsonSteps(SpoolOutput& spool, std::atomic<bool>& stop, char decimalSeparator, Buffers& buffers)
+        : spool_(spool), stop_(stop), sep_(decimalSeparator), changes_(buffers.changes), rules_(buffers.rules),
+          explanations_(buffers.explanations), escaped_(buffers.escaped)
     {
+        changes_.clear();
+        rules_.clear();
+        explanations_.clear();
     }
 
     void Step(std::string_view line, const StepChange* change) override
@@ -351,9 +370,9 @@ public:
             changes_ += "{\"op\":";
             AppendJsonString(changes_, change->Op);
             changes_ += ",\"at\":[";
-            changes_ += std::to_string(change->From);
+            AppendNumber(changes_, change->From);
             changes_ += ',';
-            changes_ += std::to_string(change->To);
+            AppendNumber(changes_, change->To);
             changes_ += "]}";
         } else {
             changes_ += "null";
@@ -391,17 +410,23 @@ private:
     std::atomic<bool>& stop_;
     std::size_t count_ = 0;
     char sep_;
-    std::string changes_;
-    std::string rules_;
-    std::string explanations_;
-    std::string escaped_;
+    std::string& changes_;
+    std::string& rules_;
+    std::string& explanations_;
+    std::string& escaped_;
 };
 
 ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out)
 {
+    // What one object needs besides its steps, kept for the next one.
+    struct Scratch {
+        JsonSteps::Buffers steps;
+        std::string escaped, middle, tail;
+    };
+    thread_local Scratch scratch;
     HeldOutput held(out, p.holdBytes);
     held.Append("{\"expression\":\"");
-    std::string escaped;
+    std::string& escaped = scratch.escaped;
     if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
         // ASCII is its own Latin-1: escaped as it stands.
         for (std::size_t pos = 0; pos < text.size(); pos += kPart) {
@@ -423,7 +448,7 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     std::atomic<bool>& stop = StopFlag(p, own);
     if (held.Failed()) stop = true;
     SpoolOutput spool;
-    JsonSteps steps(spool, stop, p.decimalSeparator);
+    JsonSteps steps(spool, stop, p.decimalSeparator, scratch.steps);
     CalcOptions options;
     options.Sink = &steps;
     options.RecordChanges = true;
@@ -439,7 +464,8 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
         steps.Step("Error", nullptr);
     }
 
-    std::string middle;
+    std::string& middle = scratch.middle;
+    middle.clear();
     AppendJsonString(middle, c.outcome.result);
     middle += ",\"steps\":[";
     held.Append(middle);
@@ -449,7 +475,8 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
         held.Append("\"Error\"");
     }
 
-    std::string tail;
+    std::string& tail = scratch.tail;
+    tail.clear();
     tail.reserve(steps.Changes().size() + steps.Rules().size() + steps.Explanations().size() + 256);
     tail += "],\"error\":";
     tail += c.outcome.error ? "true" : "false";
@@ -463,10 +490,15 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     // offsets into the engine's line (half-open); null when unknown.
     tail += ",\"span\":";
     const Failure& f = c.outcome.failure;
-    if (c.outcome.error && !c.cutShort && f.From < f.To)
-        tail += "[" + std::to_string(f.From) + "," + std::to_string(f.To) + "]";
-    else
+    if (c.outcome.error && !c.cutShort && f.From < f.To) {
+        tail += '[';
+        AppendNumber(tail, f.From);
+        tail += ',';
+        AppendNumber(tail, f.To);
+        tail += ']';
+    } else {
         tail += "null";
+    }
     // How the expression was read, and what each line of "steps" did.
     tail += ",\"reading\":";
     if (!c.outcome.reading.empty() && !c.cutShort) {
@@ -476,8 +508,16 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     } else {
         tail += "null";
     }
-    tail += ",\"rules\":[" + steps.Rules() + "],\"explanations\":[" + steps.Explanations() + "]}\n";
+    tail += ",\"rules\":[";
+    tail += steps.Rules();
+    tail += "],\"explanations\":[";
+    tail += steps.Explanations();
+    tail += "]}\n";
     held.Append(tail);
+    // A long expression's buffers are given back rather than kept.
+    for (std::string* buffer : {&scratch.steps.changes, &scratch.steps.rules, &scratch.steps.explanations,
+                                &scratch.steps.escaped, &scratch.escaped, &scratch.middle, &scratch.tail})
+        if (buffer->capacity() > kPart) std::string().swap(*buffer);
     return Report(c, held.Finish(), interrupted);
 }
 

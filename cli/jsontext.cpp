@@ -2,7 +2,6 @@
 // JSON string escaping.
 #include "cli/jsontext.h"
 
-#include <QByteArray>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -51,24 +50,46 @@ void AppendEscape(std::string& out, char16_t u)
     for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(u >> shift) & 0xF];
 }
 
+// UTF-16 as UTF-8, straight into `out`; a lone surrogate becomes "?", as
+// Qt's own conversion makes it.
+void AppendUtf8(std::string& out, QStringView text)
+{
+    // At most three bytes for each UTF-16 unit (four for a pair of two).
+    const std::size_t at = out.size();
+    out.resize(at + 3 * static_cast<std::size_t>(text.size()));
+    char* p = out.data() + at;
+    const auto put = [&p](char32_t byte) { *p++ = static_cast<char>(byte); };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t u = text[i].unicode();
+        if (u < 0x80) {
+            put(u);
+        } else if (u < 0x800) {
+            put(0xC0 | (u >> 6));
+            put(0x80 | (u & 0x3F));
+        } else if (!QChar::isSurrogate(u)) {
+            put(0xE0 | (u >> 12));
+            put(0x80 | ((u >> 6) & 0x3F));
+            put(0x80 | (u & 0x3F));
+        } else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(static_cast<char16_t>(u), text[++i].unicode());
+            put(0xF0 | (u >> 18));
+            put(0x80 | ((u >> 12) & 0x3F));
+            put(0x80 | ((u >> 6) & 0x3F));
+            put(0x80 | (u & 0x3F));
+        } else {
+            put('?');
+        }
+    }
+    out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
 }  // namespace
 
 void AppendJsonEscaped(std::string& out, QStringView text)
 {
     qsizetype run = 0;  // start of the characters not yet written
     auto flush = [&](qsizetype end) {
-        if (end == run) return;
-        // ASCII is the same in UTF-8.
-        const QStringView part = text.sliced(run, end - run);
-        if (std::all_of(part.begin(), part.end(), [](QChar c) { return c.unicode() < 0x80; })) {
-            const std::size_t at = out.size();
-            out.resize(at + static_cast<std::size_t>(part.size()));
-            std::transform(part.begin(), part.end(), out.begin() + static_cast<std::ptrdiff_t>(at),
-                           [](QChar c) { return static_cast<char>(c.unicode()); });
-            return;
-        }
-        const QByteArray utf8 = text.sliced(run, end - run).toUtf8();
-        out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        if (end > run) AppendUtf8(out, text.sliced(run, end - run));
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
@@ -85,7 +106,10 @@ void AppendJsonEscaped(std::string& out, std::string_view engineText)
     // Each Latin-1 character is one UTF-16 unit of the same value; those
     // from 0xA0 up are two bytes of UTF-8, and those below are ASCII or
     // escaped.
-    out.reserve(out.size() + engineText.size());
+    // Room for the text at once, growing by at least half each time, so
+    // that many short strings appended to one buffer move it seldom.
+    if (out.capacity() - out.size() < engineText.size())
+        out.reserve(std::max(out.size() + engineText.size(), out.capacity() + out.capacity() / 2));
     std::size_t run = 0;  // start of the ASCII not yet written
     for (std::size_t i = 0; i < engineText.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(engineText[i]);
