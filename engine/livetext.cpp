@@ -24,7 +24,7 @@ void LiveText::Reset(std::string text, char argSeparator)
     // Each priority's set is made when the first token of that priority
     // turns up: a text that is one long number needs none of them.
     FRanksHeld = FRanksMade = 0;
-    FSlots.Clear();
+    FSlots.Reset(n);
     FSeparators.clear();
 
     FTokens.Reset(n);
