@@ -255,8 +255,7 @@ bool TCal::ReduceBracket(Pos p, Pos lo, Pos hi, Change& change)
     }
     if (Glued(p, q, lo, hi)) return false;
     if (!Evaluate(p + 1, q, nullptr, {})) return false;
-    FText->Remove(p);
-    FText->Remove(q);
+    FText->RemovePair(p, q);
     change.Op = "(";
     change.Start = p;
     change.Slot = FText->FirstStanding(p + 1, q);

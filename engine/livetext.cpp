@@ -266,7 +266,13 @@ std::size_t LiveText::TextLength(Pos a, Pos b) const
     return length;
 }
 
-void LiveText::Remove(Pos p) { Kill(p); }
+void LiveText::RemovePair(Pos open, Pos close)
+{
+    for (const Pos p : {open, close}) {
+        DropToken(p);
+        FStanding.Erase(p);
+    }
+}
 
 std::string LiveText::Whole(Pos mark, std::size_t& markOffset) const
 {

@@ -127,8 +127,12 @@ public:
     // Replaces [a, b), a non-empty stretch, by `value`; gives the position
     // where the value now stands.
     Pos Replace(Pos a, Pos b, std::string value, bool checked);
-    // Removes the single character at `p`.
-    void Remove(Pos p);
+    // Removes the brackets at `open` and `close`, a pair around what now
+    // stands between them. The bracket tree keeps their weights: together
+    // with what lies between them they add up to nothing and never run
+    // below where they start, so a search from outside the pair finds what
+    // it found without them, and none starts inside it once it is gone.
+    void RemovePair(Pos open, Pos close);
     // The value in the slot at `slot` also stands for [from, to) (the
     // brackets removed around it).
     void Widen(Pos slot, Pos from, Pos to);
