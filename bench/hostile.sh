@@ -92,7 +92,7 @@ make_input() {
     brackets-100MB) { repeat 25000000 '(1)+'; echo '(1)'; } ;;
     sub-10MB)     { repeat 5000000 '1-'; echo 1; } ;;
     sub-100MB)    { repeat 50000000 '1-'; echo 1; } ;;
-    lines-1M)     yes 1+1 | head -n 1000000 ;;
+    lines-1M)     { yes 1+1 | head -n 1000000 || true; } ;;
     digits-10MB)  { head -c 10000000 /dev/zero | tr '\0' '7'; echo; } ;;
     zeros-then-1-10MB) { head -c 9999999 /dev/zero | tr '\0' '0'; echo 1; } ;;
     ones-blanks-10MB) { repeat 5000000 '1 '; echo; } ;;
