@@ -10,6 +10,13 @@
 
 namespace tarvex {
 
+void SlotStore::ClearFree()
+{
+    if (!FAnyFree) return;
+    for (auto& list : FFree) list.clear();
+    FAnyFree = false;
+}
+
 void SlotStore::Reset(Pos size)
 {
     const std::size_t words = (static_cast<std::size_t>(size) + 63) / 64;
@@ -17,7 +24,7 @@ void SlotStore::Reset(Pos size)
     FFirst.assign(words, kNone);
     FRoom.assign(words, 0);
     FSlots.clear();
-    for (auto& list : FFree) list.clear();
+    ClearFree();
     FCount = 0;
     FBuffer.clear();
     FHeld = 0;
@@ -49,6 +56,7 @@ void SlotStore::FreeGroup(std::size_t w)
     Slot* group = FSlots.data() + FFirst[w];
     for (std::size_t k = 0; k < FRoom[w]; ++k) group[k].key = kNone;
     FFree[FRoom[w]].push_back(FFirst[w]);
+    FAnyFree = true;
     FFirst[w] = kNone;
 }
 
@@ -158,7 +166,7 @@ void SlotStore::PackRecords()
         i += count;
     }
     FSlots = std::move(records);
-    for (auto& list : FFree) list.clear();
+    ClearFree();
 }
 
 }  // namespace tarvex

@@ -62,6 +62,7 @@ private:
     // A group of room for `room` records: one given back, or new at the end.
     uint32_t TakeGroup(unsigned room);
     void FreeGroup(std::size_t w);
+    void ClearFree();
     // Drops the text of slots no longer held, once it outweighs the rest.
     void Compact();
     // Packs the records into the least room, once most of their array is free.
@@ -72,6 +73,7 @@ private:
     std::vector<uint8_t> FRoom;    // per word: the records its group has room for
     std::vector<Slot> FSlots;
     std::array<std::vector<uint32_t>, 65> FFree;  // groups given back, by their room
+    bool FAnyFree = false;                        // whether one of FFree holds a group
     std::size_t FCount = 0;  // slots held
     std::string FBuffer;
     std::size_t FHeld = 0;  // bytes of FBuffer held by slots (their room)
