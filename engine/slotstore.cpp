@@ -19,10 +19,12 @@ void SlotStore::ClearFree()
 
 void SlotStore::Reset(Pos size)
 {
-    const std::size_t words = (static_cast<std::size_t>(size) + 63) / 64;
-    FBits.assign(words, 0);
-    FFirst.assign(words, kNone);
-    FRoom.assign(words, 0);
+    // The words are made with the first slot: a text that is one number
+    // needs none.
+    FWords = (static_cast<std::size_t>(size) + 63) / 64;
+    FBits.clear();
+    FFirst.clear();
+    FRoom.clear();
     FSlots.clear();
     ClearFree();
     FCount = 0;
@@ -64,6 +66,11 @@ SlotStore::Slot& SlotStore::Add(Pos p)
 {
     const std::size_t w = p >> 6;
     const unsigned bit = p & 63;
+    if (FBits.empty()) {
+        FBits.assign(FWords, 0);
+        FFirst.assign(FWords, kNone);
+        FRoom.assign(FWords, 0);
+    }
     const uint32_t count = static_cast<uint32_t>(std::popcount(FBits[w]));
     const uint32_t rank = Rank(w, bit);
     if (FFirst[w] == kNone) {

@@ -68,6 +68,7 @@ private:
     // Packs the records into the least room, once most of their array is free.
     void PackRecords();
 
+    std::size_t FWords = 0;        // words of 64 positions
     std::vector<uint64_t> FBits;   // a bit for each position that holds a slot
     std::vector<uint32_t> FFirst;  // per word: its records' place in FSlots, or kNone
     std::vector<uint8_t> FRoom;    // per word: the records its group has room for
