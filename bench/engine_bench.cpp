@@ -99,6 +99,19 @@ BENCHMARK(BM_Example1Reference);
 
 void BM_Example2(benchmark::State& state) { Run(state, kExample2); }
 BENCHMARK(BM_Example2);
+
+// One calculator for expression after expression, as tarvex-cli keeps one
+// for the lines of its input: the text structures of the last are reused.
+void RunKept(benchmark::State& state, const std::string& expression)
+{
+    tarvex::TCal cal;
+    cal.SetLogEnabled(false);
+    for (auto _ : state) benchmark::DoNotOptimize(cal.Calculate(expression));
+}
+void BM_ShortLineKeptCalculator(benchmark::State& state) { RunKept(state, "1+1"); }
+BENCHMARK(BM_ShortLineKeptCalculator);
+void BM_Example2KeptCalculator(benchmark::State& state) { RunKept(state, kExample2); }
+BENCHMARK(BM_Example2KeptCalculator);
 void BM_Example2Reference(benchmark::State& state) { RunReference(state, kExample2); }
 BENCHMARK(BM_Example2Reference);
 

@@ -86,6 +86,8 @@ void DecodeUtf8InParts(std::string_view utf8, const std::function<void(QStringVi
 
 void Utf8ToEngineTextInPlace(std::string& text)
 {
+    // ASCII decodes to itself and is its own engine text.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return;
     std::size_t written = 0;
     // Every UTF-16 unit comes from at least one byte, so the text written
     // never reaches the bytes not yet decoded.

@@ -3,6 +3,7 @@
 // Qt's translation system.
 #include "bridge/words.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstring>
@@ -107,7 +108,13 @@ QString ReasonText(const Failure& failure, Wording wording) { return ReasonText(
 namespace {
 
 // Engine text as shown: the logical words raised, as in the working.
-QString Shown(std::string_view text) { return FromEngineText(CapitaliseLogicWords(text)); }
+QString Shown(std::string_view text)
+{
+    // A text without lower-case letters, such as a number, holds no such word.
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        return FromEngineText(text);
+    return FromEngineText(CapitaliseLogicWords(text));
+}
 
 QString ListOf(const std::vector<std::string>& items, char decimalSeparator)
 {

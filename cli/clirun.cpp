@@ -195,8 +195,10 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
     auto endInterrupted = [&] { return out.Flush() ? interruption->ExitStatus() : ReportWriteError(err, out); };
 
     bool anyError = false;
-    // One expression; false when the output failed.
-    auto calculate = [&](std::string text, const std::string& where) {
+    // One expression; false when the output failed. `line` is its line of
+    // standard input, 0 for an expression given as an argument; the name a
+    // message gives it is made only when a message needs it.
+    auto calculate = [&](std::string text, std::size_t line) {
         ExpressionReport report;
         if (interruption) interruption->Rearm();
         try {
@@ -205,7 +207,9 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
             anyError = true;
             Message(err, "tarvex-cli: " +
                              QCoreApplication::translate("tarvex-cli", "%1: not enough memory to calculate it")
-                                 .arg(QString::fromStdString(where))
+                                 .arg(QString::fromStdString(
+                                     line == 0 ? QCoreApplication::translate("tarvex-cli", "an expression").toStdString()
+                                               : LineName(line)))
                                  .toStdString() +
                              "\n");
             return true;
@@ -226,7 +230,7 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
     if (!expressions.isEmpty()) {
         for (const QString& e : expressions) {
             if (interrupted()) return endInterrupted();
-            if (!calculate(e.toUtf8().toStdString(), QCoreApplication::translate("tarvex-cli", "an expression").toStdString())) return ReportWriteError(err, out);
+            if (!calculate(e.toUtf8().toStdString(), 0)) return ReportWriteError(err, out);
         }
         if (interrupted()) return endInterrupted();
     } else {
@@ -239,7 +243,7 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
             std::string line;
             switch (reader.Next(line)) {
             case LineReader::Status::Line:
-                if (!calculate(std::move(line), LineName(reader.LineNumber()))) return ReportWriteError(err, out);
+                if (!calculate(std::move(line), reader.LineNumber())) return ReportWriteError(err, out);
                 break;
             case LineReader::Status::TooLong:
                 anyError = true;

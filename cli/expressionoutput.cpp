@@ -3,7 +3,10 @@
 #include "cli/expressionoutput.h"
 
 #include <QString>
+#include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -78,13 +81,36 @@ void CutShort(Calculation& c, ReasonKind why)
     c.cutShort = true;
 }
 
+// One calculator for the whole run: what it builds for a short expression
+// serves the next one, and each calculation starts over in it.
+std::unique_ptr<TCal>& KeptCalculator()
+{
+    thread_local std::unique_ptr<TCal> kept;
+    return kept;
+}
+
+// The decimal separator the kept calculator was made for.
+char& KeptSeparator()
+{
+    thread_local char separator = '.';
+    return separator;
+}
+
 Calculation Calculate(const std::string& text, const Presentation& p, CalcOptions options)
 {
     options.DecimalSeparator = p.decimalSeparator;
     options.LogBudget = p.logBudget;
     Calculation c;
-    c.outcome = CalculateOutcome(text, options);
+    std::unique_ptr<TCal>& cal = KeptCalculator();
+    if (!cal || KeptSeparator() != p.decimalSeparator) {
+        cal = std::make_unique<TCal>(p.decimalSeparator);
+        KeptSeparator() = p.decimalSeparator;
+    }
+    c.outcome = CalculateOutcome(*cal, text, options);
     c.cutShort = c.outcome.cutShort;
+    // A calculation that ran out of memory may have left the calculator's
+    // buffers half made; the next line gets a new one.
+    if (c.outcome.failure.Kind == ReasonKind::OutOfMemory) cal.reset();
     return c;
 }
 
@@ -287,6 +313,15 @@ ExpressionReport WriteResult(std::string& text, const Presentation& p, Output& o
     return Report(c, out.Write(line), interrupted);
 }
 
+// A count in decimal digits, without a string of its own.
+template <typename N>
+void AppendNumber(std::string& out, N n)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+}
+
 // One explained step as a JSON object: its rule, operands, value and why.
 void AppendJsonRule(std::string& out, const StepExplanation& step)
 {
@@ -310,9 +345,18 @@ void AppendJsonRule(std::string& out, const StepExplanation& step)
 // the steps.
 class JsonSteps : public StepSink {
 public:
-    JsonSteps(SpoolOutput& spool, std::atomic<bool>& stop, char decimalSeparator)
-        : spool_(spool), stop_(stop), sep_(decimalSeparator)
+    // The three small arrays are built in `buffers`, which the next
+    // expression reuses.
+    struct Buffers {
+        std::string changes, rules, explanations, escaped;
+    };
+    JsonSteps(SpoolOutput& spool, std::atomic<bool>& stop, char decimalSeparator, Buffers& buffers)
+        : spool_(spool), stop_(stop), sep_(decimalSeparator), changes_(buffers.changes), rules_(buffers.rules),
+          explanations_(buffers.explanations), escaped_(buffers.escaped)
     {
+        changes_.clear();
+        rules_.clear();
+        explanations_.clear();
     }
 
     void Step(std::string_view line, const StepChange* change) override
@@ -320,7 +364,7 @@ public:
         Write(count_ == 0 ? "\"" : ",\"");
         for (std::size_t pos = 0; pos < line.size(); pos += kPart) {
             escaped_.clear();
-            AppendJsonEscaped(escaped_, FromEngineText(line.substr(pos, kPart)));
+            AppendJsonEscaped(escaped_, line.substr(pos, kPart));
             Write(escaped_);
         }
         Write("\"");
@@ -332,7 +376,11 @@ public:
         if (change && count_ > 0) {
             changes_ += "{\"op\":";
             AppendJsonString(changes_, change->Op);
-            changes_ += ",\"at\":[" + std::to_string(change->From) + ',' + std::to_string(change->To) + "]}";
+            changes_ += ",\"at\":[";
+            AppendNumber(changes_, change->From);
+            changes_ += ',';
+            AppendNumber(changes_, change->To);
+            changes_ += "]}";
         } else {
             changes_ += "null";
         }
@@ -369,22 +417,37 @@ private:
     std::atomic<bool>& stop_;
     std::size_t count_ = 0;
     char sep_;
-    std::string changes_;
-    std::string rules_;
-    std::string explanations_;
-    std::string escaped_;
+    std::string& changes_;
+    std::string& rules_;
+    std::string& explanations_;
+    std::string& escaped_;
 };
 
 ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out)
 {
+    // What one object needs besides its steps, kept for the next one.
+    struct Scratch {
+        JsonSteps::Buffers steps;
+        std::string escaped, middle, tail;
+    };
+    thread_local Scratch scratch;
     HeldOutput held(out, p.holdBytes);
     held.Append("{\"expression\":\"");
-    std::string escaped;
-    DecodeUtf8InParts(text, [&](QStringView part) {
-        escaped.clear();
-        AppendJsonEscaped(escaped, part);
-        held.Append(escaped);
-    });
+    std::string& escaped = scratch.escaped;
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        // ASCII is its own Latin-1: escaped as it stands.
+        for (std::size_t pos = 0; pos < text.size(); pos += kPart) {
+            escaped.clear();
+            AppendJsonEscaped(escaped, std::string_view(text).substr(pos, kPart));
+            held.Append(escaped);
+        }
+    } else {
+        DecodeUtf8InParts(text, [&](QStringView part) {
+            escaped.clear();
+            AppendJsonEscaped(escaped, part);
+            held.Append(escaped);
+        });
+    }
     held.Append("\",\"result\":");
     Utf8ToEngineTextInPlace(text);
 
@@ -392,7 +455,7 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     std::atomic<bool>& stop = StopFlag(p, own);
     if (held.Failed()) stop = true;
     SpoolOutput spool;
-    JsonSteps steps(spool, stop, p.decimalSeparator);
+    JsonSteps steps(spool, stop, p.decimalSeparator, scratch.steps);
     CalcOptions options;
     options.Sink = &steps;
     options.RecordChanges = true;
@@ -408,7 +471,8 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
         steps.Step("Error", nullptr);
     }
 
-    std::string middle;
+    std::string& middle = scratch.middle;
+    middle.clear();
     AppendJsonString(middle, c.outcome.result);
     middle += ",\"steps\":[";
     held.Append(middle);
@@ -418,7 +482,10 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
         held.Append("\"Error\"");
     }
 
-    std::string tail = "],\"error\":";
+    std::string& tail = scratch.tail;
+    tail.clear();
+    tail.reserve(steps.Changes().size() + steps.Rules().size() + steps.Explanations().size() + 256);
+    tail += "],\"error\":";
     tail += c.outcome.error ? "true" : "false";
     tail += ",\"changes\":[";
     tail += steps.Changes();
@@ -430,21 +497,34 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     // offsets into the engine's line (half-open); null when unknown.
     tail += ",\"span\":";
     const Failure& f = c.outcome.failure;
-    if (c.outcome.error && !c.cutShort && f.From < f.To)
-        tail += "[" + std::to_string(f.From) + "," + std::to_string(f.To) + "]";
-    else
+    if (c.outcome.error && !c.cutShort && f.From < f.To) {
+        tail += '[';
+        AppendNumber(tail, f.From);
+        tail += ',';
+        AppendNumber(tail, f.To);
+        tail += ']';
+    } else {
         tail += "null";
+    }
     // How the expression was read, and what each line of "steps" did.
     tail += ",\"reading\":";
     if (!c.outcome.reading.empty() && !c.cutShort) {
         tail += '"';
-        AppendJsonEscaped(tail, FromEngineText(CapitaliseLogicWords(c.outcome.reading)));
+        AppendJsonEscaped(tail, CapitaliseLogicWords(c.outcome.reading));
         tail += '"';
     } else {
         tail += "null";
     }
-    tail += ",\"rules\":[" + steps.Rules() + "],\"explanations\":[" + steps.Explanations() + "]}\n";
+    tail += ",\"rules\":[";
+    tail += steps.Rules();
+    tail += "],\"explanations\":[";
+    tail += steps.Explanations();
+    tail += "]}\n";
     held.Append(tail);
+    // A long expression's buffers are given back rather than kept.
+    for (std::string* buffer : {&scratch.steps.changes, &scratch.steps.rules, &scratch.steps.explanations,
+                                &scratch.steps.escaped, &scratch.escaped, &scratch.middle, &scratch.tail})
+        if (buffer->capacity() > kPart) std::string().swap(*buffer);
     return Report(c, held.Finish(), interrupted);
 }
 

@@ -5,6 +5,7 @@
 // (the overflow of std or ave), a small working is never seen half written.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,7 +16,11 @@ namespace tarvex::cli {
 
 class HeldOutput {
 public:
-    HeldOutput(Output& out, std::size_t holdBytes) : out_(out), hold_(holdBytes) {}
+    HeldOutput(Output& out, std::size_t holdBytes) : out_(out), hold_(holdBytes)
+    {
+        // A short object is then built without moving.
+        held_.reserve(std::min<std::size_t>(holdBytes, 1024));
+    }
 
     void Append(std::string_view bytes)
     {

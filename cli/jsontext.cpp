@@ -2,8 +2,9 @@
 // JSON string escaping.
 #include "cli/jsontext.h"
 
-#include <QByteArray>
 #include <QString>
+#include <algorithm>
+#include <array>
 
 #include "bridge/enginetext.h"
 
@@ -12,16 +13,25 @@ namespace {
 
 // The bidirectional controls, which reorder the text around them on screen
 // and could make a string look like other JSON.
-bool IsBidiControl(char16_t u)
+constexpr bool IsBidiControl(char16_t u)
 {
     return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
 }
 
-bool NeedsEscape(char16_t u)
+constexpr bool NeedsEscapeSlow(char16_t u)
 {
     return u < 0x20 || u == u'"' || u == u'\\' || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029 ||
            u == 0xFEFF || IsBidiControl(u);
 }
+
+// Whether a character below 0x100 is escaped, looked up.
+constexpr auto kLatinOneEscapes = [] {
+    std::array<bool, 256> table{};
+    for (char16_t u = 0; u < 256; ++u) table[u] = NeedsEscapeSlow(u);
+    return table;
+}();
+
+inline bool NeedsEscape(char16_t u) { return u < 256 ? kLatinOneEscapes[u] : NeedsEscapeSlow(u); }
 
 void AppendEscape(std::string& out, char16_t u)
 {
@@ -40,15 +50,46 @@ void AppendEscape(std::string& out, char16_t u)
     for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(u >> shift) & 0xF];
 }
 
+// UTF-16 as UTF-8, straight into `out`; a lone surrogate becomes "?", as
+// Qt's own conversion makes it.
+void AppendUtf8(std::string& out, QStringView text)
+{
+    // At most three bytes for each UTF-16 unit (four for a pair of two).
+    const std::size_t at = out.size();
+    out.resize(at + 3 * static_cast<std::size_t>(text.size()));
+    char* p = out.data() + at;
+    const auto put = [&p](char32_t byte) { *p++ = static_cast<char>(byte); };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t u = text[i].unicode();
+        if (u < 0x80) {
+            put(u);
+        } else if (u < 0x800) {
+            put(0xC0 | (u >> 6));
+            put(0x80 | (u & 0x3F));
+        } else if (!QChar::isSurrogate(u)) {
+            put(0xE0 | (u >> 12));
+            put(0x80 | ((u >> 6) & 0x3F));
+            put(0x80 | (u & 0x3F));
+        } else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            u = QChar::surrogateToUcs4(static_cast<char16_t>(u), text[++i].unicode());
+            put(0xF0 | (u >> 18));
+            put(0x80 | ((u >> 12) & 0x3F));
+            put(0x80 | ((u >> 6) & 0x3F));
+            put(0x80 | (u & 0x3F));
+        } else {
+            put('?');
+        }
+    }
+    out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
 }  // namespace
 
 void AppendJsonEscaped(std::string& out, QStringView text)
 {
     qsizetype run = 0;  // start of the characters not yet written
     auto flush = [&](qsizetype end) {
-        if (end == run) return;
-        const QByteArray utf8 = text.sliced(run, end - run).toUtf8();
-        out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        if (end > run) AppendUtf8(out, text.sliced(run, end - run));
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
@@ -60,10 +101,35 @@ void AppendJsonEscaped(std::string& out, QStringView text)
     flush(text.size());
 }
 
+void AppendJsonEscaped(std::string& out, std::string_view engineText)
+{
+    // Each Latin-1 character is one UTF-16 unit of the same value; those
+    // from 0xA0 up are two bytes of UTF-8, and those below are ASCII or
+    // escaped.
+    // Room for the text at once, growing by at least half each time, so
+    // that many short strings appended to one buffer move it seldom.
+    if (out.capacity() - out.size() < engineText.size())
+        out.reserve(std::max(out.size() + engineText.size(), out.capacity() + out.capacity() / 2));
+    std::size_t run = 0;  // start of the ASCII not yet written
+    for (std::size_t i = 0; i < engineText.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(engineText[i]);
+        if (c < 0x80 && !NeedsEscape(c)) continue;
+        out.append(engineText, run, i - run);
+        run = i + 1;
+        if (NeedsEscape(c)) {
+            AppendEscape(out, c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    out.append(engineText, run, engineText.size() - run);
+}
+
 void AppendJsonString(std::string& out, std::string_view engineText)
 {
     out += '"';
-    AppendJsonEscaped(out, FromEngineText(engineText));
+    AppendJsonEscaped(out, engineText);
     out += '"';
 }
 

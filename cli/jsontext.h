@@ -17,6 +17,9 @@ namespace tarvex::cli {
 // bidirectional controls, which change the order in which text is shown.
 void AppendJsonEscaped(std::string& out, QStringView text);
 
+// The same for engine text (Latin-1), without a Unicode copy of it.
+void AppendJsonEscaped(std::string& out, std::string_view engineText);
+
 // A whole JSON string literal for engine text (Latin-1).
 void AppendJsonString(std::string& out, std::string_view engineText);
 // A whole JSON string literal for Unicode text.

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QLatin1StringView>
 #include <QString>
+#include <algorithm>
 
 namespace tarvex::cli {
 namespace {
@@ -27,6 +28,11 @@ void AppendVisibleControl(std::string& out, unsigned char c)
 void AppendUtf8(std::string& out, std::string_view latin1)
 {
     if (latin1.empty()) return;
+    // ASCII is the same in UTF-8.
+    if (std::all_of(latin1.begin(), latin1.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        out.append(latin1);
+        return;
+    }
     const QByteArray utf8 =
         QString(QLatin1StringView(latin1.data(), static_cast<qsizetype>(latin1.size()))).toUtf8();
     out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));

@@ -10,17 +10,23 @@
 
 namespace tarvex {
 
-BracketTree::BracketTree(std::string_view text)
+BracketTree::BracketTree(std::string_view text) { Reset(text); }
+
+void BracketTree::Reset(std::string_view text)
 {
-    FDepthBefore.push_back(0);
+    FPositions.clear();
+    FDepthBefore.assign(1, 0);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c != '(' && c != ')') continue;
         FPositions.push_back(static_cast<Pos>(i));
         FDepthBefore.push_back(FDepthBefore.back() + (c == '(' ? 1 : -1));
     }
-    FPositions.shrink_to_fit();
-    FDepthBefore.shrink_to_fit();
+    // Room left over from growing is given back when it counts.
+    if (FPositions.capacity() > FPositions.size() + 4096) {
+        FPositions.shrink_to_fit();
+        FDepthBefore.shrink_to_fit();
+    }
     // For each block of kBlock positions of the text, the first bracket at
     // or after its start, and one entry more for the end.
     const std::size_t blocks = text.size() / kBlock + 2;

@@ -17,6 +17,8 @@ public:
 
     BracketTree() = default;
     explicit BracketTree(std::string_view text);
+    // The same, in the storage the tree already has.
+    void Reset(std::string_view text);
 
     // The first position in [from, to) at which the running sum of weights
     // from `from` reaches -1: the bracket that closes one opened just before

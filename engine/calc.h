@@ -157,6 +157,9 @@ private:
     StepLog FLog;
 
     std::unique_ptr<LiveText> FText;  // the expression under reduction
+    // The text of a short calculation, kept for the next one's storage.
+    static constexpr std::size_t kSpareTextSize = 4096;
+    std::unique_ptr<LiveText> FSpareText;
     // The operand texts of the step under way, kept to reuse their storage.
     std::string FLeft, FRight;
     int FDepth = 0;

@@ -81,14 +81,25 @@ std::string TCal::Calculate(const std::string& expression)
         result = "Error";
     } else {
         // The text under reduction lives for this calculation only, also
-        // when the overflow of std or ave leaves it as an exception.
+        // when the overflow of std or ave leaves it as an exception. A short
+        // one is kept aside, so that the next calculation reuses its storage.
         struct Release {
             std::unique_ptr<LiveText>& text;
-            ~Release() { text.reset(); }
-        } release{FText};
+            std::unique_ptr<LiveText>& spare;
+            ~Release()
+            {
+                if (text && text->Size() <= kSpareTextSize) spare = std::move(text);
+                text.reset();
+            }
+        } release{FText, FSpareText};
         if (FReadingOn) FReadText = normalized;
         if (FParts && FPartText) *FPartText = normalized;
-        FText = std::make_unique<LiveText>(std::move(normalized), FTable, ArgumentSeparatorFor(FSep));
+        if (FSpareText && normalized.size() <= kSpareTextSize) {
+            FText = std::move(FSpareText);
+            FText->Reset(std::move(normalized), ArgumentSeparatorFor(FSep));
+        } else {
+            FText = std::make_unique<LiveText>(std::move(normalized), FTable, ArgumentSeparatorFor(FSep));
+        }
         if (!Evaluate(0, FText->Size(), &result, {})) {
             result = "Error";
             if (!FCancelled) LocateFailure();
@@ -218,8 +229,7 @@ bool TCal::ReduceBracket(Pos p, Pos lo, Pos hi, Change& change)
     }
     if (Glued(p, q, lo, hi)) return false;
     if (!Evaluate(p + 1, q, nullptr, {})) return false;
-    FText->Remove(p);
-    FText->Remove(q);
+    FText->RemovePair(p, q);
     change.Op = "(";
     change.Start = p;
     change.Slot = FText->FirstStanding(p + 1, q);

@@ -9,25 +9,27 @@
 #include "engine/calc.h"
 
 namespace tarvex {
-namespace {
-
-constexpr uint8_t kNone = 0xFF;
-
-}  // namespace
-
 LiveText::LiveText(std::string text, const OpTable& table, char argSeparator)
-    : FText(std::move(text)), FOps(table.Ops), FByFirst(table.ByFirst), FRankOf(table.RankOf),
-      FArgSeparator(argSeparator)
+    : FOps(table.Ops), FByFirst(table.ByFirst), FRankOf(table.RankOf)
 {
+    Reset(std::move(text), argSeparator);
+}
+
+void LiveText::Reset(std::string text, char argSeparator)
+{
+    FText = std::move(text);
+    FArgSeparator = argSeparator;
     const Pos n = Size();
 
-    // The per-position token table and each priority's set are made when
-    // the first token (of that priority) turns up: a text that is one long
-    // number needs none of them.
+    // Each priority's set is made when the first token of that priority
+    // turns up: a text that is one long number needs none of them.
+    FRanksHeld = FRanksMade = 0;
+    FSlots.Reset(n);
+    FSeparators.clear();
 
-    FTokens = PositionSet(n);
-    FStanding = PositionSet(n, true);
-    FSlotPositions = PositionBits(n);
+    FTokens.Reset(n);
+    FStanding.Reset(n, true);
+    FSlotPositions.Reset(n);
     for (Pos i = 0; i < n;) {
         const int op = MatchAt(i);
         if (op == kNoToken) {
@@ -38,7 +40,7 @@ LiveText::LiveText(std::string text, const OpTable& table, char argSeparator)
         i += static_cast<Pos>(Op(op).Name.size());
     }
 
-    FBrackets = BracketTree(FText);
+    FBrackets.Reset(FText);
     for (Pos i = 0; i < n; ++i)
         if (FText[i] == FArgSeparator) FSeparators.emplace_back(FBrackets.OriginalDepth(i), i);
     std::sort(FSeparators.begin(), FSeparators.end());
@@ -58,11 +60,10 @@ int LiveText::MatchAt(Pos i) const
 
 void LiveText::AddToken(Pos p, int op)
 {
-    if (FTokenAt.empty()) FTokenAt.assign(Size(), kNone);
-    FTokenAt[p] = static_cast<uint8_t>(op);
     const uint8_t rank = FRankOf[static_cast<std::size_t>(op)];
     if ((FRanksMade & (1u << rank)) == 0) {
-        FByRank[rank] = std::make_unique<PositionSet>(Size());
+        if (FByRank[rank]) FByRank[rank]->Reset(Size());
+        else FByRank[rank] = std::make_unique<PositionSet>(Size());
         FRanksMade |= 1u << rank;
     }
     FByRank[rank]->Insert(p);
@@ -72,14 +73,11 @@ void LiveText::AddToken(Pos p, int op)
 
 void LiveText::DropToken(Pos p)
 {
-    if (FTokenAt.empty()) return;
-    const uint8_t op = FTokenAt[p];
-    if (op == kNone) return;
-    const uint8_t rank = FRankOf[op];
+    if (!FTokens.Contains(p)) return;
+    const uint8_t rank = FRankOf[static_cast<std::size_t>(MatchAt(p))];
     FByRank[rank]->Erase(p);
     if (FByRank[rank]->Empty()) FRanksHeld &= ~(1u << rank);
     FTokens.Erase(p);
-    FTokenAt[p] = kNone;
 }
 
 int LiveText::TopToken(Pos lo, Pos hi, Pos& at) const
@@ -89,7 +87,7 @@ int LiveText::TopToken(Pos lo, Pos hi, Pos& at) const
         const Pos p = FByRank[static_cast<std::size_t>(std::countr_zero(held))]->Next(lo, hi);
         if (p != PositionSet::npos) {
             at = p;
-            return FTokenAt[p];
+            return MatchAt(p);
         }
     }
     return kNoToken;
@@ -100,14 +98,14 @@ LiveText::Pos LiveText::OperandStart(Pos p, Pos lo) const
     if (p == 0) return lo;
     const Pos t = FTokens.Prev(p - 1, lo);
     if (t == PositionSet::npos) return lo;
-    return t + static_cast<Pos>(Op(FTokenAt[t]).Name.size());
+    return t + static_cast<Pos>(Op(MatchAt(t)).Name.size());
 }
 
 int LiveText::TokenBefore(Pos p, Pos lo) const
 {
     if (p <= lo) return kNoToken;
     const Pos t = FTokens.Prev(p - 1, lo);
-    return t == PositionSet::npos ? kNoToken : FTokenAt[t];
+    return t == PositionSet::npos ? kNoToken : MatchAt(t);
 }
 
 LiveText::Pos LiveText::OperandEnd(Pos from, Pos hi) const
@@ -128,7 +126,7 @@ bool LiveText::ScanStopsAt(Pos x) const
 {
     const Pos t = FTokens.Prev(x);
     if (t == PositionSet::npos || t == x) return true;
-    return x >= t + Op(FTokenAt[t]).Name.size();
+    return x >= t + Op(MatchAt(t)).Name.size();
 }
 
 void LiveText::Realign(Pos from, Pos to)
@@ -268,7 +266,13 @@ std::size_t LiveText::TextLength(Pos a, Pos b) const
     return length;
 }
 
-void LiveText::Remove(Pos p) { Kill(p); }
+void LiveText::RemovePair(Pos open, Pos close)
+{
+    for (const Pos p : {open, close}) {
+        DropToken(p);
+        FStanding.Erase(p);
+    }
+}
 
 std::string LiveText::Whole(Pos mark, std::size_t& markOffset) const
 {

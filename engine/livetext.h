@@ -36,6 +36,10 @@ public:
     // for tokens with the table in table order; `argSeparator` separates
     // function arguments.
     LiveText(std::string text, const OpTable& table, char argSeparator);
+    // Starts over with another text, in the storage this one has: a
+    // calculator keeps one for the short expressions it is given one after
+    // another.
+    void Reset(std::string text, char argSeparator);
 
     Pos Size() const { return static_cast<Pos>(FText.size()); }
     const TOp& Op(int index) const { return FOps[static_cast<std::size_t>(index)]; }
@@ -64,11 +68,11 @@ public:
     void DropToken(Pos p);
 
     // The table index of the token at `x`, or kNoToken.
-    int TokenIndexAt(Pos x) const { return TokenAt(x) ? FTokenAt[x] : kNoToken; }
+    int TokenIndexAt(Pos x) const { return TokenAt(x) ? MatchAt(x) : kNoToken; }
     // The table index of the last token in [lo, p), or kNoToken.
     int TokenBefore(Pos p, Pos lo) const;
     // Whether a token starts at `x`, a standing position.
-    bool TokenAt(Pos x) const { return !FTokenAt.empty() && FTokenAt[x] != 0xFF; }
+    bool TokenAt(Pos x) const { return FTokens.Contains(x); }
     // The last position in [from, to) still in the text, or npos.
     Pos LastStanding(Pos from, Pos to) const
     {
@@ -123,8 +127,12 @@ public:
     // Replaces [a, b), a non-empty stretch, by `value`; gives the position
     // where the value now stands.
     Pos Replace(Pos a, Pos b, std::string value, bool checked);
-    // Removes the single character at `p`.
-    void Remove(Pos p);
+    // Removes the brackets at `open` and `close`, a pair around what now
+    // stands between them. The bracket tree keeps their weights: together
+    // with what lies between them they add up to nothing and never run
+    // below where they start, so a search from outside the pair finds what
+    // it found without them, and none starts inside it once it is gone.
+    void RemovePair(Pos open, Pos close);
     // The value in the slot at `slot` also stands for [from, to) (the
     // brackets removed around it).
     void Widen(Pos slot, Pos from, Pos to);
@@ -147,8 +155,10 @@ private:
     const std::vector<uint8_t>& FRankOf;  // per table entry: 0 for the greatest priority
     char FArgSeparator;
 
-    std::vector<uint8_t> FTokenAt;    // per position: table index of the token starting there, or 0xFF
-    // Token positions, one set per priority, each made when needed.
+    // Token positions, one set per priority, each made when needed. The
+    // text never changes (values go to the slots), so which token starts at
+    // a position is read from the text again when it is needed: the first
+    // entry of the table whose name stands there, as the scan found it.
     std::array<std::unique_ptr<PositionSet>, kMaxRanks> FByRank;
     uint32_t FRanksHeld = 0;          // bit r set while FByRank[r] holds a token
     uint32_t FRanksMade = 0;          // bit r set once FByRank[r] has been sized

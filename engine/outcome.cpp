@@ -26,9 +26,17 @@ Outcome CutShort(ReasonKind why)
 
 Outcome CalculateOutcome(const std::string& expression, const CalcOptions& options)
 {
+    TCal cal(options.DecimalSeparator);
+    return CalculateOutcome(cal, expression, options);
+}
+
+Outcome CalculateOutcome(TCal& cal, const std::string& expression, const CalcOptions& options)
+{
     Outcome o;
+    // An empty expression is no calculation: nothing of the last one's
+    // is reported for it.
+    if (expression.empty()) return o;
     try {
-        TCal cal(options.DecimalSeparator);
         cal.SetLogBudget(options.LogBudget);
         cal.SetLogEnabled(options.Log);
         cal.SetRecordChanges(options.RecordChanges);
@@ -47,8 +55,8 @@ Outcome CalculateOutcome(const std::string& expression, const CalcOptions& optio
     } catch (const ArithmeticOverflow&) {
         o = CutShort(ReasonKind::BeyondRange);
     } catch (const std::bad_alloc&) {
-        // The calculator is gone by now; what was copied out of it goes too,
-        // before the few bytes of the outcome are asked for.
+        // What was copied out of the calculation goes first, before the few
+        // bytes of the outcome are asked for.
         o = Outcome{};
         o = CutShort(ReasonKind::OutOfMemory);
     }

@@ -51,6 +51,10 @@ struct Outcome {
 };
 
 Outcome CalculateOutcome(const std::string& expression, const CalcOptions& options);
+// The same on a calculator kept from one calculation to the next, whose
+// decimal separator is options.DecimalSeparator: the outcome is the one a
+// fresh calculator gives.
+Outcome CalculateOutcome(TCal& cal, const std::string& expression, const CalcOptions& options);
 inline Outcome CalculateOutcome(const std::string& expression, char decimalSeparator = '.')
 {
     CalcOptions options;

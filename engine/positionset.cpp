@@ -6,8 +6,12 @@
 
 namespace tarvex {
 
-PositionSet::PositionSet(Pos size, bool full) : FSize(size)
+PositionSet::PositionSet(Pos size, bool full) { Reset(size, full); }
+
+void PositionSet::Reset(Pos size, bool full)
 {
+    FSize = size;
+    FLevelCount = 0;
     std::size_t count = size;
     std::size_t total = 0;
     do {

@@ -18,6 +18,8 @@ public:
     PositionSet() = default;
     // A set over positions 0..size-1, empty or holding every position.
     explicit PositionSet(Pos size, bool full = false);
+    // The same, in the storage the set already has.
+    void Reset(Pos size, bool full = false);
 
     bool Contains(Pos p) const { return (FWords[p >> 6] >> (p & 63)) & 1u; }
     void Insert(Pos p)
@@ -88,6 +90,7 @@ public:
 
     PositionBits() = default;
     explicit PositionBits(Pos size) : FWords((static_cast<std::size_t>(size) + 63) / 64, 0) {}
+    void Reset(Pos size) { FWords.assign((static_cast<std::size_t>(size) + 63) / 64, 0); }
 
     bool Contains(Pos p) const { return (FWords[p >> 6] >> (p & 63)) & 1u; }
     void Insert(Pos p) { FWords[p >> 6] |= uint64_t{1} << (p & 63); }

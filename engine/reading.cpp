@@ -32,12 +32,14 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
     std::sort(FParts.begin(), FParts.end(),
               [](const Part& a, const Part& b) { return a.from != b.from ? a.from < b.from : a.to > b.to; });
     struct Open {
-        const Part* part;
+        // Eight bytes, since a chain of n operators opens n parts at once.
+        uint32_t part;      // index into FParts
         bool bare;          // fills its place: no brackets of its own
         bool wrapsLeft;     // its left operand is signed and bracketed
         bool wrapsRight;
         bool silent;        // inside the left side a prefix drops: not shown
     };
+    static_assert(sizeof(Open) == 8);
     auto isOperator = [](Kind k) { return k == Kind::Operator || k == Kind::Prefix; };
     // Up to here the text is the left side a prefix drops.
     uint32_t silentTo = 0;
@@ -52,7 +54,7 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
     auto fills = [&](const Part& p) {
         if (open.empty()) return p.from == 0 && p.to == size;
         const Open& up = open.back();
-        const Part& q = *up.part;
+        const Part& q = FParts[up.part];
         switch (q.kind) {
         case Kind::Brackets: return up.bare && p.from == q.from + 1 && p.to + 1 == q.to;
         case Kind::Function: {
@@ -67,14 +69,14 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
     };
 
     for (uint32_t x = 0; x <= size; ++x) {
-        while (!open.empty() && open.back().part->to == x) {
+        while (!open.empty() && FParts[open.back().part].to == x) {
             const Open& o = open.back();
             if (o.silent) {
                 // nothing of it was shown
-            } else if (isOperator(o.part->kind)) {
+            } else if (isOperator(FParts[o.part].kind)) {
                 if (o.wrapsRight) out += ')';
                 if (!o.bare) out += ')';
-            } else if (o.part->kind == Kind::Function) {
+            } else if (FParts[o.part].kind == Kind::Function) {
                 out += ')';
             }
             open.pop_back();
@@ -82,7 +84,7 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
         if (x == size) break;
         while (next < FParts.size() && FParts[next].from == x) {
             const Part& p = FParts[next++];
-            Open o{&p, fills(p), false, false, x < silentTo};
+            Open o{static_cast<uint32_t>(next - 1), fills(p), false, false, x < silentTo};
             if (o.silent) {
                 // within a dropped left side
             } else if (p.kind == Kind::Prefix) {
@@ -105,7 +107,7 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
         }
         if (x < skipTo || x < silentTo) continue;
         Open* top = open.empty() ? nullptr : &open.back();
-        const Part* p = top ? top->part : nullptr;
+        const Part* p = top ? &FParts[top->part] : nullptr;
         if (p && isOperator(p->kind) && x == p->at) {
             if (top->wrapsLeft) out += ')';
             if (p->kind == Kind::Operator && p->from < p->at) out += ' ';

@@ -1,81 +1,129 @@
 // SPDX-License-Identifier: MIT
-// The slot store: linear probing, deletion by moving later cells back, so
-// no cell is ever marked as deleted.
+// The slot store: a word's records form a group in the records' array. The
+// last group grows where it stands, one record at a time, so values that
+// come in the order of their positions take no more room than they fill;
+// another group that fills moves to one of twice its room, and a group
+// given back serves the next word that needs that room.
 #include "engine/slotstore.h"
 
-#include <bit>
+#include <algorithm>
 
 namespace tarvex {
 
-std::size_t SlotStore::Cell(Pos p) const
+void SlotStore::ClearFree()
 {
-    const std::size_t mask = FTable.size() - 1;
-    std::size_t c = Home(p);
-    while (FTable[c] != kEmpty && FSlots[FTable[c]].key != p) c = (c + 1) & mask;
-    return c;
+    if (!FAnyFree) return;
+    for (auto& list : FFree) list.clear();
+    FAnyFree = false;
+}
+
+void SlotStore::Reset(Pos size)
+{
+    // The words are made with the first slot: a text that is one number
+    // needs none.
+    FWords = (static_cast<std::size_t>(size) + 63) / 64;
+    FBits.clear();
+    FFirst.clear();
+    FRoom.clear();
+    FSlots.clear();
+    ClearFree();
+    FCount = 0;
+    FBuffer.clear();
+    FHeld = 0;
 }
 
 SlotStore::Slot* SlotStore::Find(Pos p)
 {
-    if (FTable.empty()) return nullptr;
-    const uint32_t index = FTable[Cell(p)];
-    return index == kEmpty ? nullptr : &FSlots[index];
+    const std::size_t w = p >> 6;
+    const unsigned bit = p & 63;
+    if (w >= FBits.size() || ((FBits[w] >> bit) & 1u) == 0) return nullptr;
+    return &FSlots[FFirst[w] + Rank(w, bit)];
 }
 
-void SlotStore::Grow()
+uint32_t SlotStore::TakeGroup(unsigned room)
 {
-    // At most seven eighths of the cells in use.
-    if (!FTable.empty() && (FSlots.size() + 1) * 8 <= FTable.size() * 7) return;
-    const std::size_t size = FTable.empty() ? 16 : FTable.size() * 2;
-    FTable.assign(size, kEmpty);
-    FShift = 64 - static_cast<unsigned>(std::countr_zero(size));
-    for (std::size_t i = 0; i < FSlots.size(); ++i) FTable[Cell(FSlots[i].key)] = static_cast<uint32_t>(i);
+    std::vector<uint32_t>& list = FFree[room];
+    if (!list.empty()) {
+        const uint32_t at = list.back();
+        list.pop_back();
+        return at;
+    }
+    const uint32_t at = static_cast<uint32_t>(FSlots.size());
+    FSlots.resize(FSlots.size() + room);
+    return at;
+}
+
+void SlotStore::FreeGroup(std::size_t w)
+{
+    Slot* group = FSlots.data() + FFirst[w];
+    for (std::size_t k = 0; k < FRoom[w]; ++k) group[k].key = kNone;
+    FFree[FRoom[w]].push_back(FFirst[w]);
+    FAnyFree = true;
+    FFirst[w] = kNone;
 }
 
 SlotStore::Slot& SlotStore::Add(Pos p)
 {
-    Grow();
-    FTable[Cell(p)] = static_cast<uint32_t>(FSlots.size());
-    FSlots.push_back(Slot{p});
-    return FSlots.back();
+    const std::size_t w = p >> 6;
+    const unsigned bit = p & 63;
+    if (FBits.empty()) {
+        FBits.assign(FWords, 0);
+        FFirst.assign(FWords, kNone);
+        FRoom.assign(FWords, 0);
+    }
+    const uint32_t count = static_cast<uint32_t>(std::popcount(FBits[w]));
+    const uint32_t rank = Rank(w, bit);
+    if (FFirst[w] == kNone) {
+        FRoom[w] = 1;
+        FFirst[w] = TakeGroup(1);
+    } else if (count == FRoom[w] && FFirst[w] + count == FSlots.size()) {
+        // Full, and the last group: it grows where it stands.
+        FSlots.resize(FSlots.size() + 1);
+        ++FRoom[w];
+    } else if (count == FRoom[w]) {
+        // Full: the group moves to one of twice the room.
+        const uint32_t old = FFirst[w];
+        const unsigned room = std::min(64u, 2 * count);
+        const uint32_t at = TakeGroup(room);
+        std::copy(FSlots.begin() + old, FSlots.begin() + old + count, FSlots.begin() + at);
+        FreeGroup(w);
+        FRoom[w] = static_cast<uint8_t>(room);
+        FFirst[w] = at;
+    }
+    Slot* group = FSlots.data() + FFirst[w];
+    std::copy_backward(group + rank, group + count, group + count + 1);
+    group[rank] = Slot{p};
+    FBits[w] |= uint64_t{1} << bit;
+    ++FCount;
+    return group[rank];
 }
 
 SlotStore::Slot& SlotStore::Move(Pos from, Pos to)
 {
-    Slot kept = At(from);
+    const Slot kept = At(from);
     Erase(from);
     Slot& s = Add(to);
-    kept.key = to;
     s = kept;
+    s.key = to;
     FHeld += s.room;
     return s;
 }
 
 void SlotStore::Erase(Pos p)
 {
-    if (FTable.empty()) return;
-    const std::size_t mask = FTable.size() - 1;
-    std::size_t hole = Cell(p);
-    const uint32_t index = FTable[hole];
-    if (index == kEmpty) return;
-    FHeld -= FSlots[index].room;
-    // Cells after the hole whose home does not lie between the hole and
-    // them move back into it.
-    for (std::size_t c = (hole + 1) & mask; FTable[c] != kEmpty; c = (c + 1) & mask) {
-        const std::size_t home = Home(FSlots[FTable[c]].key);
-        if (((c - home) & mask) >= ((c - hole) & mask)) {
-            FTable[hole] = FTable[c];
-            hole = c;
-        }
-    }
-    FTable[hole] = kEmpty;
-    // The last record takes the erased one's place.
-    const uint32_t last = static_cast<uint32_t>(FSlots.size() - 1);
-    if (index != last) {
-        FSlots[index] = FSlots[last];
-        FTable[Cell(FSlots[index].key)] = index;
-    }
-    FSlots.pop_back();
+    const std::size_t w = p >> 6;
+    const unsigned bit = p & 63;
+    if (w >= FBits.size() || ((FBits[w] >> bit) & 1u) == 0) return;
+    const uint32_t count = static_cast<uint32_t>(std::popcount(FBits[w]));
+    const uint32_t rank = Rank(w, bit);
+    Slot* group = FSlots.data() + FFirst[w];
+    FHeld -= group[rank].room;
+    std::copy(group + rank + 1, group + count, group + rank);
+    group[count - 1].key = kNone;
+    FBits[w] &= ~(uint64_t{1} << bit);
+    --FCount;
+    if (count == 1) FreeGroup(w);
+    if (FSlots.size() > 4 * FCount + 64) PackRecords();
 }
 
 void SlotStore::SetText(Slot& s, std::string_view text)
@@ -97,12 +145,35 @@ void SlotStore::Compact()
 {
     std::string packed;
     packed.reserve(2 * FHeld);
-    for (Slot& s : FSlots) {
+    for (Slot& slot : FSlots) {
+        if (slot.key == kNone) continue;
         const uint32_t at = static_cast<uint32_t>(packed.size());
-        packed.append(FBuffer, s.at, s.room);
-        s.at = at;
+        packed.append(FBuffer, slot.at, slot.room);
+        slot.at = at;
     }
     FBuffer = std::move(packed);
+}
+
+void SlotStore::PackRecords()
+{
+    // A group's records come first in it, the first of them names its word.
+    std::vector<Slot> records;
+    records.reserve(FCount);
+    for (std::size_t i = 0; i < FSlots.size();) {
+        if (FSlots[i].key == kNone) {
+            ++i;
+            continue;
+        }
+        const std::size_t w = FSlots[i].key >> 6;
+        const uint32_t count = static_cast<uint32_t>(std::popcount(FBits[w]));
+        FFirst[w] = static_cast<uint32_t>(records.size());
+        FRoom[w] = static_cast<uint8_t>(count);
+        records.insert(records.end(), FSlots.begin() + static_cast<std::ptrdiff_t>(i),
+                       FSlots.begin() + static_cast<std::ptrdiff_t>(i + count));
+        i += count;
+    }
+    FSlots = std::move(records);
+    ClearFree();
 }
 
 }  // namespace tarvex

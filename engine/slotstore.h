@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The values put into the expression while it is reduced, by the position
-// each stands at. The records lie side by side in one array, found through
-// an open-addressing table of their indices; their texts lie in one shared
-// buffer, where a value that fits the room of the one before it takes its
-// place. A few dozen bytes a value, with no allocation of its own.
+// each stands at. A bit for each position says where a value stands; the
+// records of the values within one word of 64 positions lie side by side in
+// one array, in the order of their positions, so a record is found from its
+// word's first record and the number of bits below it, with no search.
+// Their texts lie in one shared buffer, where a value that fits the room of
+// the one before it takes its place. A few dozen bytes a value, and a few
+// bits a position, with no allocation of its own.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,9 +21,10 @@ namespace tarvex {
 class SlotStore {
 public:
     using Pos = uint32_t;
+    static constexpr uint32_t kNone = UINT32_MAX;
 
     struct Slot {
-        Pos key = 0;          // the position the value stands at
+        Pos key = kNone;      // the position the value stands at; kNone in room not in use
         uint32_t at = 0;      // where its text starts in the shared buffer
         uint32_t length = 0;  // the text's length
         uint32_t room = 0;    // the bytes it may fill there
@@ -27,11 +33,18 @@ public:
         bool checked = false;  // passed the value test as it stands
     };
 
+    SlotStore() = default;
+    // A store for positions 0..size-1.
+    explicit SlotStore(Pos size) { Reset(size); }
+    // Forgets every slot and takes positions 0..size-1, keeping the storage.
+    void Reset(Pos size);
+
     Slot* Find(Pos p);
     const Slot* Find(Pos p) const { return const_cast<SlotStore*>(this)->Find(p); }
     Slot& At(Pos p) { return *Find(p); }
     const Slot& At(Pos p) const { return *Find(p); }
-    // A new slot at `p`, where none stands, without text.
+    // A new slot at `p`, where none stands, without text. Records of other
+    // slots may move: a reference to one is good until the next change.
     Slot& Add(Pos p);
     // Moves the slot at `from` to `to`, where none stands, text and all.
     Slot& Move(Pos from, Pos to);
@@ -41,18 +54,28 @@ public:
     void SetText(Slot& s, std::string_view text);
 
 private:
-    static constexpr uint32_t kEmpty = UINT32_MAX;
-    std::size_t Home(Pos p) const { return (static_cast<std::size_t>(p) * 0x9E3779B97F4A7C15ull) >> FShift; }
-    // The table cell that holds the index of the slot at `p`, or the empty
-    // cell where it would go.
-    std::size_t Cell(Pos p) const;
-    void Grow();
+    // The records below position `bit` of word `w`.
+    uint32_t Rank(std::size_t w, unsigned bit) const
+    {
+        return static_cast<uint32_t>(std::popcount(FBits[w] & ((uint64_t{1} << bit) - 1)));
+    }
+    // A group of room for `room` records: one given back, or new at the end.
+    uint32_t TakeGroup(unsigned room);
+    void FreeGroup(std::size_t w);
+    void ClearFree();
     // Drops the text of slots no longer held, once it outweighs the rest.
     void Compact();
+    // Packs the records into the least room, once most of their array is free.
+    void PackRecords();
 
+    std::size_t FWords = 0;        // words of 64 positions
+    std::vector<uint64_t> FBits;   // a bit for each position that holds a slot
+    std::vector<uint32_t> FFirst;  // per word: its records' place in FSlots, or kNone
+    std::vector<uint8_t> FRoom;    // per word: the records its group has room for
     std::vector<Slot> FSlots;
-    std::vector<uint32_t> FTable;  // indices into FSlots, or kEmpty; a power of two in size
-    unsigned FShift = 64;
+    std::array<std::vector<uint32_t>, 65> FFree;  // groups given back, by their room
+    bool FAnyFree = false;                        // whether one of FFree holds a group
+    std::size_t FCount = 0;  // slots held
     std::string FBuffer;
     std::size_t FHeld = 0;  // bytes of FBuffer held by slots (their room)
 };

@@ -77,7 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     // Every other pair of lengths the engine also records what each step
     // did, which must leave the log as it is.
     const bool record = (size / 8) % 2 == 1;
-    TCal cal(sep);
+    // A calculator kept for the whole run, one per separator, as tarvex-cli
+    // keeps one: each calculation starts over in it, whatever came before.
+    // An empty text is no calculation and leaves the last one's log, so it
+    // goes to a fresh one.
+    static TCal keptPoint('.'), keptComma(',');
+    TCal fresh(sep);
+    TCal& cal = text.empty() ? fresh : sep == '.' ? keptPoint : keptComma;
     cal.SetLogBudget(budget);
     cal.SetRecordChanges(record);
     const Run actual = RunOn(cal, text);
@@ -105,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
 
     // Without a log: the same calculation.
-    TCal quiet(sep);
+    static TCal quietPoint('.'), quietComma(',');
+    TCal& quiet = sep == '.' ? quietPoint : quietComma;
     quiet.SetLogEnabled(false);
     const Run unlogged = RunOn(quiet, text);
     FUZZ_CHECK(unlogged.overflow == expected.overflow);

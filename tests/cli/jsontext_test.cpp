@@ -70,6 +70,20 @@ TEST_P(JsonTextTest, NoControlCharacterReachesTheOutput)
     }
 }
 
+// Engine text (Latin-1) is escaped without a Unicode copy, byte for byte as
+// its Unicode form is. Each case gives its Latin-1 characters.
+TEST_P(JsonTextTest, EngineTextEscapesAsItsUnicode)
+{
+    QString text;
+    for (const QChar c : GetParam().text)
+        if (c.unicode() <= 0xFF) text += c;
+    const QByteArray latin1 = text.toLatin1();
+    std::string fromUnicode = "x", fromEngineText = "x";
+    tarvex::cli::AppendJsonEscaped(fromUnicode, QStringView(text));
+    tarvex::cli::AppendJsonEscaped(fromEngineText, std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
+    EXPECT_EQ(fromEngineText, fromUnicode);
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, JsonTextTest, testing::ValuesIn(kTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -108,6 +122,25 @@ TEST_P(BidiTest, ControlsAreEscapedAndNothingElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, BidiTest, testing::ValuesIn(kBidi));
+
+// Text that needs no escape goes out as UTF-8 byte for byte as Qt writes
+// it, also where a surrogate stands alone (as "?") or a pair is broken.
+TEST(JsonStringTest, UnescapedTextIsQtsUtf8)
+{
+    const QString texts[] = {
+        QStringLiteral(u"caf\u00E9 \u2192 \u20AC \U0001F600 \uFFFD"),
+        QString(QChar(0xD83D)),                                          // a high surrogate at the end
+        QString(QChar(0xDE00)) + QStringLiteral("1"),                    // a low one first
+        QString(QChar(0xDE00)) + QChar(0xD83D) + QStringLiteral("x"),    // a pair the wrong way round
+        QString(QChar(0xD83D)) + QChar(0xD83D) + QChar(0xDE00),          // a high one before a pair
+        QStringLiteral(u"\u07FF\u0800\uFFFF"),                          // the ends of two and three bytes
+    };
+    for (const QString& text : texts) {
+        std::string json = "x";
+        tarvex::cli::AppendJsonEscaped(json, text);
+        EXPECT_EQ(QByteArray::fromStdString(json), QByteArray("x") + text.toUtf8()) << text.size();
+    }
+}
 
 TEST(JsonStringTest, EngineTextIsReadAsLatinOne)
 {

@@ -6,6 +6,7 @@
 #include <cfenv>
 
 #include "engine/calc.h"
+#include "engine/outcome.h"
 
 namespace tarvex {
 namespace {
@@ -347,6 +348,43 @@ TEST(Calculate, ExampleOneIsTrue)
                             "Max(3,Cos(2),Min(2*3,Ave(1,2,3)))+Abs(-2)"),
               "TRUE");
     EXPECT_EQ(cal.Errors(), 0);
+}
+
+// A calculator kept from one calculation to the next gives each the outcome
+// a fresh one gives, whatever came before: a failure, an overflow, a text
+// too long to keep its storage, an empty line, a cut log.
+TEST(Calculate, KeptCalculatorStartsOverEachTime)
+{
+    std::string longChain = "1";
+    for (int i = 0; i < 3000; ++i) longChain += "+(2)";
+    const std::vector<std::string> expressions = {
+        "1+2*3", "sum(1,2,x)", "std(1e155,0)", "1+2*3", "", "(1+2", longChain, "max(1;2)", "-2^2",
+        "TRUE and not FALSE", "", "2PI", "1/0+4", "sqrt(4)*(3-1)", longChain, "1-1-1", "abs(-1)",
+    };
+    for (char sep : {'.', ','}) {
+        TCal kept(sep);
+        for (int explain = 0; explain < 2; ++explain) {
+            for (const std::string& e : expressions) {
+                SCOPED_TRACE(testing::Message() << "'" << sep << "' " << explain << " " << e.substr(0, 40));
+                CalcOptions options;
+                options.DecimalSeparator = sep;
+                options.RecordChanges = explain != 0;
+                options.Explain = explain != 0;
+                options.Reading = explain != 0;
+                options.LogBudget = e.size() > 1000 ? 5000 : TCal::kLogBudget;
+                const Outcome fresh = CalculateOutcome(e, options);
+                const Outcome again = CalculateOutcome(kept, e, options);
+                EXPECT_EQ(again.result, fresh.result);
+                EXPECT_EQ(again.steps, fresh.steps);
+                EXPECT_EQ(again.changes, fresh.changes);
+                EXPECT_EQ(again.reading, fresh.reading);
+                EXPECT_EQ(again.failure, fresh.failure);
+                EXPECT_EQ(again.error, fresh.error);
+                EXPECT_EQ(again.cutShort, fresh.cutShort);
+                EXPECT_EQ(again.leftOut, fresh.leftOut);
+            }
+        }
+    }
 }
 
 TEST(Calculate, RestoresTheCallersRoundingMode)

@@ -212,7 +212,7 @@ class SlotStoreTest : public testing::TestWithParam<SlotStoreCase> {};
 TEST_P(SlotStoreTest, AgreesWithAMap)
 {
     const SlotStoreCase& c = GetParam();
-    SlotStore store;
+    SlotStore store(2004 * c.spread);
     std::map<uint32_t, std::string> expected;
     std::mt19937 random(c.spread);
     auto someText = [&] { return std::string(1 + random() % 24, static_cast<char>('a' + random() % 26)); };
