@@ -19,11 +19,12 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 echo "== Instrumented build: clang with AddressSanitizer and UndefinedBehaviorSanitizer ($dir)"
 tarvex_source_date
 tarvex_launcher
+tarvex_generator
 # This tree is never installed, so its debug information may name the folder
 # of whichever clone first compiled a file; left out of ccache's hash, that
 # folder no longer makes every clone compile the tree anew.
 export CCACHE_NOHASHDIR=1
-configure_tree fuzz "$dir" \
+configure_tree fuzz "$dir" -G"$TARVEX_GENERATOR" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="$(command -v clang++)" \
   -DCMAKE_C_COMPILER="$(command -v clang)" \
