@@ -69,12 +69,18 @@ ensure_locales() {
 
 # The compiler launcher for every build tree: ccache when it is installed
 # (empty otherwise). Its base folder makes cached results reusable between
-# clones of the tree.
+# clones of the tree. In its depend mode it learns which headers a source
+# read from the compiler's own list (-MD, which both build trees write)
+# rather than by running the preprocessor over every source it has not seen
+# yet; the sources, the unity batches and the flags read the same in every
+# clone, so a source compiled in another clone is still found.
+# CCACHE_NODEPEND=1 goes back to running the preprocessor.
 tarvex_launcher() {
   TARVEX_LAUNCHER=
   if command -v ccache >/dev/null 2>&1; then
     TARVEX_LAUNCHER=ccache
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+    [ -n "${CCACHE_NODEPEND:-}" ] || export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
   fi
 }
 
