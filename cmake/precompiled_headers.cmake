@@ -67,7 +67,10 @@ endfunction()
 # line, for QFINDTESTDATA, which no test here uses; left out of ccache's
 # hash, they no longer make every clone of the tree compile its tests anew.
 if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" AND NOT CMAKE_DISABLE_PRECOMPILE_HEADERS)
+  # env(1) rather than `cmake -E env`, which takes ten times as long to start
+  # for each source compiled.
+  find_program(TARVEX_ENV env REQUIRED)
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros
+      ${TARVEX_ENV} CCACHE_SLOPPINESS=pch_defines,time_macros
       "CCACHE_IGNOREOPTIONS=-DQT_TESTCASE_BUILDDIR=* -DQT_TESTCASE_SOURCEDIR=*" ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
