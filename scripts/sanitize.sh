@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The robustness stage of test.sh: the instrumented build (fuzz/CMakeLists.txt,
 # clang with AddressSanitizer and UndefinedBehaviorSanitizer), which holds the
-# engine's unit tests and the fuzz targets. Runs the unit tests, then each
+# engine's unit tests and the fuzz targets. Runs the unit tests, and each
 # fuzz target for a bounded number of inputs from its corpus.
 # TARVEX_INSTRUMENTED_DIR chooses where the tree goes (build/instrumented).
 set -euo pipefail
@@ -32,8 +32,7 @@ configure_tree fuzz "$dir" -G"$TARVEX_GENERATOR" \
   -DCMAKE_C_COMPILER_LAUNCHER="$TARVEX_LAUNCHER"
 cmake --build "$dir" --parallel "$jobs"
 
-echo "== Engine tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-ctest --test-dir "$dir" --label-exclude fuzz --output-on-failure --parallel "$jobs"
-
-echo "== Fuzz targets, a bounded run each"
-ctest --test-dir "$dir" --label-regex fuzz --output-on-failure --parallel "$jobs"
+# One run for both: the fuzz targets, which run for a fixed time, start
+# first, and the engine's tests share the cores with the shorter ones.
+echo "== Engine tests with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets, a bounded run each"
+ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"
