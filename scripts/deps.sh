@@ -13,7 +13,7 @@ TARVEX_PACKAGES=(
   clang libclang-rt-dev
   locales
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  ccache lld
+  ccache lld ninja-build
   lintian
   weston qt6-wayland
   at-spi2-core python3-pyatspi dbus xvfb qt6-base-private-dev
@@ -73,12 +73,18 @@ ensure_locales() {
 
 # The compiler launcher for every build tree: ccache when it is installed
 # (empty otherwise). Its base folder makes cached results reusable between
-# clones of the tree.
+# clones of the tree. In its depend mode it learns which headers a source
+# read from the compiler's own list (-MD, which both build trees write)
+# rather than by running the preprocessor over every source it has not seen
+# yet; the sources, the unity batches and the flags read the same in every
+# clone, so a source compiled in another clone is still found.
+# CCACHE_NODEPEND=1 goes back to running the preprocessor.
 tarvex_launcher() {
   TARVEX_LAUNCHER=
   if command -v ccache >/dev/null 2>&1; then
     TARVEX_LAUNCHER=ccache
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+    [ -n "${CCACHE_NODEPEND:-}" ] || export CCACHE_DEPEND=${CCACHE_DEPEND:-1}
   fi
 }
 
@@ -92,7 +98,13 @@ tarvex_source_date() {
   [ -z "${SOURCE_DATE_EPOCH:-}" ] || export SOURCE_DATE_EPOCH
 }
 
-# configure_tree SOURCE DIR -DNAME=VALUE...
+# The build tool for every build tree: Ninja when it is installed, which
+# starts a build, and finds nothing to do, much faster than make.
+tarvex_generator() {
+  if command -v ninja >/dev/null 2>&1; then TARVEX_GENERATOR=Ninja; else TARVEX_GENERATOR="Unix Makefiles"; fi
+}
+
+# configure_tree SOURCE DIR -GGENERATOR -DNAME=VALUE...
 # Configures the build tree DIR from SOURCE with the given settings. A tree
 # that exists is reused only when its cache holds every one of them and was
 # made from SOURCE; otherwise it is configured afresh, so that a tree left
@@ -109,6 +121,11 @@ configure_tree() {
     for arg in "$@"; do
       [ -z "$stale" ] || break
       case $arg in
+        -G*)
+          value=${arg#-G}
+          actual=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$cache")
+          [ "$actual" = "$value" ] || stale="it is built with $actual, not $value"
+          ;;
         -D*=*)
           name=${arg#-D}; value=${name#*=}; name=${name%%=*}; name=${name%%:*}
           actual=$(sed -n "s/^$name:[A-Z]*=//p" "$cache")
@@ -128,7 +145,8 @@ configure_tree() {
 configure_and_build() {
   tarvex_source_date
   tarvex_launcher
-  configure_tree . build \
+  tarvex_generator
+  configure_tree . build -G"$TARVEX_GENERATOR" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTARVEX_ENGINE_ONLY=OFF \
     -DBUILD_TESTING=ON \

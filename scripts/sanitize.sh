@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The robustness stage of test.sh: the instrumented build (fuzz/CMakeLists.txt,
 # clang with AddressSanitizer and UndefinedBehaviorSanitizer), which holds the
-# engine's unit tests and the fuzz targets. Runs the unit tests, then each
+# engine's unit tests and the fuzz targets. Runs the unit tests, and each
 # fuzz target for a bounded number of inputs from its corpus.
 # TARVEX_INSTRUMENTED_DIR chooses where the tree goes (build/instrumented).
 set -euo pipefail
@@ -19,11 +19,12 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 echo "== Instrumented build: clang with AddressSanitizer and UndefinedBehaviorSanitizer ($dir)"
 tarvex_source_date
 tarvex_launcher
+tarvex_generator
 # This tree is never installed, so its debug information may name the folder
 # of whichever clone first compiled a file; left out of ccache's hash, that
 # folder no longer makes every clone compile the tree anew.
 export CCACHE_NOHASHDIR=1
-configure_tree fuzz "$dir" \
+configure_tree fuzz "$dir" -G"$TARVEX_GENERATOR" \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="$(command -v clang++)" \
   -DCMAKE_C_COMPILER="$(command -v clang)" \
@@ -31,8 +32,7 @@ configure_tree fuzz "$dir" \
   -DCMAKE_C_COMPILER_LAUNCHER="$TARVEX_LAUNCHER"
 cmake --build "$dir" --parallel "$jobs"
 
-echo "== Engine tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-ctest --test-dir "$dir" --label-exclude fuzz --output-on-failure --parallel "$jobs"
-
-echo "== Fuzz targets, a bounded run each"
-ctest --test-dir "$dir" --label-regex fuzz --output-on-failure --parallel "$jobs"
+# One run for both: the fuzz targets, which run for a fixed time, start
+# first, and the engine's tests share the cores with the shorter ones.
+echo "== Engine tests with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets, a bounded run each"
+ctest --test-dir "$dir" --output-on-failure --parallel "$jobs"

@@ -29,11 +29,17 @@ int RunWidgetTest(int argc, char** argv)
 
 }  // namespace tarvex::test
 
+// The flag each registration sets, named apart for each use, since a unity
+// build compiles several test sources as one.
+#define TARVEX_SUITE_FLAG_JOIN(a, b) a##b
+#define TARVEX_SUITE_FLAG(n) TARVEX_SUITE_FLAG_JOIN(kSuiteRegistered, n)
+
 // In place of QTEST_MAIN(TestObject).
-#define TARVEX_TEST_MAIN(TestObject)                    \
-    [[maybe_unused]] static const bool kSuiteRegistered = \
+#define TARVEX_TEST_MAIN(TestObject)                                  \
+    [[maybe_unused]] static const bool TARVEX_SUITE_FLAG(__COUNTER__) = \
         ::tarvex::test::RegisterSuite(__FILE__, &::tarvex::test::RunWidgetTest<TestObject>);
 
 // For a test that sets up its application itself: run stands for main.
-#define TARVEX_TEST_RUN(run) \
-    [[maybe_unused]] static const bool kSuiteRegistered = ::tarvex::test::RegisterSuite(__FILE__, run);
+#define TARVEX_TEST_RUN(run)                                          \
+    [[maybe_unused]] static const bool TARVEX_SUITE_FLAG(__COUNTER__) = \
+        ::tarvex::test::RegisterSuite(__FILE__, run);

@@ -69,13 +69,13 @@ TEST_P(StreamingTest, LongWorkingIsWrittenWhileItIsRead)
 
 INSTANTIATE_TEST_SUITE_P(TextAndJson, StreamingTest, ::testing::Bool());
 
-struct Ran {
+struct CheckRan {
     int status;
     std::string out;
     std::string err;
 };
 
-Ran RunCheck(const std::string& input, const Environment& environment = {}, std::size_t failAfter = std::string::npos)
+CheckRan RunCheck(const std::string& input, const Environment& environment = {}, std::size_t failAfter = std::string::npos)
 {
     MemoryInput in(input, 4096, failAfter);
     MemoryOutput out, err;
@@ -96,7 +96,7 @@ QJsonObject Line(const std::string& object, int k)
 
 TEST(CheckJsonTest, KeysAsDocumented)
 {
-    const Ran r = RunCheck("2*3+4*5\n26\n\n8+5\n12\n");
+    const CheckRan r = RunCheck("2*3+4*5\n26\n\n8+5\n12\n");
     EXPECT_EQ(r.status, kExitError);
     const std::size_t cut = r.out.find('\n');
     ASSERT_NE(cut, std::string::npos);
@@ -115,7 +115,7 @@ TEST(CheckJsonTest, RefusedLineStandsAsALineWithoutValue)
 {
     Environment environment;
     environment.lineLimit = 16;
-    const Ran r = RunCheck("1+2\n3+0000000000000000000000\n3\n", environment);
+    const CheckRan r = RunCheck("1+2\n3+0000000000000000000000\n3\n", environment);
     EXPECT_EQ(r.status, kExitError);
     EXPECT_NE(r.err.find("line 2 of standard input"), std::string::npos) << r.err;
     EXPECT_EQ(Line(r.out, 0).value(QStringLiteral("mistake")).toString(), QStringLiteral("unreadable"));
@@ -127,7 +127,7 @@ TEST(CheckJsonTest, RefusedExpressionIsNull)
 {
     Environment environment;
     environment.lineLimit = 16;
-    const Ran r = RunCheck("1+0000000000000000000000\n1\n", environment);
+    const CheckRan r = RunCheck("1+0000000000000000000000\n1\n", environment);
     EXPECT_EQ(r.status, kExitError);
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object();
     EXPECT_TRUE(o.value(QStringLiteral("expression")).isNull()) << r.out;
@@ -136,7 +136,7 @@ TEST(CheckJsonTest, RefusedExpressionIsNull)
 
 TEST(CheckJsonTest, ReadErrorClosesTheWorkingUnderWay)
 {
-    const Ran r = RunCheck("1+2\n3\n4\n", {}, 6);
+    const CheckRan r = RunCheck("1+2\n3\n4\n", {}, 6);
     EXPECT_EQ(r.status, kExitIoError);
     EXPECT_TRUE(QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).isObject()) << r.out;
     EXPECT_NE(r.err.find("read error"), std::string::npos) << r.err;

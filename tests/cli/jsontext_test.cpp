@@ -13,12 +13,12 @@
 
 namespace {
 
-struct JsonCase {
+struct JsonTextCase {
     const char* name;
     QString text;
 };
 // Test names, not the bytes of the case, in the test list.
-void PrintTo(const JsonCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const JsonTextCase& c, std::ostream* os) { *os << c.name; }
 
 QString AllBelow(char16_t end)
 {
@@ -27,7 +27,7 @@ QString AllBelow(char16_t end)
     return s;
 }
 
-const JsonCase kTexts[] = {
+const JsonTextCase kTexts[] = {
     {"Empty", QString()},
     {"Plain", QStringLiteral("1+2*3")},
     {"QuotesAndBackslashes", QStringLiteral("\"a\\b\" \\\\ \"")},
@@ -43,7 +43,7 @@ const JsonCase kTexts[] = {
     {"BidiControls", QStringLiteral(u"\u202E1+2\u202C \u2066\u2069 \u200E\u200F\u061C")},
 };
 
-class JsonTextTest : public testing::TestWithParam<JsonCase> {};
+class JsonTextTest : public testing::TestWithParam<JsonTextCase> {};
 
 TEST_P(JsonTextTest, QtReadsBackTheText)
 {

@@ -38,7 +38,7 @@ constexpr std::size_t kNever = std::string::npos;
 constexpr std::size_t kBig = 1u << 30;
 const std::string kLongLine(3 * 1024 * 1024 + 17, '7');
 
-const LineCase kCases[] = {
+const LineCase kLineCases[] = {
     {"Empty", "", kBig, 4096, kNever, {{Status::End, ""}}},
     {"OneLine", "1+1\n", kBig, 4096, kNever, {{Status::Line, "1+1"}, {Status::End, ""}}},
     {"NoFinalLineFeed", "1\n7", kBig, 4096, kNever, {{Status::Line, "1"}, {Status::Line, "7"}, {Status::End, ""}}},
@@ -74,7 +74,7 @@ TEST_P(LineReaderTest, GivesTheLines)
     EXPECT_EQ(got, c.lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, LineReaderTest, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Inputs, LineReaderTest, testing::ValuesIn(kLineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineReaderNumbersTest, CountsRefusedLinesToo)

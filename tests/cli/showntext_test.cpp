@@ -13,8 +13,8 @@ namespace {
 using tarvex::cli::AppendShown;
 using tarvex::cli::Span;
 
-const std::string kOn(tarvex::cli::kHighlightOn);
-const std::string kOff(tarvex::cli::kHighlightOff);
+const std::string kOnCode(tarvex::cli::kHighlightOn);
+const std::string kOffCode(tarvex::cli::kHighlightOff);
 
 struct ShownCase {
     const char* name;
@@ -34,18 +34,18 @@ const ShownCase kCases[] = {
     {"CarriageReturn", "1\r2", 0, true, {}, "1^M2"},
     {"C1ControlsAsHex", "\x80\x9b\x9f", 0, true, {}, "\\x80\\x9b\\x9f"},
     {"LatinOneBecomesUtf8", "caf\xE9 \xA0\xFF", 0, true, {}, "caf\xC3\xA9 \xC2\xA0\xC3\xBF"},
-    {"ValueHighlighted", "= 1 + 6", 0, false, Span{6, 7}, "= 1 + " + kOn + "6" + kOff},
-    {"LongerValueHighlighted", "= 12 + 3", 0, false, Span{2, 4}, "= " + kOn + "12" + kOff + " + 3"},
+    {"ValueHighlighted", "= 1 + 6", 0, false, Span{6, 7}, "= 1 + " + kOnCode + "6" + kOffCode},
+    {"LongerValueHighlighted", "= 12 + 3", 0, false, Span{2, 4}, "= " + kOnCode + "12" + kOffCode + " + 3"},
     // Offsets count the engine's characters, not what a control became.
-    {"HighlightAfterControl", "\x1b= 6", 0, true, Span{3, 4}, "^[= " + kOn + "6" + kOff},
-    {"HighlightOverControl", "=\x01\x02", 0, true, Span{1, 2}, "=" + kOn + "^A" + kOff + "^B"},
-    {"HighlightOfLatinOne", "= \xE9", 0, false, Span{2, 3}, "= " + kOn + "\xC3\xA9" + kOff},
+    {"HighlightAfterControl", "\x1b= 6", 0, true, Span{3, 4}, "^[= " + kOnCode + "6" + kOffCode},
+    {"HighlightOverControl", "=\x01\x02", 0, true, Span{1, 2}, "=" + kOnCode + "^A" + kOffCode + "^B"},
+    {"HighlightOfLatinOne", "= \xE9", 0, false, Span{2, 3}, "= " + kOnCode + "\xC3\xA9" + kOffCode},
     {"EmptyHighlightIgnored", "= 7", 0, false, Span{2, 2}, "= 7"},
     // A line given in parts: `offset` says where the part stands.
-    {"HighlightInLaterPart", "6 + 1", 10, false, Span{10, 11}, kOn + "6" + kOff + " + 1"},
-    {"HighlightEndsWithPart", "ab", 0, false, Span{1, 2}, "a" + kOn + "b" + kOff},
-    {"HighlightGoesOnIntoNextPart", "ab", 0, false, Span{1, 3}, "a" + kOn + "b"},
-    {"HighlightComesFromEarlierPart", "cd", 2, false, Span{1, 3}, "c" + kOff + "d"},
+    {"HighlightInLaterPart", "6 + 1", 10, false, Span{10, 11}, kOnCode + "6" + kOffCode + " + 1"},
+    {"HighlightEndsWithPart", "ab", 0, false, Span{1, 2}, "a" + kOnCode + "b" + kOffCode},
+    {"HighlightGoesOnIntoNextPart", "ab", 0, false, Span{1, 3}, "a" + kOnCode + "b"},
+    {"HighlightComesFromEarlierPart", "cd", 2, false, Span{1, 3}, "c" + kOffCode + "d"},
     {"HighlightEndedWithEarlierPart", "cd", 2, false, Span{0, 2}, "cd"},
     {"HighlightStartsWithNextPart", "ab", 0, false, Span{2, 3}, "ab"},
 };

@@ -23,7 +23,7 @@ struct ResultCase {
 
 void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.expression; }
 
-std::string RowName(const ::testing::TestParamInfo<ResultCase>& info) { return info.param.name; }
+std::string ResultRowName(const ::testing::TestParamInfo<ResultCase>& info) { return info.param.name; }
 
 class ResultTest : public ::testing::TestWithParam<ResultCase> {};
 
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Only the rewrite writes the token "Subtract"; typed, it is lower-cased and no token.
                       ResultCase{"TypedSubtractIsNoOperator", "5 subtract 2", "Error"},
                       ResultCase{"TypedCapitalSubtractIsNoOperator", "5 Subtract 2", "Error"}),
-    RowName);
+    ResultRowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, ResultTest,
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"ProductBeyondTheExtendedRange", "1e4000*1e4000", "Error"},
         ResultCase{"ExtendedRangeBeyondTheDoubleRange", "1e400+0", "1E400"},
         ResultCase{"QuotientBeyondTheExtendedRange", "1e4000/1e-4000", "Error"}),
-    RowName);
+    ResultRowName);
 
 INSTANTIATE_TEST_SUITE_P(
     LogicAndComparisons, ResultTest,
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"OrFollowedByNot", "1<2 AND 3>4 OR NOT 0", "TRUE"},
         ResultCase{"ComparisonOfATruthWord", "TRUE<1", "Error"},
         ResultCase{"AndWithoutARightOperand", "1 AND", "Error"}),
-    RowName);
+    ResultRowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, ResultTest,
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"FunctionBracketIsAClosingBracket", "max)1)+(2)", "3"},
         // The argument text holds "sin(1,2)", although the whole-text scan saw "abs".
         ResultCase{"FunctionNameHiddenInTheBracketCharacter", "maxabsin(1,2))", "Error"}),
-    RowName);
+    ResultRowName);
 
 // Where the decimal separator is a comma, a full stop is a decimal point too,
 // and results are written with the comma.
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(CommaSeparator, ResultTest,
                                            ResultCase{"SeparatorReadByIntegerDivisionIsNoWholeNumber", "2,5\\2",
                                                       "Error", ','},
                                            ResultCase{"HexadecimalRemainderUnchanged", "x1f%7", "3", ','}),
-                         RowName);
+                         ResultRowName);
 
 // The one failure that leaves Calculate: an overflow after the sum in std and ave.
 struct OverflowCase {

@@ -136,7 +136,7 @@ class Differential : public testing::TestWithParam<Case> {};
 
 TEST_P(Differential, SameWorkingAsTheReference) { ExpectSameWorking(GetParam().expression); }
 
-std::string RowName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
+std::string DiffRowName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
 
 // Every expression of the engine's calculation and guard tests.
 INSTANTIATE_TEST_SUITE_P(
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"BracketsAtTheLimit", Nested("(", TCal::kMaxDepth, "1+1")},
         Case{"BracketsOverTheLimit", Nested("(", TCal::kMaxDepth + 1, "1")},
         Case{"AbsNestedDeep", Nested("abs(", 200, "-4")}),
-    RowName);
+    DiffRowName);
 
 // The texts of the rewriting, spacing, token and number tests, calculated.
 INSTANTIATE_TEST_SUITE_P(
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"HexDollar", "$10"}, Case{"HexNegative", "-$10*1"}, Case{"HexAllOnes", "$FFFFFFFF\\1"},
         Case{"HexZeroX", "0x10%7"}, Case{"HexTooLong", "$100000000\\1"}, Case{"HexBadDigit", "$1G%2"},
         Case{"TwentyNines", "99999999999999999999"}, Case{"TwentyNinesPlusOne", "99999999999999999999+1"}),
-    RowName);
+    DiffRowName);
 
 // Values glued together fail in both engines at the same step, and the
 // inputs that look like them keep their value.
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NotBeforeBracket", "NOT(1)"}, Case{"NotBeforePi", "NOT PI"}, Case{"AndBetweenBrackets", "(1)and(2)"},
         Case{"SubtractBeforeBracket", "2-(3)"}, Case{"PiTimesTwo", "2*PI"}, Case{"PiInBracket", "(PI)"},
         Case{"HexWholeDivision", "$1F\\1"}, Case{"HexZeroXRemainder", "0x1F%100"}, Case{"RoundHalfToEven", "Round(2.5)"}),
-    RowName);
+    DiffRowName);
 
 // What today's engine does and the fast engine must keep.
 INSTANTIATE_TEST_SUITE_P(
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ManyFunctions", Repeat("abs(-1)+", 200) + "1"}, Case{"LongLeaf", std::string(3000, '7')},
         Case{"LongLeafInBrackets", Nested("(", 40, std::string(2000, '7'))},
         Case{"LongFailingLeaf", std::string(2000, '7') + "x"}),
-    RowName);
+    DiffRowName);
 
 // The engine's fuzz corpus: inputs kept for what they once found.
 std::vector<Case> CorpusCases(const char* dir)
@@ -330,9 +330,9 @@ std::vector<Case> CorpusCases(const char* dir)
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EngineCorpus, Differential, testing::ValuesIn(CorpusCases(kEngineCorpus)), RowName);
+INSTANTIATE_TEST_SUITE_P(EngineCorpus, Differential, testing::ValuesIn(CorpusCases(kEngineCorpus)), DiffRowName);
 INSTANTIATE_TEST_SUITE_P(DifferentialCorpus, Differential, testing::ValuesIn(CorpusCases(kDiffCorpus)),
-                         RowName);
+                         DiffRowName);
 
 }  // namespace
 }  // namespace tarvex

@@ -52,7 +52,7 @@ TEST_P(Glued, IsAnErrorThatSaysWhyAndWhere)
     }
 }
 
-std::string RowName(const ::testing::TestParamInfo<GluedCase>& info) { return info.param.name; }
+std::string GluedRowName(const ::testing::TestParamInfo<GluedCase>& info) { return info.param.name; }
 
 // Old results, from the build before this rule: 3(2) 32, (1)(2) 12, 2PI and
 // 2 PI 23.1415926, PI2 3.14159262, (2)3 23, Max(1,2)3 23, 2Sqrt(4) 22,
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"2", "(3)"},
                   "= 2 + max(1,2(3))",
                   "2(3)"}),
-    RowName);
+    GluedRowName);
 
 // Reasons hold the text as typed, and a stray ")" says so.
 INSTANTIATE_TEST_SUITE_P(
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         GluedCase{"OneClosingBracketTooMany", "(1))", ReasonKind::StrayClosingBracket, {}, "= 1)", "1)"},
         GluedCase{
             "ComputedOperandAsTyped", "(1=1)+1", ReasonKind::TruthNotNumber, {"(1=1)"}, "= TRUE + 1", "TRUE + 1"}),
-    RowName);
+    GluedRowName);
 
 // Where the part that failed stands in the last line.
 INSTANTIATE_TEST_SUITE_P(
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         GluedCase{
             "SubtractionShownAsMinus", "1+2-TRUE", ReasonKind::TruthNotNumber, {"TRUE"}, "= 3 - true", "3 - true"},
         GluedCase{"MissingBracketHalfway", "Sqrt(4)+(3", ReasonKind::ClosingBracketMissing, {}, "= 2 + (3", "(3"}),
-    RowName);
+    GluedRowName);
 
 struct KeptCase {
     const char* name;

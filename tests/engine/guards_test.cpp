@@ -7,7 +7,7 @@
 namespace tarvex {
 namespace {
 
-std::string Nested(const std::string& open, std::size_t depth, const std::string& core)
+std::string NestedText(const std::string& open, std::size_t depth, const std::string& core)
 {
     std::string s;
     s.reserve(depth * (open.size() + 1) + core.size());
@@ -29,7 +29,7 @@ class DeepNestingTest : public ::testing::TestWithParam<NestingCase> {};
 TEST_P(DeepNestingTest, GivesErrorNotACrash)
 {
     TCal cal;
-    EXPECT_EQ(cal.Calculate(Nested(GetParam().open, 1000000, "1")), "Error");
+    EXPECT_EQ(cal.Calculate(NestedText(GetParam().open, 1000000, "1")), "Error");
     ASSERT_EQ(cal.Steps().size(), 2u);
     EXPECT_EQ(cal.Steps()[1], "= Error");
 }
@@ -42,9 +42,9 @@ INSTANTIATE_TEST_SUITE_P(Guards, DeepNestingTest,
 TEST(Guards, NestingWithinTheLimitStillCalculates)
 {
     TCal cal;
-    EXPECT_EQ(cal.Calculate(Nested("(", TCal::kMaxDepth, "1+1")), "2");
-    EXPECT_EQ(cal.Calculate(Nested("abs(", 200, "-4")), "4");
-    EXPECT_EQ(cal.Calculate(Nested("(", TCal::kMaxDepth + 1, "1")), "Error");
+    EXPECT_EQ(cal.Calculate(NestedText("(", TCal::kMaxDepth, "1+1")), "2");
+    EXPECT_EQ(cal.Calculate(NestedText("abs(", 200, "-4")), "4");
+    EXPECT_EQ(cal.Calculate(NestedText("(", TCal::kMaxDepth + 1, "1")), "Error");
 }
 
 TEST(Guards, UnbalancedClosingBracketsDoNotCountAsDepth)

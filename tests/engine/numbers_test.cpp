@@ -14,7 +14,7 @@ namespace tarvex {
 namespace {
 
 template <class Case>
-std::string RowName(const ::testing::TestParamInfo<Case>& info)
+std::string NumberRowName(const ::testing::TestParamInfo<Case>& info)
 {
     return info.param.name;
 }
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TwoSigns", "--1", false, 0}, ReadCase{"TwoDecimalPoints", "1.5.3", false, 0},
         ReadCase{"FourthExponentDigitStaysUnread", "1e5000", false, 0},
         ReadCase{"BeyondTheExtendedRange", "1e4933", false, 0}),
-    RowName<ReadCase>);
+    NumberRowName<ReadCase>);
 
 // Where the separator is a comma, a full stop is a decimal point as well, but
 // a number holds only one decimal point.
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Comma, ReadNumberTest,
                                            ReadCase{"TwoFullStops", "1.5.3", false, 0, ','},
                                            ReadCase{"SeparatorInTheExponent", "1e1,5", false, 0, ','},
                                            ReadCase{"FullStopInTheExponent", "1e1.5", false, 0, ','}),
-                         RowName<ReadCase>);
+                         NumberRowName<ReadCase>);
 
 TEST(ReadNumber, ExtremeExponents)
 {
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"ZeroXAlone", "0x", false, 0}, IntegerCase{"HexadecimalBeyond32Bits", "$100000000", false, 0},
         IntegerCase{"NoHexadecimalDigit", "$1G", false, 0},
         IntegerCase{"TwentyDigits", "99999999999999999999", false, 0}),
-    RowName<IntegerCase>);
+    NumberRowName<IntegerCase>);
 
 struct FormatCase {
     const char* name;
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"ScientificWithFraction", 1.5e300L, "1.5E300"}, FormatCase{"CommaSeparator", -2.5L, "-2,5", ','},
         FormatCase{"CommaSeparatorInScientificNotation", 1.5e300L, "1,5E300", ','},
         FormatCase{"CommaSeparatorBelowOne", 0.0001L, "0,0001", ','}),
-    RowName<FormatCase>);
+    NumberRowName<FormatCase>);
 
 TEST(FormatInteger, WritesEvery64BitValue)
 {

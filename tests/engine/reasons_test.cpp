@@ -34,7 +34,7 @@ TEST_P(ReasonTest, SaysWhy)
     EXPECT_EQ(cal.LastFailure().Args, c.args) << c.expression;
 }
 
-std::string RowName(const ::testing::TestParamInfo<ReasonCase>& info) { return info.param.name; }
+std::string ReasonRowName(const ::testing::TestParamInfo<ReasonCase>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, ReasonTest,
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"NegativeBaseFractionalPower", "-8^0.5", ReasonKind::LogOfNegative},
         ReasonCase{"NegativeBaseWholePowerBeyond32Bits", "-1^3000000000", ReasonKind::LogOfNegative},
         ReasonCase{"ZeroToANegativeFractionalPower", "0^-0.5", ReasonKind::LogOfZero}),
-    RowName);
+    ReasonRowName);
 
 INSTANTIATE_TEST_SUITE_P(
     LogicAndComparisons, ReasonTest,
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReasonCase{"ComparisonOfATypedTruthWord", "1<false", ReasonKind::TruthNotNumber, {"false"}},
                       ReasonCase{"ComparisonWithoutALeftOperand", "<1", ReasonKind::NumberMissing},
                       ReasonCase{"NotBindsAsStronglyAsEquality", "NOT 1=2", ReasonKind::TruthNotNumber, {"NOT 1"}}),
-    RowName);
+    ReasonRowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, ReasonTest,
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReasonCase{"StandardDeviationOfATruthValue", "std(1,TRUE)", ReasonKind::TruthNotNumber, {"TRUE"}},
                       ReasonCase{"MaximumOfATruthValue", "max(1,1<2)", ReasonKind::TruthNotNumber, {"1<2"}},
                       ReasonCase{"MinimumOfATruthValue", "min(1>2,1)", ReasonKind::TruthNotNumber, {"1>2"}}),
-    RowName);
+    ReasonRowName);
 
 // An operand goes in whole, cutting it short for the user is for the words;
 // only a page of text is kept to its start, so the failure holds no copy of
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string(600, '(') + "1<2" + std::string(600, ')') + "+1",
                    ReasonKind::TruthNotNumber,
                    {std::string(600, '(') + "1<2" + std::string(reasons::kOperandChars - 603, ')')}}),
-    RowName);
+    ReasonRowName);
 
 // Where the separator is a comma, the routines read a full stop as a decimal
 // point too, so only a second decimal point is a fault.
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"IntegerDivisionOfAFraction", "2,5\\2", ReasonKind::NeedsWholeNumbers, {"\\"}, ','},
         ReasonCase{"RemainderByAFractionWithAFullStop", "7%2.5", ReasonKind::NeedsWholeNumbers, {"%"}, ','},
         ReasonCase{"RemainderOfAWholeNumberWithTheSeparator", "7,0%2", ReasonKind::NeedsPlainDigits, {"%"}, ','}),
-    RowName);
+    ReasonRowName);
 
 TEST(Reason, SuccessHasNone)
 {

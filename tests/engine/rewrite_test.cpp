@@ -12,7 +12,7 @@ namespace tarvex {
 namespace {
 
 template <class Case>
-std::string RowName(const ::testing::TestParamInfo<Case>& info)
+std::string RewriteRowName(const ::testing::TestParamInfo<Case>& info)
 {
     return info.param.name;
 }
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"TypedSubtractIsLowerCased", "5 Subtract 2", "5subtract2"},
         RewriteCase{"PiWrittenWithTheCommaSeparator", "2*PI", "2*3,1415926", ','},
         RewriteCase{"MinusAfterTheCommaSeparator", "1,-2", "1,Subtract2", ','}),
-    RowName<RewriteCase>);
+    RewriteRowName<RewriteCase>);
 
 TEST(IsNumber, OneCharacterTexts)
 {
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RewriteCase{"FunctionNameHidesNoOperator", "round(2)", "round(2)"},
                       RewriteCase{"NotEqual", "1<>2", "1 <> 2"},
                       RewriteCase{"OperatorNameInsideAWord", "1sandwich", "1s and wich"}),
-    RowName<RewriteCase>);
+    RewriteRowName<RewriteCase>);
 
 struct TopCase {
     const char* name;
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, FindTopOpTest,
                                            TopCase{"SingleOperator", "1+2", "+", 2, "1", "2"},
                                            TopCase{"NumberHoldsNoToken", "123", "", 0, "", ""},
                                            TopCase{"EmptyTextHoldsNoToken", "", "", 0, "", ""}),
-                         RowName<TopCase>);
+                         RewriteRowName<TopCase>);
 
 }  // namespace
 }  // namespace tarvex

@@ -11,13 +11,13 @@
 using namespace tarvex;
 using tarvex::test::Px;
 using tarvex::test::Rgb;
+using tarvex::test::kWhite;
 
 Q_DECLARE_METATYPE(tarvex::FrameRings)
 
 namespace {
 
 const QString kOuter = Rgb(112, 161, 186);
-const QString kWhite = Rgb(255, 255, 255);
 const QString kBand2Start = Rgb(234, 243, 251);
 const QString kBand3Start = Rgb(218, 232, 247);
 

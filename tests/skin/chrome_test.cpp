@@ -22,7 +22,7 @@ namespace {
 
 const QString kGlyph = Rgb(69, 109, 144);
 // What shows where a glyph paints nothing: the window behind the button.
-const QString kUnpainted = Rgb(10, 20, 30);
+const QString kBehindGlyph = Rgb(10, 20, 30);
 
 void Paint(QWidget& form)
 {
@@ -168,10 +168,10 @@ private slots:
         int glyphPixels = 0;
         for (int y = 0; y < 12; ++y) {
             for (int x = 0; x < 12; ++x) {
-                if (Px(still, x, y) != kUnpainted) ++glyphPixels;
+                if (Px(still, x, y) != kBehindGlyph) ++glyphPixels;
                 if (y + 1 < 12) QCOMPARE(Px(hovered, x, y + 1), Px(still, x, y));
             }
-            QCOMPARE(Px(hovered, y, 0), kUnpainted);
+            QCOMPARE(Px(hovered, y, 0), kBehindGlyph);
         }
         QVERIFY(glyphPixels > 10);
         // Pressing does not move it further.
@@ -205,10 +205,10 @@ private slots:
         const QImage image = button->grab().toImage();
         for (int x = 0; x < 12; ++x) {
             const bool inBar = x >= 2 && x <= 9;  // the end point, x = 10, is not painted
-            QCOMPARE(Px(image, x, row), inBar ? kGlyph : kUnpainted);
-            QCOMPARE(Px(image, x, row + 1), inBar ? kGlyph : kUnpainted);
-            QCOMPARE(Px(image, x, row - 1), kUnpainted);
-            QCOMPARE(Px(image, x, row + 2), kUnpainted);
+            QCOMPARE(Px(image, x, row), inBar ? kGlyph : kBehindGlyph);
+            QCOMPARE(Px(image, x, row + 1), inBar ? kGlyph : kBehindGlyph);
+            QCOMPARE(Px(image, x, row - 1), kBehindGlyph);
+            QCOMPARE(Px(image, x, row + 2), kBehindGlyph);
         }
     }
 
@@ -226,7 +226,7 @@ private slots:
             for (int x = 0; x < 12; ++x) {
                 const bool down = y >= 2 && y <= 9 && (x == y || x == y + 1);
                 const bool up = y >= 2 && y <= 9 && (x == 12 - y || x == 11 - y);
-                QCOMPARE(Px(image, x, y), down || up ? kGlyph : kUnpainted);
+                QCOMPARE(Px(image, x, y), down || up ? kGlyph : kBehindGlyph);
             }
         }
     }

@@ -20,4 +20,6 @@ inline QString Px(const QImage& image, int x, int y)
 
 inline QString Rgb(int r, int g, int b) { return QStringLiteral("%1,%2,%3").arg(r).arg(g).arg(b); }
 
+inline const QString kWhite = Rgb(255, 255, 255);
+
 }  // namespace tarvex::test

@@ -24,6 +24,7 @@ using tarvex::test::Enter;
 using tarvex::test::Leave;
 using tarvex::test::Px;
 using tarvex::test::Rgb;
+using tarvex::test::kWhite;
 
 namespace {
 
@@ -31,7 +32,6 @@ const QString kFrame = Rgb(171, 193, 216);
 const QString kMemoHover = Rgb(255, 213, 191);
 const QString kHoverRing = Rgb(255, 178, 49);
 const QString kGreen = Rgb(0, 162, 0);
-const QString kWhite = Rgb(255, 255, 255);
 
 QImage Shot(QWidget* w) { return w->grab().toImage(); }
 

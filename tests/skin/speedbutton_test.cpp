@@ -20,7 +20,7 @@ using tarvex::test::Px;
 
 namespace {
 // The pointer enters a button near its corner.
-void Enter(QWidget* w) { tarvex::test::Enter(w, QPointF(1, 1)); }
+void EnterCorner(QWidget* w) { tarvex::test::Enter(w, QPointF(1, 1)); }
 }  // namespace
 using tarvex::test::Rgb;
 
@@ -55,7 +55,7 @@ struct Fixture {
 
     void setLook(Look look)
     {
-        if (look == Look::Hover) Enter(button);
+        if (look == Look::Hover) EnterCorner(button);
         if (look == Look::Selected) button->setStatusDown(true);
     }
 
@@ -274,7 +274,7 @@ private slots:
         bool downAtClick = false;
         connect(f.button, &TExSpeedButton::OnClick, this, [&] { downAtClick = f.button->StatusDown(); });
         QSignalSpy clicks(f.button, &TExSpeedButton::OnClick);
-        Enter(f.button);
+        EnterCorner(f.button);
         QTest::mouseClick(f.button, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(clicks.count(), 1);
         QVERIFY(downAtClick);
@@ -294,7 +294,7 @@ private slots:
     void pressedUnderPointerIsSelected()
     {
         Fixture f;
-        Enter(f.button);
+        EnterCorner(f.button);
         QTest::mousePress(f.button, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(f.button->MouseDown());
         QCOMPARE(Px(f.grab(), 0, 0), Rgb(117, 146, 184));
