@@ -89,7 +89,7 @@ void LineFormReader::Read(std::string_view line, LineForm& f)
     CalcOptions options;
     options.DecimalSeparator = FSep;
     options.Log = false;
-    FParts.clear();
+    FParts.Clear();
     FText.clear();
     options.Parts = &FParts;
     options.PartText = &FText;
@@ -119,7 +119,7 @@ void LineFormReader::Read(std::string_view line, LineForm& f)
 
 void LineFormReader::Tree(LineForm& f)
 {
-    const std::vector<ReducedPart>& parts = FParts;
+    const std::vector<ReducedPart>& parts = FParts.Parts;
     const auto count = static_cast<uint32_t>(parts.size());
     const auto length = static_cast<uint32_t>(FText.size());
     // The parts nest, and the log holds each one after every part inside
@@ -152,7 +152,7 @@ void LineFormReader::Tree(LineForm& f)
         FormNode node;
         node.Op = part.Op;
         node.TextAt = static_cast<uint32_t>(f.FTexts.size());
-        f.FTexts += part.Value;
+        f.FTexts += FParts.Value(part);
         AppendCanonical(f.FTexts, node.TextAt, FSep);
         node.TextLength = static_cast<uint32_t>(f.FTexts.size() - node.TextAt);
         node.FirstChild = static_cast<uint32_t>(f.FChildren.size());
@@ -202,18 +202,18 @@ void LineFormReader::Flat(LineForm& f)
     f.FChildren.clear();
     f.FTexts = f.FValue;
     f.FNodes[LineForm::kRoot].TextLength = static_cast<uint32_t>(f.FTexts.size());
-    f.FNodes[LineForm::kRoot].Steps = FParts.size();
+    f.FNodes[LineForm::kRoot].Steps = FParts.Parts.size();
 }
 
 uint32_t LineFormReader::Region(LineForm& f, uint32_t from, uint32_t to)
 {
     const uint32_t whole = FStartAt[from];
-    if (whole != kNone && FParts[whole].To == to) return whole + 1;
+    if (whole != kNone && FParts.Parts[whole].To == to) return whole + 1;
     // A value as written, or text around parts that left values joining it
     // ("-(2)" gives "-2"): a value, which stands for the steps inside it.
     auto partAt = [&](uint32_t x) {
         const uint32_t inner = FStartAt[x];
-        return inner != kNone && FParts[inner].To <= to ? inner : kNone;
+        return inner != kNone && FParts.Parts[inner].To <= to ? inner : kNone;
     };
     FormNode leaf;
     uint32_t x = from;
@@ -233,9 +233,9 @@ uint32_t LineFormReader::Region(LineForm& f, uint32_t from, uint32_t to)
                 continue;
             }
             f.FTexts.append(FText, y, x - y);
-            f.FTexts += FParts[inner].Value;
+            f.FTexts += FParts.Value(FParts.Parts[inner]);
             leaf.Steps += f.FNodes[std::size_t{inner} + 1].Steps;
-            x = y = FParts[inner].To;
+            x = y = FParts.Parts[inner].To;
         }
         f.FTexts.append(FText, y, to - y);
         AppendCanonical(f.FTexts, leaf.TextAt, FSep);

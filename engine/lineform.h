@@ -117,7 +117,7 @@ private:
 
     char FSep;
     // The calculation's part log and the normalized text it cuts.
-    std::vector<ReducedPart> FParts;
+    PartLog FParts;
     std::string FText;
     // Per place in that text: the last part read so far that starts there
     // (the largest, since a part is logged after the parts inside it).
