@@ -110,8 +110,10 @@ public:
     char DecimalSeparator() const { return FSep; }
 
 private:
-    // The node for [from, to) of the normalized text.
+    // The node for [from, to) of the normalized text: the part that fills
+    // it, or a value (Leaf) made for it.
     uint32_t Region(LineForm& f, uint32_t from, uint32_t to);
+    uint32_t Leaf(LineForm& f, uint32_t from, uint32_t to);
     void Tree(LineForm& f);
     void Flat(LineForm& f);
 
