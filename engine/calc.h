@@ -65,7 +65,7 @@ public:
     // appended to `parts` (null: none recorded), and that text in
     // `normalized`. Recorded with the log switched off too; a failed
     // calculation leaves the steps before it.
-    void SetPartLog(std::vector<ReducedPart>* parts, std::string* normalized = nullptr)
+    void SetPartLog(PartLog* parts, std::string* normalized = nullptr)
     {
         FParts = parts;
         FPartText = normalized;
@@ -185,7 +185,7 @@ private:
     std::string FReadText;
     ReadingTree FReadingTree;
     std::string FReading;
-    std::vector<ReducedPart>* FParts = nullptr;
+    PartLog* FParts = nullptr;
     std::string* FPartText = nullptr;
     const std::atomic<bool>* FCancel = nullptr;
     bool FCancelled = false;

@@ -73,8 +73,8 @@ void TCal::AddToReading(const TOp& top, uint32_t p, const Change& change)
 
 void TCal::AddPart(int op, uint32_t p, const Change& change)
 {
-    const auto [from, to] = FText->Extent(change.Slot, change.Slot + 1);
-    FParts->push_back({from, to, p, op, std::string(FText->SlotText(change.Slot))});
+    const LiveText::SlotValue value = FText->ValueAt(change.Slot);
+    FParts->Add(value.From, value.To, p, op, value.Text);
 }
 
 }  // namespace tarvex

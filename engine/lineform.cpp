@@ -89,7 +89,7 @@ void LineFormReader::Read(std::string_view line, LineForm& f)
     CalcOptions options;
     options.DecimalSeparator = FSep;
     options.Log = false;
-    FParts.clear();
+    FParts.Clear();
     FText.clear();
     options.Parts = &FParts;
     options.PartText = &FText;
@@ -117,9 +117,25 @@ void LineFormReader::Read(std::string_view line, LineForm& f)
     Tree(f);
 }
 
+inline uint32_t LineFormReader::Region(LineForm& f, uint32_t from, uint32_t to)
+{
+    const uint32_t whole = FStartAt[from];
+    if (whole != kNone) {
+        if (FParts.Parts[whole].To == to) return whole + 1;
+    } else if (to - from == 1 && FText[from] >= '1' && FText[from] <= '9') {
+        // The commonest operand of all: one digit, as Tarvex writes it.
+        FormNode leaf;
+        leaf.TextAt = from;
+        leaf.TextLength = 1;
+        f.FNodes.push_back(leaf);
+        return static_cast<uint32_t>(f.FNodes.size() - 1);
+    }
+    return Leaf(f, from, to);
+}
+
 void LineFormReader::Tree(LineForm& f)
 {
-    const std::vector<ReducedPart>& parts = FParts;
+    const std::vector<ReducedPart>& parts = FParts.Parts;
     const auto count = static_cast<uint32_t>(parts.size());
     const auto length = static_cast<uint32_t>(FText.size());
     // The parts nest, and the log holds each one after every part inside
@@ -128,9 +144,12 @@ void LineFormReader::Tree(LineForm& f)
     // is the largest part logged so far that starts there: the parts of
     // one operand are found by walking that operand's text, and no order
     // of the parts need be made. The normalized text stands first among
-    // the line's texts, so that a value as written is named where it
-    // stands.
+    // the line's texts, then the parts' values as the log holds them, so
+    // that a value as written and a value as Tarvex writes it are named
+    // where they stand; only the others are written out again after them.
+    f.FTexts.reserve(std::size_t{length} + FParts.Values.size());
     f.FTexts.assign(FText);
+    f.FTexts += FParts.Values;
     FStartAt.assign(std::size_t{length} + 1, kNone);
     // Node 0 is the root and part k's node is k + 1, so that a region names
     // the node of the part that fills it.
@@ -149,19 +168,40 @@ void LineFormReader::Tree(LineForm& f)
         }
         const TOp& op = ops[static_cast<std::size_t>(part.Op)];
         const auto name = static_cast<uint32_t>(op.Name.size());
-        FormNode node;
+        FormNode& node = f.FNodes[std::size_t{k} + 1];
         node.Op = part.Op;
-        node.TextAt = static_cast<uint32_t>(f.FTexts.size());
-        f.FTexts += part.Value;
-        AppendCanonical(f.FTexts, node.TextAt, FSep);
-        node.TextLength = static_cast<uint32_t>(f.FTexts.size() - node.TextAt);
+        const std::string_view value = FParts.Value(part);
+        if (WrittenAsTarvexWrites(value, FSep)) {
+            node.TextAt = length + part.ValueAt;
+            node.TextLength = part.ValueLength;
+        } else {
+            node.TextAt = static_cast<uint32_t>(f.FTexts.size());
+            f.FTexts += CanonicalValue(value, FSep);
+            node.TextLength = static_cast<uint32_t>(f.FTexts.size() - node.TextAt);
+        }
         node.FirstChild = static_cast<uint32_t>(f.FChildren.size());
+        // The node is written through its index from here on: a region
+        // that is no part adds a node, which may move the others.
+        const uint32_t at = k + 1;
+        std::size_t steps = 1;
+        auto operand = [&](uint32_t from, uint32_t to) {
+            const uint32_t child = Region(f, from, to);
+            f.FChildren.push_back(child);
+            steps += f.FNodes[child].Steps;
+        };
         if (op.Kind == OpKind::Operator) {
-            node.Kind = FormNode::Kind::Operator;
-            if (part.From < part.At) f.FChildren.push_back(Region(f, part.From, part.At));
-            f.FChildren.push_back(Region(f, std::min(part.At + name, part.To), part.To));
+            // The commonest part, written out: its one or two operands.
+            f.FNodes[at].Kind = FormNode::Kind::Operator;
+            const uint32_t left = part.From < part.At ? Region(f, part.From, part.At) : kNone;
+            const uint32_t right = Region(f, std::min(part.At + name, part.To), part.To);
+            if (left != kNone) {
+                f.FChildren.push_back(left);
+                steps += f.FNodes[left].Steps;
+            }
+            f.FChildren.push_back(right);
+            steps += f.FNodes[right].Steps;
         } else if (op.Function) {
-            node.Kind = FormNode::Kind::Function;
+            f.FNodes[at].Kind = FormNode::Kind::Function;
             // The name, its bracket, the arguments, the closing bracket;
             // separators inside a part belong to a call within.
             const uint32_t to = part.To - 1, from = std::min(part.At + name + 1, to);
@@ -173,20 +213,19 @@ void LineFormReader::Tree(LineForm& f)
                     continue;
                 }
                 if (FText[x] == argSeparator) {
-                    f.FChildren.push_back(Region(f, start, x));
+                    operand(start, x);
                     start = x + 1;
                 }
                 ++x;
             }
-            f.FChildren.push_back(Region(f, start, to));
+            operand(start, to);
         } else {
-            node.Kind = FormNode::Kind::Brackets;
-            f.FChildren.push_back(Region(f, std::min(part.From + 1, part.To - 1), part.To - 1));
+            f.FNodes[at].Kind = FormNode::Kind::Brackets;
+            operand(std::min(part.From + 1, part.To - 1), part.To - 1);
         }
-        node.ChildCount = static_cast<uint32_t>(f.FChildren.size() - node.FirstChild);
-        node.Steps = 1;
-        for (uint32_t c = node.FirstChild; c < f.FChildren.size(); ++c) node.Steps += f.FNodes[f.FChildren[c]].Steps;
-        f.FNodes[std::size_t{k} + 1] = node;
+        FormNode& made = f.FNodes[at];
+        made.ChildCount = static_cast<uint32_t>(f.FChildren.size() - made.FirstChild);
+        made.Steps = steps;
         FStartAt[part.From] = k;
     }
     const uint32_t root = Region(f, 0, length);
@@ -202,18 +241,17 @@ void LineFormReader::Flat(LineForm& f)
     f.FChildren.clear();
     f.FTexts = f.FValue;
     f.FNodes[LineForm::kRoot].TextLength = static_cast<uint32_t>(f.FTexts.size());
-    f.FNodes[LineForm::kRoot].Steps = FParts.size();
+    f.FNodes[LineForm::kRoot].Steps = FParts.Parts.size();
 }
 
-uint32_t LineFormReader::Region(LineForm& f, uint32_t from, uint32_t to)
+uint32_t LineFormReader::Leaf(LineForm& f, uint32_t from, uint32_t to)
 {
-    const uint32_t whole = FStartAt[from];
-    if (whole != kNone && FParts[whole].To == to) return whole + 1;
+    const std::vector<ReducedPart>& parts = FParts.Parts;
     // A value as written, or text around parts that left values joining it
     // ("-(2)" gives "-2"): a value, which stands for the steps inside it.
     auto partAt = [&](uint32_t x) {
         const uint32_t inner = FStartAt[x];
-        return inner != kNone && FParts[inner].To <= to ? inner : kNone;
+        return inner != kNone && parts[inner].To <= to ? inner : kNone;
     };
     FormNode leaf;
     uint32_t x = from;
@@ -233,9 +271,9 @@ uint32_t LineFormReader::Region(LineForm& f, uint32_t from, uint32_t to)
                 continue;
             }
             f.FTexts.append(FText, y, x - y);
-            f.FTexts += FParts[inner].Value;
+            f.FTexts += FParts.Value(parts[inner]);
             leaf.Steps += f.FNodes[std::size_t{inner} + 1].Steps;
-            x = y = FParts[inner].To;
+            x = y = parts[inner].To;
         }
         f.FTexts.append(FText, y, to - y);
         AppendCanonical(f.FTexts, leaf.TextAt, FSep);

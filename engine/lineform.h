@@ -110,14 +110,16 @@ public:
     char DecimalSeparator() const { return FSep; }
 
 private:
-    // The node for [from, to) of the normalized text.
+    // The node for [from, to) of the normalized text: the part that fills
+    // it, or a value (Leaf) made for it.
     uint32_t Region(LineForm& f, uint32_t from, uint32_t to);
+    uint32_t Leaf(LineForm& f, uint32_t from, uint32_t to);
     void Tree(LineForm& f);
     void Flat(LineForm& f);
 
     char FSep;
     // The calculation's part log and the normalized text it cuts.
-    std::vector<ReducedPart> FParts;
+    PartLog FParts;
     std::string FText;
     // Per place in that text: the last part read so far that starts there
     // (the largest, since a part is logged after the parts inside it).

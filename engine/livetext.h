@@ -8,6 +8,7 @@
 // so each step costs the logarithm of the length, not the length.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -123,6 +124,17 @@ public:
     bool IsCheckedValue(Pos lo, Pos hi) const;
     // The text of the slot at `p`.
     std::string_view SlotText(Pos p) const { return FSlots.Text(FSlots.At(p)); }
+    // The value in the slot at `p` and the stretch it stands for, as
+    // Extent(p, p + 1) gives it, from one look-up of the slot.
+    struct SlotValue {
+        Pos From, To;
+        std::string_view Text;
+    };
+    SlotValue ValueAt(Pos p) const
+    {
+        const SlotStore::Slot& s = FSlots.At(p);
+        return {std::min(p, s.from), std::max(p + 1, s.to), FSlots.Text(s)};
+    }
 
     // Replaces [a, b), a non-empty stretch, by `value`; gives the position
     // where the value now stands.

@@ -24,7 +24,7 @@ struct CalcOptions {
     const std::atomic<bool>* Cancel = nullptr;
     // Each step as a part of the normalized text, and that text (see
     // TCal::SetPartLog).
-    std::vector<ReducedPart>* Parts = nullptr;
+    PartLog* Parts = nullptr;
     std::string* PartText = nullptr;
 };
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tarvex {
 
@@ -18,9 +20,32 @@ struct ReducedPart {
     // Where the operator's or function's name (or the "(") stands.
     uint32_t At = 0;
     int Op = -1;  // index in the operator table
-    std::string Value;
+    // The value's text: [ValueAt, ValueAt + ValueLength) of its log's
+    // values (PartLog::Value).
+    uint32_t ValueAt = 0;
+    uint32_t ValueLength = 0;
 
     bool operator==(const ReducedPart&) const = default;
+};
+
+// The parts of a calculation in the order its steps were done, with their
+// values' texts one after the other in one buffer, so that logging a step
+// makes no string of its own. Cleared and filled again, it keeps its room.
+struct PartLog {
+    std::vector<ReducedPart> Parts;
+    std::string Values;
+
+    void Clear()
+    {
+        Parts.clear();
+        Values.clear();
+    }
+    void Add(uint32_t from, uint32_t to, uint32_t at, int op, std::string_view value)
+    {
+        Parts.push_back({from, to, at, op, static_cast<uint32_t>(Values.size()), static_cast<uint32_t>(value.size())});
+        Values += value;
+    }
+    std::string_view Value(const ReducedPart& part) const { return {Values.data() + part.ValueAt, part.ValueLength}; }
 };
 
 }  // namespace tarvex

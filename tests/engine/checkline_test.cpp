@@ -100,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A bracket pair around a value goes in a step of its own.
         WorkingCase{"Brackets", {"(1+2)*3", "(3)*3", "3*3", "9"}, {"step", "step", "step"}},
         WorkingCase{"BracketsAtOnce", {"(1+2)*3", "3*3"}, {"steps+1"}},
+        // A bracket pair leaves its value as typed; it compares as Tarvex
+        // writes it, also where it joins the text beside it.
+        WorkingCase{"BracketValueAsTyped", {"(2.50)*2", "2.5*2", "5"}, {"step", "step"}},
+        WorkingCase{"BracketValueWithExponent", {"(1e3)+1", "1000+1", "1001"}, {"step", "step"}},
+        WorkingCase{"BracketValueAfterSign", {"-(2)*3", "-2*3", "-6"}, {"step", "step"}},
         WorkingCase{"BracketsDroppedTooSoon", {"(1+2)*3", "1+6"}, {"wrong:copy (1 + 2) * 3 became 1 + 6 | (3) * 3"}},
         WorkingCase{"SpacingUnicodeAndEquals", {"1 + 2*3", "   =1+ 6", "=7"}, {"step", "step"}},
         // Products of whole numbers stay whole; values compare to 15 digits.
