@@ -22,9 +22,9 @@ struct FailureCase {
     std::vector<std::string> args = {};
 };
 
-class Failures : public testing::TestWithParam<FailureCase> {};
+class FailureReason : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(Failures, SayWhyAndWhere)
+TEST_P(FailureReason, SayWhyAndWhere)
 {
     const FailureCase& c = GetParam();
     TCal cal;
@@ -39,7 +39,7 @@ TEST_P(Failures, SayWhyAndWhere)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Reasons, Failures,
+    Reasons, FailureReason,
     testing::Values(
         FailureCase{"UnclosedBracket", "(1+2", "(", ReasonKind::ClosingBracketMissing},
         FailureCase{"UnclosedCall", "max(1,2", "max", ReasonKind::ClosingBracketMissing},
