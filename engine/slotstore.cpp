@@ -8,6 +8,27 @@
 
 #include <algorithm>
 
+// The records of a word are counted with a population count, at every
+// lookup. Without POPCNT in the baseline instruction set (x86-64's first
+// level, which Debian builds for), the compiler calls a library routine for
+// it; the routines that count get a second version with the instruction,
+// chosen when the program loads on a processor that has it.
+// The sanitizers' builds keep one version: the choice is made while the
+// program is being linked in memory, before a sanitizer's runtime is ready.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define TARVEX_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVEX_SANITIZED 1
+#endif
+#if defined(__x86_64__) && defined(__ELF__) && !defined(__POPCNT__) && !defined(TARVEX_SANITIZED)
+#define TARVEX_COUNTING __attribute__((target_clones("popcnt", "default")))
+#else
+#define TARVEX_COUNTING
+#endif
+
 namespace tarvex {
 
 void SlotStore::ClearFree()
@@ -32,7 +53,7 @@ void SlotStore::Reset(Pos size)
     FHeld = 0;
 }
 
-SlotStore::Slot* SlotStore::Find(Pos p)
+TARVEX_COUNTING SlotStore::Slot* SlotStore::Find(Pos p)
 {
     const std::size_t w = p >> 6;
     const unsigned bit = p & 63;
@@ -62,7 +83,7 @@ void SlotStore::FreeGroup(std::size_t w)
     FFirst[w] = kNone;
 }
 
-SlotStore::Slot& SlotStore::Add(Pos p)
+TARVEX_COUNTING SlotStore::Slot& SlotStore::Add(Pos p)
 {
     const std::size_t w = p >> 6;
     const unsigned bit = p & 63;
@@ -109,7 +130,7 @@ SlotStore::Slot& SlotStore::Move(Pos from, Pos to)
     return s;
 }
 
-void SlotStore::Erase(Pos p)
+TARVEX_COUNTING void SlotStore::Erase(Pos p)
 {
     const std::size_t w = p >> 6;
     const unsigned bit = p & 63;
