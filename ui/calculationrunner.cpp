@@ -2,47 +2,22 @@
 // Calculations off the user-interface thread.
 #include "ui/calculationrunner.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QThread>
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
+
+#include "ui/workerjob.h"
 
 namespace tarvex {
 
 namespace {
 
-// The engine recurses once per bracket or function level; its depth limit
-// needs more stack than a thread gets by default on some systems.
-constexpr uint kStackBytes = 64u * 1024u * 1024u;
 // How long the runner's end waits for a cancelled calculation to stop.
 constexpr auto kStopWait = std::chrono::milliseconds(100);
 
 std::atomic<int> gWorking{0};
 
 const QEvent::Type kResultEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-}  // namespace
-
-struct TCalculationRunner::Job {
-    std::atomic<bool> cancel{false};
-    std::mutex mutex;
-    std::condition_variable stopped;
-    bool done = false;                 // guarded by mutex
-    TCalculationRunner* receiver;      // guarded by mutex; null once dropped
-    explicit Job(TCalculationRunner* r) : receiver(r) {}
-
-    // Drops the job: its result will not be delivered.
-    void Drop()
-    {
-        cancel.store(true);
-        std::lock_guard lock(mutex);
-        receiver = nullptr;
-    }
-};
-
-namespace {
 
 class ResultEvent : public QEvent {
 public:
@@ -61,9 +36,9 @@ TCalculationRunner::TCalculationRunner(QObject* parent) : QObject(parent) {}
 TCalculationRunner::~TCalculationRunner()
 {
     if (!FJob) return;
-    FJob->Drop();
-    std::unique_lock lock(FJob->mutex);
-    FJob->stopped.wait_for(lock, kStopWait, [this] { return FJob->done; });
+    const std::shared_ptr<TWorkerJob> job = FJob;
+    Cancel();
+    job->WaitEnded(kStopWait);
 }
 
 int TCalculationRunner::Working()
@@ -74,26 +49,17 @@ int TCalculationRunner::Working()
 void TCalculationRunner::Start(const QString& expression, char decimalSeparator)
 {
     Cancel();
-    auto job = std::make_shared<Job>(this);
+    auto job = std::make_shared<TWorkerJob>(this);
     FJob = job;
     ++gWorking;
-    QThread* thread = QThread::create([job, expression, decimalSeparator]() mutable {
-        CalculationResult result = Calculate(std::move(expression), decimalSeparator, &job->cancel);
-        std::lock_guard lock(job->mutex);
-        // Posting under the lock: the receiver cannot go away meanwhile,
-        // since it drops the job under the same lock first.
-        if (job->receiver && !job->cancel.load())
-            QCoreApplication::postEvent(job->receiver, new ResultEvent(job, std::move(result)));
-        job->done = true;
-        job->stopped.notify_all();
+    // The thread ends once its calculation has, which a dropped one does at
+    // its next step.
+    StartWorkerThread(QStringLiteral("calculation"), [job, expression, decimalSeparator]() mutable {
+        CalculationResult result = Calculate(std::move(expression), decimalSeparator, &job->CancelFlag());
+        job->Post(new ResultEvent(job, std::move(result)));
         --gWorking;
+        job->End();
     });
-    thread->setObjectName(QStringLiteral("calculation"));
-    thread->setStackSize(kStackBytes);
-    // The thread object is freed once the thread has ended, which a dropped
-    // calculation does at its next step.
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
 }
 
 void TCalculationRunner::Cancel()

@@ -13,6 +13,8 @@
 
 namespace tarvex {
 
+class TWorkerJob;
+
 class TCalculationRunner : public QObject {
     Q_OBJECT
 
@@ -40,8 +42,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    struct Job;
-    std::shared_ptr<Job> FJob;
+    std::shared_ptr<TWorkerJob> FJob;
 };
 
 }  // namespace tarvex

@@ -2,22 +2,16 @@
 // Checking a working off the user-interface thread.
 #include "ui/checkrunner.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QThread>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <utility>
+
+#include "ui/workerjob.h"
 
 namespace tarvex {
 
 namespace {
 
-// The engine recurses once per bracket or function level, as in a
-// calculation.
-constexpr uint kStackBytes = 64u * 1024u * 1024u;
 // A batch goes out when it holds this many verdicts or is this old, so the
 // first marks come at once and a long sheet costs few events.
 constexpr int kBatchLines = 256;
@@ -38,45 +32,15 @@ public:
     std::optional<std::string> result;
 };
 
-}  // namespace
+// Hands verdicts to the runner, if it still wants them; false once the job
+// is dropped.
+bool PostBatch(const std::shared_ptr<TWorkerJob>& job, QList<TCheckVerdict>& verdicts, bool last,
+               std::optional<std::string> result = std::nullopt)
+{
+    return job->Post(new BatchEvent(job, std::exchange(verdicts, {}), last, std::move(result)));
+}
 
-struct TCheckRunner::Job {
-    std::atomic<bool> cancel{false};
-    std::mutex mutex;
-    std::condition_variable stopped;
-    bool ended = false;      // guarded by mutex
-    TCheckRunner* receiver;  // guarded by mutex; null once dropped
-    explicit Job(TCheckRunner* r) : receiver(r) {}
-
-    void Drop()
-    {
-        cancel.store(true);
-        std::lock_guard lock(mutex);
-        receiver = nullptr;
-    }
-    void End()
-    {
-        std::lock_guard lock(mutex);
-        ended = true;
-        stopped.notify_all();
-    }
-    // Hands verdicts to the receiver, if it still wants them; false once
-    // the job is dropped.
-    bool Post(const std::shared_ptr<Job>& self, QList<TCheckVerdict>& verdicts, bool last,
-              std::optional<std::string> result = std::nullopt)
-    {
-        std::lock_guard lock(mutex);
-        if (receiver == nullptr || cancel.load()) return false;
-        // Under the lock: the receiver drops the job under it before it goes.
-        QCoreApplication::postEvent(receiver,
-                                    new BatchEvent(self, std::exchange(verdicts, {}), last, std::move(result)));
-        return true;
-    }
-};
-
-namespace {
-
-void CheckAll(const std::shared_ptr<TCheckRunner::Job>& job, const std::vector<TCheckTask>& tasks, char separator,
+void CheckAll(const std::shared_ptr<TWorkerJob>& job, const std::vector<TCheckTask>& tasks, char separator,
               const std::optional<std::string>& expression);
 
 }  // namespace
@@ -86,33 +50,28 @@ TCheckRunner::TCheckRunner(QObject* parent) : QObject(parent) {}
 TCheckRunner::~TCheckRunner()
 {
     if (!FJob) return;
-    const std::shared_ptr<Job> job = FJob;
+    const std::shared_ptr<TWorkerJob> job = FJob;
     Cancel();
-    std::unique_lock lock(job->mutex);
-    job->stopped.wait_for(lock, kStopWait, [&job] { return job->ended; });
+    job->WaitEnded(kStopWait);
 }
 
 void TCheckRunner::Start(std::vector<TCheckTask> tasks, char decimalSeparator, std::optional<std::string> expression)
 {
     Cancel();
-    auto job = std::make_shared<Job>(this);
+    auto job = std::make_shared<TWorkerJob>(this);
     FJob = job;
-    QThread* thread =
-        QThread::create([job, tasks = std::move(tasks), decimalSeparator, expression = std::move(expression)] {
-            CheckAll(job, tasks, decimalSeparator, expression);
-            job->End();
-        });
-    thread->setObjectName(QStringLiteral("check"));
-    thread->setStackSize(kStackBytes);
-    // The thread object goes once the thread has ended, which a dropped job
-    // does after the line it is on.
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
+    // The thread ends once its job has, which a dropped job does after the
+    // line it is on.
+    StartWorkerThread(QStringLiteral("check"),
+                      [job, tasks = std::move(tasks), decimalSeparator, expression = std::move(expression)] {
+                          CheckAll(job, tasks, decimalSeparator, expression);
+                          job->End();
+                      });
 }
 
 namespace {
 
-void CheckAll(const std::shared_ptr<TCheckRunner::Job>& job, const std::vector<TCheckTask>& tasks, char separator,
+void CheckAll(const std::shared_ptr<TWorkerJob>& job, const std::vector<TCheckTask>& tasks, char separator,
               const std::optional<std::string>& expression)
 {
     WorkingChecker checker(separator);
@@ -122,11 +81,11 @@ void CheckAll(const std::shared_ptr<TCheckRunner::Job>& job, const std::vector<T
         // Read once: the first line is judged against it next.
         std::string result = checker.Start(*expression);
         held = &*expression;
-        if (!job->Post(job, batch, tasks.empty(), std::move(result)) || tasks.empty()) return;
+        if (!PostBatch(job, batch, tasks.empty(), std::move(result)) || tasks.empty()) return;
     }
     auto since = std::chrono::steady_clock::now();
     for (const TCheckTask& task : tasks) {
-        if (job->cancel.load()) return;
+        if (job->Dropped()) return;
         // A run of lines one after another is read a line at a time; a line
         // after a gap starts from its own line before.
         if (held == nullptr || *held != task.previous) checker.Start(task.previous);
@@ -134,11 +93,11 @@ void CheckAll(const std::shared_ptr<TCheckRunner::Job>& job, const std::vector<T
         held = &task.line;
         const auto now = std::chrono::steady_clock::now();
         if (batch.size() >= kBatchLines || now - since >= kBatchAge) {
-            if (!job->Post(job, batch, false)) return;
+            if (!PostBatch(job, batch, false)) return;
             since = now;
         }
     }
-    job->Post(job, batch, true);
+    PostBatch(job, batch, true);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 
 namespace tarvex {
 
+class TWorkerJob;
+
 // A line to judge: its place in the sheet, the line before it and the line
 // itself, both as engine text.
 struct TCheckTask {
@@ -50,9 +52,6 @@ public:
     void Cancel();
     bool Running() const { return FJob != nullptr; }
 
-    // A job's state between the runner and its thread (in the source).
-    struct Job;
-
 signals:
     // The result of the expression of the job started last, as Tarvex
     // writes it ("Error" when it has none).
@@ -66,7 +65,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    std::shared_ptr<Job> FJob;
+    std::shared_ptr<TWorkerJob> FJob;
 };
 
 }  // namespace tarvex
