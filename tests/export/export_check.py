@@ -7,35 +7,14 @@
 # for line, whatever the user typed.
 #   export_check.py latex|markdown|html TARVEX_CLI EXPRESSIONS KATEX_JS CHECKER
 # Exit status 77 (SKIPPED) when a tool is missing.
-import os
 import shutil
 import subprocess
 import sys
 
-SKIP = 77
-
-
-def skip(why):
-    print("SKIPPED: " + why)
-    sys.exit(SKIP)
-
-
-def fail(what):
-    print("FAILED: " + what)
-    sys.exit(1)
-
+from verdict import SKIP, fail, require_decimal_comma, skip
 
 form, cli, table, katex_js, checker = sys.argv[1:6]
-# Under a locale with a decimal comma: that locale must be there, or the
-# check would quietly run with a point.
-if os.environ.get("TARVEX_DECIMAL_COMMA"):
-    import locale
-    try:
-        locale.setlocale(locale.LC_ALL, os.environ.get("LC_ALL", ""))
-    except locale.Error:
-        skip("the locale %s is not installed" % os.environ.get("LC_ALL"))
-    if locale.localeconv()["decimal_point"] != ",":
-        skip("the locale %s has no decimal comma" % os.environ.get("LC_ALL"))
+require_decimal_comma()
 expressions = [line.rstrip("\n") for line in open(table, encoding="utf-8") if line.strip()]
 
 

@@ -19,23 +19,12 @@ import subprocess
 import sys
 import tempfile
 
-SKIP = 77
+from verdict import fail, require_decimal_comma, skip
 
 # What a block pasted into a document needs around it.
 BLOCK_HEAD = ("\\documentclass{article}\n\\usepackage[T1]{fontenc}\n\\usepackage[utf8]{inputenc}\n"
               "\\usepackage{amsmath}\n\\allowdisplaybreaks\n\\begin{document}\n")
 BLOCK_TAIL = "\\end{document}\n"
-
-
-def skip(why):
-    print("SKIPPED: " + why)
-    sys.exit(SKIP)
-
-
-def fail(what):
-    print("FAILED: " + what)
-    sys.exit(1)
-
 
 sample, cli = sys.argv[1:3]
 tables = [name for name in sys.argv[3:] if name.endswith(".txt")]
@@ -43,12 +32,7 @@ extra = [name for name in sys.argv[3:] if name.endswith(".tex")]
 pdflatex = shutil.which("pdflatex")
 if pdflatex is None:
     skip("pdflatex (texlive-latex-base) is not installed")
-if os.environ.get("TARVEX_DECIMAL_COMMA"):
-    import locale
-    try:
-        locale.setlocale(locale.LC_ALL, os.environ.get("LC_ALL", ""))
-    except locale.Error:
-        skip("the locale %s is not installed" % os.environ.get("LC_ALL"))
+require_decimal_comma()
 expressions = [line.rstrip("\n") for table in tables for line in open(table, encoding="utf-8") if line.strip()]
 # A thousand steps of a line two thousand characters long.
 LONG = "1+" * 1000 + "1"
