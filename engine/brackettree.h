@@ -32,19 +32,36 @@ public:
     int32_t OriginalDepth(Pos p) const;
 
 private:
+    // The brackets are taken in groups of 64, in the order of the text: a
+    // group's brackets are two words of bits, and the tree's leaves are the
+    // groups, so the tree costs a few bits a bracket.
+    static constexpr std::size_t kGroup = 64;
+    struct Group {
+        uint64_t open = 0;  // bit k: the group's k-th bracket is "("
+        uint64_t live = 0;  // bit k: it has not been removed
+    };
+    // The sum and the lowest running sum (0 if never below) of the live
+    // brackets of a group from its k-th on.
+    static void Weigh(const Group& g, unsigned k, int32_t& sum, int32_t& low);
+    // Index of the first bracket at or after `p`.
     std::size_t IndexAtOrAfter(Pos p) const;
-    // Leaf index of the first bracket at or after `leaf` where the running
-    // sum from `leaf` reaches -1; FLeaves when there is none.
-    std::size_t FirstReach(std::size_t leaf) const;
+    // Index of the first bracket at or after bracket `j` where the running
+    // sum from `j` reaches -1; the number of brackets when there is none.
+    std::size_t FirstReach(std::size_t j) const;
+    // Within group `g`, from its k-th bracket on, with the running sum at
+    // `sum`: the index of the bracket where it reaches -1, or npos with
+    // `sum` moved past the group.
+    std::size_t ReachInGroup(std::size_t g, unsigned k, int32_t& sum) const;
 
     static constexpr std::size_t kBlock = 64;
 
-    std::vector<Pos> FPositions;       // where each bracket stands, ascending
-    std::vector<uint32_t> FFirstInBlock; // index of the first bracket at or after each block of kBlock positions
-    std::vector<int32_t> FDepthBefore; // original running sum before each bracket, plus the total
-    std::size_t FLeaves = 0;           // leaves of the tree: one per bracket
-    std::vector<int32_t> FSum;         // sum of the weights under each node
-    std::vector<int32_t> FLow;         // lowest running sum within each node (0 if never below)
+    std::vector<Pos> FPositions;          // where each bracket stands, ascending
+    std::vector<uint32_t> FFirstInBlock;  // index of the first bracket at or after each block of kBlock positions
+    std::vector<Group> FGroups;
+    std::vector<int32_t> FDepthBefore;  // per group: the original running sum before its first bracket
+    std::size_t FLeaves = 0;            // leaves of the tree: one per group
+    std::vector<int32_t> FSum;          // sum of the weights under each node
+    std::vector<int32_t> FLow;          // lowest running sum within each node (0 if never below)
 };
 
 }  // namespace tarvex

@@ -158,6 +158,15 @@ INSTANTIATE_TEST_SUITE_P(
                     BracketCase{"Long", std::string(300, '(') + "x" + std::string(299, ')') + "+(1))"},
                     // A count of brackets that is no power of two, odd or not.
                     BracketCase{"ThreeBrackets", "(()"}, BracketCase{"SevenBrackets", "(()(())"},
+                    // Hundreds of brackets in no pattern, so that searches and
+                    // removals cross groups of them in every way.
+                    BracketCase{"Scattered",
+                                [] {
+                                    std::string s;
+                                    std::mt19937 random(11);
+                                    for (int i = 0; i < 900; ++i) s += "(()x"[random() % 4];
+                                    return s;
+                                }()},
                     // Brackets far apart, in blocks of the text with none.
                     BracketCase{"FarApart", "(" + std::string(100, 'x') + "(" + std::string(70, 'x') + ")" +
                                                 std::string(130, 'x') + "))"}),
