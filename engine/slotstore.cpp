@@ -7,6 +7,7 @@
 #include "engine/slotstore.h"
 
 #include <algorithm>
+#include <new>
 
 // The records of a word are counted with a population count, at every
 // lookup. Without POPCNT in the baseline instruction set (x86-64's first
@@ -149,6 +150,9 @@ TARVEX_COUNTING void SlotStore::Erase(Pos p)
 
 void SlotStore::SetText(Slot& s, std::string_view text)
 {
+    // A value's room is counted in 31 bits; one of 2 GiB or more is more
+    // than any calculation can hold.
+    if (text.size() >= kMaxRoom) throw std::bad_alloc();
     if (text.size() <= s.room) {
         text.copy(FBuffer.data() + s.at, text.size());
         s.length = static_cast<uint32_t>(text.size());
@@ -178,8 +182,8 @@ void SlotStore::Compact()
 void SlotStore::PackRecords()
 {
     // A group's records come first in it, the first of them names its word.
-    std::vector<Slot> records;
-    records.reserve(FCount);
+    // Each group moves down to the end of those before it, in place.
+    std::size_t packed = 0;
     for (std::size_t i = 0; i < FSlots.size();) {
         if (FSlots[i].key == kNone) {
             ++i;
@@ -187,13 +191,13 @@ void SlotStore::PackRecords()
         }
         const std::size_t w = FSlots[i].key >> 6;
         const uint32_t count = static_cast<uint32_t>(std::popcount(FBits[w]));
-        FFirst[w] = static_cast<uint32_t>(records.size());
+        FFirst[w] = static_cast<uint32_t>(packed);
         FRoom[w] = static_cast<uint8_t>(count);
-        records.insert(records.end(), FSlots.begin() + static_cast<std::ptrdiff_t>(i),
-                       FSlots.begin() + static_cast<std::ptrdiff_t>(i + count));
+        std::copy(FSlots.begin() + i, FSlots.begin() + i + count, FSlots.begin() + packed);
+        packed += count;
         i += count;
     }
-    FSlots = std::move(records);
+    FSlots.resize(packed);
     ClearFree();
 }
 

@@ -16,21 +16,25 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/growingarray.h"
+
 namespace tarvex {
 
 class SlotStore {
 public:
     using Pos = uint32_t;
     static constexpr uint32_t kNone = UINT32_MAX;
+    // A value's text is shorter than this.
+    static constexpr std::size_t kMaxRoom = std::size_t{1} << 31;
 
     struct Slot {
         Pos key = kNone;      // the position the value stands at; kNone in room not in use
         uint32_t at = 0;      // where its text starts in the shared buffer
         uint32_t length = 0;  // the text's length
-        uint32_t room = 0;    // the bytes it may fill there
+        uint32_t room : 31 = 0;    // the bytes it may fill there
+        uint32_t checked : 1 = 0;  // passed the value test as it stands
         // The stretch of positions the value stands for.
         Pos from = 0, to = 0;
-        bool checked = false;  // passed the value test as it stands
     };
 
     SlotStore() = default;
@@ -72,7 +76,7 @@ private:
     std::vector<uint64_t> FBits;   // a bit for each position that holds a slot
     std::vector<uint32_t> FFirst;  // per word: its records' place in FSlots, or kNone
     std::vector<uint8_t> FRoom;    // per word: the records its group has room for
-    std::vector<Slot> FSlots;
+    GrowingArray<Slot> FSlots;
     std::array<std::vector<uint32_t>, 65> FFree;  // groups given back, by their room
     bool FAnyFree = false;                        // whether one of FFree holds a group
     std::size_t FCount = 0;  // slots held

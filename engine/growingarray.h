@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// An array of plain records that grows in place: std::realloc moves a large
+// block by remapping its pages rather than copying it into a new one, so
+// growing never holds the old and the new block at once, and the room
+// reserved ahead is not touched until it is used.
+#pragma once
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
+
+namespace tarvex {
+
+template <typename T>
+class GrowingArray {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+public:
+    GrowingArray() = default;
+    ~GrowingArray() { std::free(FData); }
+    GrowingArray(const GrowingArray&) = delete;
+    GrowingArray& operator=(const GrowingArray&) = delete;
+
+    std::size_t size() const { return FSize; }
+    bool empty() const { return FSize == 0; }
+    T* data() { return FData; }
+    const T* data() const { return FData; }
+    T& operator[](std::size_t i) { return FData[i]; }
+    const T& operator[](std::size_t i) const { return FData[i]; }
+    T* begin() { return FData; }
+    T* end() { return FData + FSize; }
+
+    // Grows (new records value-initialized) or shrinks to `n` records.
+    void resize(std::size_t n)
+    {
+        if (n > FCapacity) Reserve(n > 2 * FCapacity ? n : 2 * FCapacity);
+        for (std::size_t i = FSize; i < n; ++i) new (FData + i) T();
+        FSize = n;
+    }
+    void clear() { FSize = 0; }
+
+private:
+    void Reserve(std::size_t n)
+    {
+        void* grown = std::realloc(FData, n * sizeof(T));
+        if (grown == nullptr) throw std::bad_alloc();
+        FData = static_cast<T*>(grown);
+        FCapacity = n;
+    }
+
+    T* FData = nullptr;
+    std::size_t FSize = 0;
+    std::size_t FCapacity = 0;
+};
+
+}  // namespace tarvex
