@@ -169,18 +169,6 @@ bool LiveText::IsCheckedValue(Pos lo, Pos hi) const
     return FStanding.Next(x + 1, hi) == PositionSet::npos;
 }
 
-void LiveText::Kill(Pos p)
-{
-    DropToken(p);
-    if (FSlotPositions.Contains(p)) {
-        FSlotPositions.Erase(p);
-        FSlots.Erase(p);
-    } else if (FText[p] == '(' || FText[p] == ')') {
-        FBrackets.Remove(p);
-    }
-    FStanding.Erase(p);
-}
-
 LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
 {
     // The value stands at the last position of the stretch, so that a
@@ -191,19 +179,22 @@ LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
     Pos from = a, to = b;
     // A slot the stretch consumes lends its storage to the new value.
     Pos spare = npos;
-    for (Pos x = FStanding.Next(a, slot); x != PositionSet::npos; x = FStanding.Next(x + 1, slot)) {
-        if (FSlotPositions.Contains(x)) {
-            const SlotStore::Slot& consumed = FSlots.At(x);
+    // What stands in the stretch goes run by run of standing positions.
+    for (Pos x = FStanding.Next(a, slot); x != PositionSet::npos; x = FStanding.Next(x, slot)) {
+        const Pos end = FStanding.NextAbsent(x, slot);
+        for (Pos t = FTokens.Next(x, end); t != PositionSet::npos; t = FTokens.Next(t + 1, end)) DropToken(t);
+        for (Pos c = x; c < end; ++c)
+            if ((FText[c] == '(' || FText[c] == ')') && !FSlotPositions.Contains(c)) FBrackets.Remove(c);
+        for (Pos v = FSlotPositions.Next(x, end); v < end; v = FSlotPositions.Next(v + 1, end)) {
+            const SlotStore::Slot& consumed = FSlots.At(v);
             from = std::min(from, consumed.from);
             to = std::max(to, consumed.to);
+            FSlotPositions.Erase(v);
+            if (spare == npos) spare = v;
+            else FSlots.Erase(v);
         }
-        if (spare == npos && FSlotPositions.Contains(x)) {
-            spare = x;
-            FSlotPositions.Erase(x);
-            FStanding.Erase(x);
-        } else {
-            Kill(x);
-        }
+        FStanding.EraseRange(x, end);
+        x = end;
     }
     if (FSlotPositions.Contains(slot)) {
         if (spare != npos) FSlots.Erase(spare);

@@ -159,7 +159,6 @@ private:
     int MatchAt(Pos i) const;
     bool ScanStopsAt(Pos x) const;
     void AddToken(Pos p, int op);
-    void Kill(Pos p);
 
     std::string FText;
     const std::vector<TOp>& FOps;

@@ -35,6 +35,8 @@ public:
         word &= ~(uint64_t{1} << (p & 63));
         if (word == 0) ClearAbove(p);
     }
+    // Erases every position in [a, b).
+    void EraseRange(Pos a, Pos b);
     // The smallest member >= p, or npos; npos also when it is not below
     // `limit` (a search bounded this way stops early).
     Pos Next(Pos p, Pos limit = npos) const
