@@ -39,6 +39,14 @@ void BracketTree::Reset(std::string_view text)
         depth += c == '(' ? 1 : -1;
         FPositions.push_back(static_cast<Pos>(i));
     }
+    FLeaves = FGroups.size();
+    if (FLeaves == 0) {
+        // No bracket: every search ends before it starts.
+        FFirstInBlock.clear();
+        FSum.clear();
+        FLow.clear();
+        return;
+    }
     // Room left over from growing is given back when it counts.
     if (FPositions.capacity() > FPositions.size() + 4096) FPositions.shrink_to_fit();
     // For each block of kBlock positions of the text, the first bracket at
@@ -50,7 +58,6 @@ void BracketTree::Reset(std::string_view text)
         while (j < FPositions.size() && FPositions[j] < b * kBlock) ++j;
         FFirstInBlock[b] = static_cast<uint32_t>(j);
     }
-    FLeaves = FGroups.size();
     FSum.assign(2 * FLeaves, 0);
     FLow.assign(2 * FLeaves, 0);
     for (std::size_t g = 0; g < FLeaves; ++g) Weigh(FGroups[g], 0, FSum[FLeaves + g], FLow[FLeaves + g]);

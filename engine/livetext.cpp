@@ -10,7 +10,7 @@
 
 namespace tarvex {
 LiveText::LiveText(std::string text, const OpTable& table, char argSeparator)
-    : FOps(table.Ops), FByFirst(table.ByFirst), FRankOf(table.RankOf)
+    : FOps(table.Ops), FByFirst(table.ByFirst), FAlwaysAt(table.AlwaysAt), FRankOf(table.RankOf)
 {
     Reset(std::move(text), argSeparator);
 }
@@ -48,9 +48,11 @@ void LiveText::Reset(std::string text, char argSeparator)
 
 int LiveText::MatchAt(Pos i) const
 {
+    const unsigned char c = static_cast<unsigned char>(FText[i]);
+    if (FAlwaysAt[c] >= 0) return FAlwaysAt[c];
     // The entries tried all start with the character at i.
     const std::size_t room = FText.size() - i;
-    for (int k : FByFirst[static_cast<unsigned char>(FText[i])]) {
+    for (int k : FByFirst[c]) {
         const std::string& name = Op(k).Name;
         if (name.size() == 1) return k;
         if (name.size() <= room && std::memcmp(FText.data() + i + 1, name.data() + 1, name.size() - 1) == 0) return k;
@@ -179,22 +181,32 @@ LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
     Pos from = a, to = b;
     // A slot the stretch consumes lends its storage to the new value.
     Pos spare = npos;
-    // What stands in the stretch goes run by run of standing positions.
-    for (Pos x = FStanding.Next(a, slot); x != PositionSet::npos; x = FStanding.Next(x, slot)) {
-        const Pos end = FStanding.NextAbsent(x, slot);
-        for (Pos t = FTokens.Next(x, end); t != PositionSet::npos; t = FTokens.Next(t + 1, end)) DropToken(t);
-        for (Pos c = x; c < end; ++c)
-            if ((FText[c] == '(' || FText[c] == ')') && !FSlotPositions.Contains(c)) FBrackets.Remove(c);
-        for (Pos v = FSlotPositions.Next(x, end); v < end; v = FSlotPositions.Next(v + 1, end)) {
-            const SlotStore::Slot& consumed = FSlots.At(v);
+    // What stands in the stretch goes a word of 64 positions at a time: its
+    // tokens, its brackets as typed and its values found from the bits.
+    for (Pos x = FStanding.Next(a, slot); x != PositionSet::npos;) {
+        const std::size_t w = x >> 6;
+        const Pos end = std::min<Pos>(slot, static_cast<Pos>((w + 1) << 6));
+        const unsigned first = x & 63, count = end - x;
+        const uint64_t range = (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << first;
+        const uint64_t standing = FStanding.Word(w) & range;
+        const uint64_t values = standing & FSlotPositions.Word(w);
+        const Pos base = static_cast<Pos>(w << 6);
+        for (uint64_t t = standing & FTokens.Word(w); t != 0; t &= t - 1) DropToken(base + std::countr_zero(t));
+        for (uint64_t c = standing & ~values; c != 0; c &= c - 1) {
+            const Pos p = base + static_cast<Pos>(std::countr_zero(c));
+            if (FText[p] == '(' || FText[p] == ')') FBrackets.Remove(p);
+        }
+        for (uint64_t v = values; v != 0; v &= v - 1) {
+            const Pos p = base + static_cast<Pos>(std::countr_zero(v));
+            const SlotStore::Slot& consumed = FSlots.At(p);
             from = std::min(from, consumed.from);
             to = std::max(to, consumed.to);
-            FSlotPositions.Erase(v);
-            if (spare == npos) spare = v;
-            else FSlots.Erase(v);
+            if (spare == npos) spare = p;
+            else FSlots.Erase(p);
         }
-        FStanding.EraseRange(x, end);
-        x = end;
+        FSlotPositions.EraseBits(w, values);
+        FStanding.EraseBits(w, standing);
+        x = FStanding.Next(end, slot);
     }
     if (FSlotPositions.Contains(slot)) {
         if (spare != npos) FSlots.Erase(spare);

@@ -163,6 +163,7 @@ private:
     std::string FText;
     const std::vector<TOp>& FOps;
     const FirstCharIndex& FByFirst;
+    const std::array<int16_t, 256>& FAlwaysAt;
     const std::vector<uint8_t>& FRankOf;  // per table entry: 0 for the greatest priority
     char FArgSeparator;
 

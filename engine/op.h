@@ -56,6 +56,10 @@ struct OpTable {
     // Indices of the entries by the first character of their name, in
     // table order, so a scan tries only the entries that can match.
     std::array<std::vector<int>, 256> ByFirst;
+    // Per character, the entry that matches wherever the character stands
+    // (the first entry starting with it is that one character), or -1: a
+    // scan needs no look at the names there.
+    std::array<int16_t, 256> AlwaysAt{};
     // Characters that start the name of an operator (OpKind::Operator), for the log.
     std::array<bool, 256> StartsOperator{};
     // Per entry, the rank of its priority among the distinct priorities of

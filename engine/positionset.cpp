@@ -2,7 +2,6 @@
 // The bit tree behind PositionSet.
 #include "engine/positionset.h"
 
-#include <algorithm>
 #include <bit>
 
 namespace tarvex {
@@ -53,21 +52,6 @@ void PositionSet::ClearAbove(Pos p)
         word &= ~(uint64_t{1} << (i & 63));
         if (word != 0) return;
         i >>= 6;
-    }
-}
-
-void PositionSet::EraseRange(Pos a, Pos b)
-{
-    for (std::size_t w = a >> 6; a < b; ++w) {
-        const std::size_t end = std::min<std::size_t>(b, (w + 1) << 6);
-        const unsigned lo = a & 63, count = static_cast<unsigned>(end - a);
-        const uint64_t mask = (count == 64 ? ~uint64_t{0} : ((uint64_t{1} << count) - 1)) << lo;
-        uint64_t& word = FWords[w];
-        if ((word & mask) != 0) {
-            word &= ~mask;
-            if (word == 0) ClearAbove(a);
-        }
-        a = static_cast<Pos>(end);
     }
 }
 

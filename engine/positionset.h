@@ -35,8 +35,15 @@ public:
         word &= ~(uint64_t{1} << (p & 63));
         if (word == 0) ClearAbove(p);
     }
-    // Erases every position in [a, b).
-    void EraseRange(Pos a, Pos b);
+    // The members 64w..64w+63 as the bits of a word, and their erasure.
+    uint64_t Word(std::size_t w) const { return FWords[w]; }
+    void EraseBits(std::size_t w, uint64_t bits)
+    {
+        uint64_t& word = FWords[w];
+        if ((word & bits) == 0) return;
+        word &= ~bits;
+        if (word == 0) ClearAbove(static_cast<Pos>(w << 6));
+    }
     // The smallest member >= p, or npos; npos also when it is not below
     // `limit` (a search bounded this way stops early).
     Pos Next(Pos p, Pos limit = npos) const
@@ -97,6 +104,8 @@ public:
     bool Contains(Pos p) const { return (FWords[p >> 6] >> (p & 63)) & 1u; }
     void Insert(Pos p) { FWords[p >> 6] |= uint64_t{1} << (p & 63); }
     void Erase(Pos p) { FWords[p >> 6] &= ~(uint64_t{1} << (p & 63)); }
+    uint64_t Word(std::size_t w) const { return FWords[w]; }
+    void EraseBits(std::size_t w, uint64_t bits) { FWords[w] &= ~bits; }
     // The smallest member in [p, limit), or `limit`.
     Pos Next(Pos p, Pos limit) const;
 
