@@ -30,6 +30,17 @@ public:
     const T& operator[](std::size_t i) const { return FData[i]; }
     T* begin() { return FData; }
     T* end() { return FData + FSize; }
+    const T* begin() const { return FData; }
+    const T* end() const { return FData + FSize; }
+    T& back() { return FData[FSize - 1]; }
+    const T& back() const { return FData[FSize - 1]; }
+
+    void push_back(const T& value)
+    {
+        if (FSize == FCapacity) Reserve(FCapacity < 16 ? 16 : 2 * FCapacity);
+        FData[FSize++] = value;
+    }
+    void pop_back() { --FSize; }
 
     // Grows (new records value-initialized) or shrinks to `n` records.
     void resize(std::size_t n)
@@ -39,6 +50,13 @@ public:
         FSize = n;
     }
     void clear() { FSize = 0; }
+    // Empties the array and gives its storage back.
+    void Release()
+    {
+        std::free(FData);
+        FData = nullptr;
+        FSize = FCapacity = 0;
+    }
 
 private:
     void Reserve(std::size_t n)

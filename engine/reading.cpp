@@ -28,7 +28,9 @@ void ReadingTree::Add(Kind kind, uint32_t from, uint32_t to, uint32_t at, uint32
 std::string ReadingTree::Render(std::string_view text, char argSeparator)
 {
     // Outer parts before the parts they hold.
-    std::erase_if(FParts, [&](const Part& p) { return p.to > text.size(); });
+    FParts.resize(static_cast<std::size_t>(
+        std::remove_if(FParts.begin(), FParts.end(), [&](const Part& p) { return p.to > text.size(); }) -
+        FParts.begin()));
     std::sort(FParts.begin(), FParts.end(),
               [](const Part& a, const Part& b) { return a.from != b.from ? a.from < b.from : a.to > b.to; });
     struct Open {
@@ -43,7 +45,7 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
     auto isOperator = [](Kind k) { return k == Kind::Operator || k == Kind::Prefix; };
     // Up to here the text is the left side a prefix drops.
     uint32_t silentTo = 0;
-    std::vector<Open> open;
+    GrowingArray<Open> open;
     std::string out;
     out.reserve(text.size() + text.size() / 2);
     std::size_t next = 0;

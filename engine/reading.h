@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/growingarray.h"
+
 namespace tarvex {
 
 class ReadingTree {
@@ -20,8 +22,7 @@ public:
 
     void Clear()
     {
-        FParts.clear();
-        FParts.shrink_to_fit();
+        FParts.Release();
         FShown.clear();
     }
     // A step consumed [from, to) of the text. An operator's name stands at
@@ -44,7 +45,7 @@ private:
         Kind kind;
         uint8_t shown;  // index into FShown
     };
-    std::vector<Part> FParts;
+    GrowingArray<Part> FParts;
     // The few distinct names the parts show.
     std::vector<std::string_view> FShown;
 };

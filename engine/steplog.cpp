@@ -130,7 +130,10 @@ void StepLog::Step(const LiveText& text, const Change& change, std::optional<Ste
         ++FLeftOut;
         return;
     }
+    // A step takes an operator out of the line; only a value such as
+    // "1E+20" brings one in, so the line before tells the room to reserve.
     std::vector<SpacedOp> spaced;
+    if (record && !FPrevSpaced.empty()) spaced.reserve(FPrevSpaced.size() + 4);
     std::string line = RenderLine(whole, record ? &spaced : nullptr);
     if (FBytes + line.size() > FBudget) {
         ++FLeftOut;
