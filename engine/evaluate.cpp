@@ -263,14 +263,15 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
 
     FunctionArgs args;
     args.reserve(separators.size() + 1);
-    std::vector<std::pair<Pos, Pos>> stretches;
-    Pos start = from;
+    // Argument k stands between separator k - 1 (or the bracket) and
+    // separator k (or the closing bracket).
+    auto stretch = [&](std::size_t k) {
+        return std::pair<Pos, Pos>(k == 0 ? from : separators[k - 1] + 1, k < separators.size() ? separators[k] : q);
+    };
     for (std::size_t k = 0; k <= separators.size(); ++k) {
-        const Pos end = k < separators.size() ? separators[k] : q;
+        const auto [start, end] = stretch(k);
         std::string value;
         args.push_back(Evaluate(start, end, &value, fn.Name) ? std::move(value) : std::string("Error"));
-        stretches.emplace_back(start, end);
-        start = end + 1;
     }
 
     const int32_t before = FFailures.Count;
@@ -285,9 +286,9 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
         // quotes it as typed. A routine consumes its list only when it
         // succeeds, so the arguments are all there.
         long double v;
-        for (std::size_t k = 0; before == 0 && k < args.size() && k < stretches.size(); ++k) {
+        for (std::size_t k = 0; before == 0 && k < args.size() && k <= separators.size(); ++k) {
             if (args[k].empty() || ReadNumber(args[k], v, FSep)) continue;
-            if (NamesOperand(FFailures.First, args[k])) QuoteTyped(before, stretches[k].first, stretches[k].second, 0);
+            if (NamesOperand(FFailures.First, args[k])) QuoteTyped(before, stretch(k).first, stretch(k).second, 0);
             break;
         }
         Fail();
