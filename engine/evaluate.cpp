@@ -271,13 +271,14 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
     for (std::size_t k = 0; k <= separators.size(); ++k) {
         const auto [start, end] = stretch(k);
         std::string value;
-        args.push_back(Evaluate(start, end, &value, fn.Name) ? std::move(value) : std::string("Error"));
+        const bool evaluated = Evaluate(start, end, &value, fn.Name);
+        args.push_back(evaluated ? std::string_view(value) : std::string_view("Error"));
     }
 
     const int32_t before = FFailures.Count;
     // The routine may consume its list.
     std::vector<std::string> operands;
-    if (Explaining()) operands = args;
+    if (Explaining()) operands.assign(args.begin(), args.end());
     std::string value = fn.Function(FFailures, FSep, args);
     if (value == "Error") {
         FFailures.Explain(before, fn.Name, {ReasonKind::FunctionCannot, {fn.Name}});

@@ -4,6 +4,7 @@
 #include "engine/functions.h"
 
 #include <cmath>
+#include <new>
 #include <string_view>
 
 #include "engine/fpenv.h"
@@ -11,6 +12,14 @@
 #include "engine/reasons.h"
 
 namespace tarvex {
+
+void FunctionArgs::push_back(std::string_view text)
+{
+    if (text.size() > UINT32_MAX - FText.size()) throw std::bad_alloc();
+    FText.append(text);
+    FEnds.push_back(static_cast<uint32_t>(FText.size()));
+}
+
 namespace {
 
 constexpr long double kTwoTo63 = 9223372036854775808.0L;
@@ -98,7 +107,7 @@ bool SumOf(Failures& f, char sep, const FunctionArgs& a, std::string_view fn, do
     // The running sum is rounded to a double after each addition, so a whole
     // sum within 15 digits prints without a separator.
     sum = 0.0;
-    for (const std::string& text : a) {
+    for (const std::string_view text : a) {
         long double v;
         if (!ReadNumber(text, v, sep)) {
             f.Fail(reasons::NotANumber(text));
@@ -166,7 +175,7 @@ std::string FnStd(Failures& f, char sep, FunctionArgs& a)
     double mean;
     if (!SumAndMean(f, sep, a, "Std", mean)) return f.Fail();
     double squares = 0.0;
-    for (const std::string& text : a) {
+    for (const std::string_view text : a) {
         long double v;
         if (!ReadNumber(text, v, sep)) return f.Fail(reasons::NotANumber(text));
         const long double d = v - static_cast<long double>(mean);

@@ -15,6 +15,7 @@
 namespace tarvex {
 
 struct Failures;
+class FunctionArgs;
 
 // The routine of an operator: its left and right operand texts to a value,
 // or "Error" with the failure counted; numbers are read and written with
@@ -22,7 +23,7 @@ struct Failures;
 using OperatorRoutine = std::string (*)(Failures& f, char sep, const std::string& left, const std::string& right);
 // The routine of a function: the evaluated argument list to a value. It may
 // consume the list.
-using FunctionRoutine = std::string (*)(Failures& f, char sep, std::vector<std::string>& args);
+using FunctionRoutine = std::string (*)(Failures& f, char sep, FunctionArgs& args);
 
 // How an entry of the operator table is applied.
 enum class OpKind : uint8_t {

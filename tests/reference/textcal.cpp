@@ -182,7 +182,7 @@ std::string TextCal::Evaluate(const std::string& input, const Frame& frame)
     if (FDepth > TCal::kMaxDepth + 2) return Fail();
 
     std::string S = input;
-    FunctionArgs args;
+    std::vector<std::string> args;
     for (;;) {
         args.clear();
         const TopOp top = FindTopOp(S);
@@ -337,8 +337,10 @@ std::string TextCal::Dispatch(const TopOp& top)
     return Fail();
 }
 
-std::string TextCal::CallFunction(const std::string& n, FunctionArgs& a)
+std::string TextCal::CallFunction(const std::string& n, std::vector<std::string>& texts)
 {
+    FunctionArgs a;
+    for (const std::string& text : texts) a.push_back(text);
     Failures& f = FFailures;
     const char sep = FSep;
     if (n == "sin") return FnSin(f, sep, a);

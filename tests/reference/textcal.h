@@ -60,7 +60,7 @@ private:
     bool GluedAt(const std::string& S, const TopOp& top, std::size_t q) const;
     // Whether a constant's name in the typed text touches a value.
     bool GluedConstant(const std::string& expression) const;
-    std::string CallFunction(const std::string& name, FunctionArgs& args);
+    std::string CallFunction(const std::string& name, std::vector<std::string>& args);
     void LogStep(const std::string& s, const Frame& frame);
 
     char FSep;
