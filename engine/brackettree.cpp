@@ -24,7 +24,9 @@ void BracketTree::Reset(std::string_view text)
     FGroups.clear();
     FDepthBefore.clear();
     int32_t depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // Most texts hold no bracket at all, which two quick searches tell.
+    const bool any = text.find('(') != std::string_view::npos || text.find(')') != std::string_view::npos;
+    for (std::size_t i = 0; any && i < text.size(); ++i) {
         const char c = text[i];
         if (c != '(' && c != ')') continue;
         const std::size_t j = FPositions.size();

@@ -41,8 +41,11 @@ void LiveText::Reset(std::string text, char argSeparator)
     }
 
     FBrackets.Reset(FText);
-    for (Pos i = 0; i < n; ++i)
-        if (FText[i] == FArgSeparator) FSeparators.emplace_back(FBrackets.OriginalDepth(i), i);
+    for (const char* at = FText.data(); (at = static_cast<const char*>(std::memchr(at, FArgSeparator, FText.data() + n - at)));
+         ++at) {
+        const Pos i = static_cast<Pos>(at - FText.data());
+        FSeparators.emplace_back(FBrackets.OriginalDepth(i), i);
+    }
     std::sort(FSeparators.begin(), FSeparators.end());
 }
 
@@ -55,7 +58,11 @@ int LiveText::MatchAt(Pos i) const
     for (int k : FByFirst[c]) {
         const std::string& name = Op(k).Name;
         if (name.size() == 1) return k;
-        if (name.size() <= room && std::memcmp(FText.data() + i + 1, name.data() + 1, name.size() - 1) == 0) return k;
+        if (name.size() > room) continue;
+        // Names are a few letters: compared here rather than by a call.
+        std::size_t j = 1;
+        while (j < name.size() && FText[i + j] == name[j]) ++j;
+        if (j == name.size()) return k;
     }
     return kNoToken;
 }
