@@ -3,7 +3,8 @@
 # that the headers they share (Qt's, GoogleTest's, the standard library's),
 # and the inline code of those headers that each source would make anew, are
 # compiled once for each batch rather than once for each source. The test
-# programs (cmake/test_targets.cmake) and the window's library use them.
+# programs (cmake/test_targets.cmake) and the Qt libraries (CMakeLists.txt)
+# use them.
 # The batch files include their sources by paths relative to themselves
 # (CMake's own unity build writes absolute ones), so that they read the same
 # in every clone of the tree and ccache finds them compiled already.
