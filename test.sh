@@ -13,12 +13,16 @@ ensure_locales "${TARVEX_LOCALES[@]}"
 # The instrumented build compiles beside the main build and its tests, at the
 # lowest priority: it takes only the processor time that they leave idle
 # (while CMake configures, a last program links, or a test waits), and its
-# output waits in a log until the main tests' verdict is out. Its own process
-# group is ended with this script.
+# output waits in a log until the main tests' verdict is out. Linux's idle
+# scheduling class keeps it off a core whenever anything else wants it,
+# which the lowest nice value, where chrt(1) cannot set the class, does not
+# quite. Its own process group is ended with this script.
 mkdir -p build
 instrumented_log=build/instrumented-build.log
+lowest=(nice -n 19)
+if chrt --idle 0 true 2>/dev/null; then lowest=(chrt --idle 0); fi
 set -m
-nice -n 19 scripts/sanitize.sh build > "$instrumented_log" 2>&1 < /dev/null &
+"${lowest[@]}" scripts/sanitize.sh build > "$instrumented_log" 2>&1 < /dev/null &
 instrumented=$!
 set +m
 trap 'kill -- "-$instrumented" 2>/dev/null || true' EXIT
