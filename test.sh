@@ -10,9 +10,34 @@ source scripts/deps.sh
 ensure_packages "${TARVEX_PACKAGES[@]}"
 ensure_locales "${TARVEX_LOCALES[@]}"
 
+# The instrumented build compiles beside the main build and its tests, at the
+# lowest priority: it takes only the processor time that they leave idle
+# (while CMake configures, a last program links, or a test waits), and its
+# output waits in a log until the main tests' verdict is out. Linux's idle
+# scheduling class keeps it off a core whenever anything else wants it,
+# which the lowest nice value, where chrt(1) cannot set the class, does not
+# quite. Its own process group is ended with this script.
+mkdir -p build
+instrumented_log=build/instrumented-build.log
+lowest=(nice -n 19)
+if chrt --idle 0 true 2>/dev/null; then lowest=(chrt --idle 0); fi
+set -m
+"${lowest[@]}" scripts/sanitize.sh build > "$instrumented_log" 2>&1 < /dev/null &
+instrumented=$!
+set +m
+trap 'kill -- "-$instrumented" 2>/dev/null || true' EXIT
+
 echo "== Main build (build)"
 configure_and_build
 echo "== Tests of the main build"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
-scripts/sanitize.sh
+status=0
+wait "$instrumented" || status=$?
+trap - EXIT
+cat "$instrumented_log"
+if [ "$status" -ne 0 ]; then
+  echo "error: the instrumented build failed (status $status)" >&2
+  exit "$status"
+fi
+scripts/sanitize.sh test

@@ -13,7 +13,7 @@ namespace {
 // Output is passed to the system in pieces of this size.
 constexpr std::size_t kOutputBuffer = 64 * 1024;
 
-std::string Reason(int error) { return std::generic_category().message(error); }
+std::string ErrorText(int error) { return std::generic_category().message(error); }
 
 bool IsOpen(int fd) { return fcntl(fd, F_GETFD) != -1 || errno != EBADF; }
 
@@ -59,7 +59,7 @@ bool FdOutput::Flush()
     return ok;
 }
 
-std::string FdOutput::Error() const { return Reason(errno_); }
+std::string FdOutput::Error() const { return ErrorText(errno_); }
 
 FdInput::FdInput(int fd, bool open, const Interruption* interruption)
     : fd_(fd), errno_(open ? 0 : EBADF), interruption_(interruption)
@@ -79,7 +79,7 @@ std::ptrdiff_t FdInput::Read(char* buffer, std::size_t size)
     }
 }
 
-std::string FdInput::Error() const { return Reason(errno_); }
+std::string FdInput::Error() const { return ErrorText(errno_); }
 
 StandardDescriptors ReserveStandardDescriptors()
 {

@@ -10,15 +10,10 @@
 #   information for them. The code under test, in the libraries, keeps the
 #   build type's -O2 -g, and so do the benchmarks and the reference engine,
 #   whose speed they measure;
-# - a unity build: a program's sources are compiled a few at a time as one
-#   file, so the headers they share (GoogleTest's, Qt's, the standard
-#   library's) are read once for each batch rather than once for each
-#   source. The batch files include their sources by paths relative to
-#   themselves (CMake's own unity build writes absolute ones), so that they
-#   read the same in every clone of the tree and ccache finds them compiled
-#   already.
-#   Helpers in a test source's unnamed namespace share one file with those of
-#   the other sources of its batch, so they need names of their own there.
+# - a unity build (cmake/unity_batches.cmake): a program's sources are
+#   compiled a few at a time as one file, so the headers they share
+#   (GoogleTest's, Qt's, the standard library's) are read once for each batch
+#   rather than once for each source.
 # The programs themselves (engine, bridge, skin, ui, cli) keep the build
 # type's flags.
 # -DTARVEX_TEST_COMPILE_FLAGS= compiles the tests like the programs again;
@@ -28,77 +23,6 @@ set(TARVEX_TEST_COMPILE_FLAGS "-Og;-g1" CACHE STRING
     "Flags that replace the RelWithDebInfo build type's -O2 -g for test programs and benchmarks")
 option(TARVEX_TEST_UNITY_BUILD "Compile the test programs' sources a batch at a time" ON)
 set(TARVEX_TEST_UNITY_BATCH 8 CACHE STRING "Sources of a test program compiled as one file")
-
-# tarvex_test_unity(TARGET): compiles TARGET's C++ sources in batches. A
-# source that is generated, or that has compile settings of its own, is
-# compiled on its own as before.
-function(tarvex_test_unity target)
-  get_target_property(sources ${target} SOURCES)
-  get_target_property(source_dir ${target} SOURCE_DIR)
-  get_target_property(binary_dir ${target} BINARY_DIR)
-  set(batch_dir ${binary_dir}/${target}_unity)
-  set(chosen)
-  foreach(source IN LISTS sources)
-    if(NOT source MATCHES "\\.(cpp|cc|cxx)$" OR source MATCHES "\\$<")
-      continue()
-    endif()
-    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
-    get_source_file_property(generated ${path} TARGET_DIRECTORY ${target} GENERATED)
-    get_source_file_property(skip ${path} TARGET_DIRECTORY ${target} SKIP_UNITY_BUILD_INCLUSION)
-    get_source_file_property(definitions ${path} TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
-    get_source_file_property(options ${path} TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
-    get_source_file_property(header_only ${path} TARGET_DIRECTORY ${target} HEADER_FILE_ONLY)
-    get_source_file_property(batched ${path} TARGET_DIRECTORY ${target} TARVEX_UNITY_BATCHED)
-    if(generated OR skip OR definitions OR options OR (header_only AND NOT batched))
-      continue()
-    endif()
-    list(APPEND chosen ${path})
-  endforeach()
-  # As many batches as the batch size needs, sharing the sources evenly.
-  list(LENGTH chosen count)
-  if(count LESS 2)
-    return()
-  endif()
-  math(EXPR batch_count "(${count} + ${TARVEX_TEST_UNITY_BATCH} - 1) / ${TARVEX_TEST_UNITY_BATCH}")
-  math(EXPR per_batch "(${count} + ${batch_count} - 1) / ${batch_count}")
-  set(batch)
-  set(batches)
-  foreach(path IN LISTS chosen)
-    list(APPEND batch ${path})
-    list(LENGTH batch size)
-    if(size EQUAL per_batch)
-      list(JOIN batch "|" joined)
-      list(APPEND batches "${joined}")
-      set(batch)
-    endif()
-  endforeach()
-  if(batch)
-    list(JOIN batch "|" joined)
-    list(APPEND batches "${joined}")
-  endif()
-  set(number 0)
-  foreach(joined IN LISTS batches)
-    string(REPLACE "|" ";" batch "${joined}")
-    list(LENGTH batch size)
-    if(size LESS 2)
-      continue()
-    endif()
-    set(content "// The sources of one batch of ${target}, compiled as one file; written by CMake.\n")
-    foreach(path IN LISTS batch)
-      file(RELATIVE_PATH relative ${batch_dir} ${path})
-      string(APPEND content "#include \"${relative}\"\n")
-      set_source_files_properties(${path} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON
-                                  TARVEX_UNITY_BATCHED ON)
-    endforeach()
-    file(CONFIGURE OUTPUT ${batch_dir}/batch${number}.cpp CONTENT "${content}")
-    target_sources(${target} PRIVATE ${batch_dir}/batch${number}.cpp)
-    # A class of a source's own that uses one of its unnamed namespace is
-    # fine in a source file; GCC takes an included file for a header there.
-    set_source_files_properties(${batch_dir}/batch${number}.cpp TARGET_DIRECTORY ${target} PROPERTIES
-                                COMPILE_OPTIONS $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-    math(EXPR number "${number} + 1")
-  endforeach()
-endfunction()
 
 # tarvex_test_targets(FOLDER... [EXCEPT FOLDER...]): applies the above to
 # every target that compiles sources in each FOLDER (a folder of this
@@ -128,7 +52,7 @@ function(tarvex_test_targets)
         tarvex_test_automoc(${target})
       endif()
       if(TARVEX_TEST_UNITY_BUILD)
-        tarvex_test_unity(${target})
+        tarvex_unity_batches(${target} ${TARVEX_TEST_UNITY_BATCH})
       endif()
     endforeach()
     get_property(below DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)

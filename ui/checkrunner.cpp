@@ -17,7 +17,7 @@ namespace {
 constexpr int kBatchLines = 256;
 constexpr auto kBatchAge = std::chrono::milliseconds(40);
 // How long the runner's end waits for a dropped job to stop.
-constexpr auto kStopWait = std::chrono::milliseconds(100);
+constexpr auto kCheckStopWait = std::chrono::milliseconds(100);
 
 const QEvent::Type kBatchEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
@@ -52,7 +52,7 @@ TCheckRunner::~TCheckRunner()
     if (!FJob) return;
     const std::shared_ptr<TWorkerJob> job = FJob;
     Cancel();
-    job->WaitEnded(kStopWait);
+    job->WaitEnded(kCheckStopWait);
 }
 
 void TCheckRunner::Start(std::vector<TCheckTask> tasks, char decimalSeparator, std::optional<std::string> expression)

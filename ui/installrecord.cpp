@@ -161,7 +161,7 @@ bool IsRecord(const QByteArray& text)
 // Takes the record's lock without blocking, trying again for a short while:
 // anyone who can read the record can hold its lock, and the window's start
 // must not wait for them.
-bool Lock(int fd)
+bool LockRecord(int fd)
 {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point until = Clock::now() + std::chrono::milliseconds(kInstallRecordLockWaitMs);
@@ -181,7 +181,7 @@ bool Acceptable(const struct stat& st)
     return S_ISREG(st.st_mode) && (st.st_mode & kAnyWrite) != 0 && st.st_size <= kInstallRecordLimit;
 }
 
-bool WriteAll(int fd, const QByteArray& data)
+bool WriteRecord(int fd, const QByteArray& data)
 {
     qsizetype done = 0;
     while (done < data.size()) {
@@ -193,15 +193,15 @@ bool WriteAll(int fd, const QByteArray& data)
     return true;
 }
 
-class Descriptor {
+class RecordDescriptor {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
+    explicit RecordDescriptor(int fd) : fd_(fd) {}
+    ~RecordDescriptor()
     {
         if (fd_ >= 0) ::close(fd_);
     }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
+    RecordDescriptor(const RecordDescriptor&) = delete;
+    RecordDescriptor& operator=(const RecordDescriptor&) = delete;
     int get() const { return fd_; }
 
 private:
@@ -232,14 +232,14 @@ bool WriteInstallRecord(const QString& path, const QString& programPath, const Q
 
     // No O_CREAT: a record deleted in the meantime is not made again. No
     // link is followed, and a FIFO put in its place does not block.
-    const Descriptor fd(::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    const RecordDescriptor fd(::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) return false;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !SameFile(st, before) || !Acceptable(st)) return false;
     // Two programs starting at once take turns; the lock is on the record
     // itself, so no lock file is made. Held by another for too long, the
     // record is not refreshed this time.
-    if (!Lock(fd.get())) return false;
+    if (!LockRecord(fd.get())) return false;
 
     QByteArray text(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
     qsizetype got = 0;
@@ -258,7 +258,7 @@ bool WriteInstallRecord(const QString& path, const QString& programPath, const Q
     const QByteArray merged = Merge(text, *lines);
     if (beforeWrite) beforeWrite();
     if (merged != text) {
-        if (!WriteAll(fd.get(), merged)) return false;
+        if (!WriteRecord(fd.get(), merged)) return false;
         if (merged.size() < text.size() && ::ftruncate(fd.get(), merged.size()) != 0) return false;
     }
     // Written where the record stood only if the path still leads there.

@@ -26,11 +26,11 @@ const KeyMove kKeys[] = {
 
 // A screen reader says this much of a line at most; a line can run to
 // millions of characters.
-constexpr qsizetype kLongestSpoken = 1000;
+constexpr qsizetype kLongestSpokenStep = 1000;
 
 QString Shortened(const QString& text)
 {
-    return text.size() > kLongestSpoken ? text.left(kLongestSpoken) + QChar(0x2026) : text;
+    return text.size() > kLongestSpokenStep ? text.left(kLongestSpokenStep) + QChar(0x2026) : text;
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ QString TPresentSteps::Spoken(qsizetype line) const
     }
     // Only the beginning of a line of millions of characters is made into
     // text; the first line's indent only lines it up with the steps under it.
-    const QString whole = IsReason(line) ? FReason : FWorking.LineText(line, 0, kLongestSpoken + 1);
+    const QString whole = IsReason(line) ? FReason : FWorking.LineText(line, 0, kLongestSpokenStep + 1);
     const QString text = Shortened(whole.trimmed());
     // The words are said after the line, as they stand under it, whether
     // they are on show or not: a listener has no tip to hover over.

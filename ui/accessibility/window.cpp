@@ -28,7 +28,7 @@ struct SpokenKey {
 };
 
 // The keypad strips, named for what they hold.
-const SpokenKey kStrips[] = {
+const SpokenKey kSpokenStrips[] = {
     {"pnl1", QT_TRANSLATE_NOOP("Accessibility", "Numbers")},
     {"pnl2", QT_TRANSLATE_NOOP("Accessibility", "Operators")},
     {"pnl9", QT_TRANSLATE_NOOP("Accessibility", "Functions")},
@@ -97,7 +97,7 @@ void MakeWindowAccessible(QWidget* window, const TActionList& actions)
     InstallAccessibility();
     SetAccessibleContainer(window, QAccessible::Window);
 
-    for (const SpokenKey& strip : kStrips) {
+    for (const SpokenKey& strip : kSpokenStrips) {
         if (QWidget* panel = Part<QWidget>(window, strip.key)) {
             panel->setAccessibleName(QCoreApplication::translate("Accessibility", strip.name));
             SetAccessibleContainer(panel, QAccessible::Grouping);
