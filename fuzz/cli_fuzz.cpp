@@ -125,6 +125,14 @@ void CheckOneExpression(const QByteArray& raw, char sep)
         FUZZ_CHECK(steps.at(0).toString() == QStringLiteral("  ") + seen);
     }
 
+    // A working that the overflow of std or ave cuts short is taken back
+    // while it is still held; one that grew past the hold has been written
+    // already, and "Error" ends what was shown.
+    const qsizetype hold = static_cast<qsizetype>(tarvex::cli::Presentation{}.holdBytes);
+    if (steps.size() == 1 && working.size() - qsizetype(sizeof "Error\n" - 1) > hold) {
+        FUZZ_CHECK(working.startsWith("  ") && working.endsWith("\nError\n"));
+        return;
+    }
     // The working is the steps a line each, logical words in capitals.
     QByteArray lines;
     for (const QJsonValue& step : steps) lines += step.toString().toUtf8() + '\n';
