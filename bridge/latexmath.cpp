@@ -124,7 +124,7 @@ std::vector<Token> Tokens(std::string_view line, char sep)
 class MathLine {
 public:
     MathLine(std::string& out, std::string_view line, std::size_t from, std::size_t to, char sep, std::size_t wrap)
-        : out_(out), line_(line), from_(from), to_(to), sep_(sep), wrap_(wrap), tokens_(Tokens(line, sep))
+        : out_(out), line_(line), from_(from), to_(to), wrap_(wrap), tokens_(Tokens(line, sep))
     {
     }
 
@@ -297,7 +297,6 @@ private:
     std::string_view line_;
     std::size_t from_;
     std::size_t to_;
-    char sep_;
     std::size_t wrap_;           // the columns of a row; 0: one row, however long
     std::size_t rowStart_ = 0;  // the column the row being written starts at
     std::vector<Token> tokens_;
