@@ -288,8 +288,12 @@ ExpressionReport WriteExported(std::string& text, const Presentation& p, Output&
     Calculation c = Calculate(text, p, calc);
     const bool interrupted = MarkInterrupted(c, held.Failed());
     if (c.cutShort) {
-        held.TakeBackTo(0);
-        writer = MakeWorkingWriter(p.format, options, sink);
+        // A block still held back starts again with "Error" alone; one that
+        // is partly written already ends with it, and stays one block.
+        if (!held.Streaming()) {
+            held.TakeBackTo(0);
+            writer = MakeWorkingWriter(p.format, options, sink);
+        }
         writer->Line("Error", 0, 0, {});
     }
     writer->End(c.outcome.result);

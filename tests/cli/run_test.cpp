@@ -352,6 +352,19 @@ const OverflowCase kOverflows[] = {
      "\"reading\":null,\"rules\":[null],\"explanations\":[null]}\n"},
     {"NextExpressionUntouched", {QStringLiteral("-r"), QStringLiteral("ave(1e308,1e308)"), QStringLiteral("1")},
      65536, "Error\n1\n"},
+    // An exported block is written as it is made, too: past the hold it ends
+    // with "Error" and stays one block.
+    {"SmallLatexIsErrorAlone", {QStringLiteral("--format=latex"), QStringLiteral("std(1e155,0)")}, 65536,
+     "\\begin{align*}\n& \\text{Error}\n\\end{align*}\n\n"},
+    {"StreamedLatexIsOneBlock", {QStringLiteral("--format=latex"), QStringLiteral("std(1e155,0)")}, 1,
+     "\\begin{align*}\n& \\operatorname{std}(1\\times 10^{155},\\,0) \\\\\n& \\text{Error}\n\\end{align*}\n\n"},
+    {"StreamedMarkdownIsOneBlock", {QStringLiteral("--format=markdown"), QStringLiteral("std(1e155,0)")}, 1,
+     "$$\n\\begin{aligned}\n& \\operatorname{std}(1\\times 10^{155},\\,0) \\\\\n& \\text{Error}\n\\end{aligned}\n$$\n\n"
+     "```text\n  std(1e155,0)\nError\n```\n\n"},
+    {"StreamedHtmlIsOneBlock", {QStringLiteral("--format=html"), QStringLiteral("std(1e155,0)")}, 1,
+     "<div style=\"font-family:monospace\">\n"
+     "<p style=\"margin:0;white-space:pre-wrap;overflow-wrap:anywhere\">  std(1e155,0)</p>\n"
+     "<p style=\"margin:0;white-space:pre-wrap;overflow-wrap:anywhere\">Error</p>\n</div>\n\n"},
 };
 
 class OverflowTest : public testing::TestWithParam<OverflowCase> {};
