@@ -50,6 +50,12 @@ public:
         FSize = n;
     }
     void clear() { FSize = 0; }
+    // Gives back the room beyond the records held.
+    void shrink_to_fit()
+    {
+        if (FSize == 0) Release();
+        else if (FSize < FCapacity) Reserve(FSize);
+    }
     // Empties the array and gives its storage back.
     void Release()
     {

@@ -198,6 +198,9 @@ void SlotStore::PackRecords()
         i += count;
     }
     FSlots.resize(packed);
+    // The room the records no longer fill goes back to the system, for
+    // whatever the calculation builds next.
+    FSlots.shrink_to_fit();
     ClearFree();
 }
 
