@@ -15,6 +15,7 @@
 
 #include "ui/accessibility/marks.h"
 #include "ui/presentfit.h"
+#include "ui/workingstyle.h"
 
 namespace tarvex {
 
@@ -24,13 +25,6 @@ namespace {
 // apart; the produced values in the window's own blue, the words grey.
 const QColor kGround(255, 255, 255);
 const QColor kText(17, 17, 17);
-const QColor kPresentValueColor(0, 0, 255);
-const QColor kPresentFailedBackground(255, 208, 208);
-const QColor kPresentNoteColor(89, 89, 89);
-// The words on a step, a little smaller than its line, as in the steps
-// pane, and in from the line's start by this many columns.
-constexpr qreal kPresentNoteScale = 0.85;
-constexpr int kPresentNoteIndentColumns = 2;
 // A little room between one step and the next.
 constexpr qreal kGapLines = 0.35;
 // A note is cut to this many characters: a note on a function of
@@ -82,7 +76,7 @@ void TPresentWindow::Fit()
     FBold = FFont;
     FBold.setBold(true);
     FNoteFont = FFont;
-    FNoteFont.setPixelSize(std::max(1, qRound(FFont.pixelSize() * kPresentNoteScale)));
+    FNoteFont.setPixelSize(std::max(1, qRound(FFont.pixelSize() * kWorkingNoteScale)));
     FAdvance = std::max<qreal>(1, QFontMetricsF(FFont).horizontalAdvance(QLatin1Char('0')));
 }
 
@@ -104,7 +98,7 @@ int TPresentWindow::NoteHeight(qsizetype line) const
 
 QRect TPresentWindow::NoteRect(const Block& block) const
 {
-    const qsizetype columns = kPresentNoteIndentColumns + (FSteps.Checked() ? TPresentSteps::kMarkColumns : 0);
+    const qsizetype columns = kWorkingNoteIndentColumns + (FSteps.Checked() ? TPresentSteps::kMarkColumns : 0);
     const int indent = FSteps.IsReason(block.line) ? 0 : qRound(static_cast<qreal>(columns) * FAdvance);
     return QRect(kPresentMargin + indent, block.top + block.lineHeight, width() - 2 * kPresentMargin - indent,
                  block.noteHeight);
@@ -156,13 +150,13 @@ void TPresentWindow::paintEvent(QPaintEvent*)
         if (block.noteHeight == 0) continue;
         const bool reason = FSteps.IsReason(block.line);
         painter.setFont(reason ? FFont : FNoteFont);
-        painter.setPen(reason ? kText : FSteps.Checked() ? MarkColour(FSteps.Mark(block.line)) : kPresentNoteColor);
+        painter.setPen(reason ? kText : FSteps.Checked() ? MarkColour(FSteps.Mark(block.line)) : kWorkingNoteColor);
         painter.drawText(NoteRect(block), Qt::TextWordWrap,
                          Cut(reason ? FSteps.Text(block.line) : FSteps.Note(block.line)));
     }
     // Where the presentation stands, small in a corner.
     painter.setFont(FNoteFont);
-    painter.setPen(kPresentNoteColor);
+    painter.setPen(kWorkingNoteColor);
     const QString place = QStringLiteral("%1 / %2").arg(FShown).arg(FSteps.Count());
     painter.drawText(rect().adjusted(0, 0, -kPresentMargin / 2, -kPresentMargin / 4 + 2),
                      Qt::AlignRight | Qt::AlignBottom, place);
@@ -203,7 +197,7 @@ void TPresentWindow::DrawLine(QPainter& painter, const Block& block) const
     if (!failed.Empty())
         painter.fillRect(QRectF(x(failed.from), block.top, x(std::min(failed.to, end)) - x(failed.from),
                                 block.lineHeight),
-                         kPresentFailedBackground);
+                         kWorkingFailedBackground);
     const TColumns value = working.Value(line);
     const qreal baseline = block.top + QFontMetrics(FFont).ascent();
     // Each character on its own column, so the bold value, a little wider
@@ -216,7 +210,7 @@ void TPresentWindow::DrawLine(QPainter& painter, const Block& block) const
         if (b <= a) continue;
         const bool inValue = value.from <= a && b <= value.to;
         painter.setFont(inValue ? FBold : FFont);
-        painter.setPen(inValue ? kPresentValueColor : kText);
+        painter.setPen(inValue ? kWorkingValueColor : kText);
         const QString text = working.LineText(line, a, b);
         for (qsizetype c = 0; c < text.size(); ++c)
             painter.drawText(QPointF(x(a + c), baseline), QString(text.at(c)));

@@ -17,14 +17,12 @@
 
 #include "bridge/words.h"
 #include "ui/exportedworking.h"
+#include "ui/workingstyle.h"
 
 namespace tarvex {
 
 namespace {
 
-// The steps pane's colours.
-const QColor kPageValueColor(0, 0, 255);
-const QColor kPageNoteColor(89, 89, 89);
 // The least spacing Qt keeps (a 64th of a device pixel, at 300 dpi far below
 // what shows).
 constexpr qreal kNoLigatureSpacing = 1.0 / 64;
@@ -78,7 +76,7 @@ public:
                 if (cuts[k + 1] <= cuts[k]) continue;
                 const bool inValue = k == 1 && !value.Empty();
                 FPainter.setFont(inValue ? FMonoBold : FMono);
-                FPainter.setPen(inValue ? kPageValueColor : QColor(Qt::black));
+                FPainter.setPen(inValue ? kWorkingValueColor : QColor(Qt::black));
                 FPainter.drawText(QPointF((cuts[k] - start) * FAdvance, baseline), text.mid(cuts[k], cuts[k + 1] - cuts[k]));
             }
             FY += FMetrics.lineSpacing();
@@ -94,7 +92,7 @@ public:
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
             line.setLineWidth(FWidth - indent);
         layout.endLayout();
-        FPainter.setPen(kPageNoteColor);
+        FPainter.setPen(kWorkingNoteColor);
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
             Room(line.height());
@@ -112,7 +110,7 @@ public:
         FPainter.setPen(Qt::black);
         FPainter.drawText(QPointF(0, baseline), caption);
         FPainter.setFont(FMonoBold);
-        FPainter.setPen(kPageValueColor);
+        FPainter.setPen(kWorkingValueColor);
         FPainter.drawText(QPointF((caption.size() + 1) * FAdvance, baseline), result);
         FY += FMetrics.lineSpacing();
     }

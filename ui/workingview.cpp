@@ -25,6 +25,7 @@
 #include "skin/paint.h"
 #include "skin/skinedobj.h"
 #include "ui/accessibility/marks.h"
+#include "ui/workingstyle.h"
 
 namespace tarvex {
 
@@ -32,22 +33,6 @@ namespace {
 
 // Text starts this far from the ring, as in a memo.
 constexpr int kMargin = 4;
-// The value each step produced, in the result's own blue, and the part of
-// each line that the next step reduces, on a pale ground, so the eye can
-// follow the calculation down the pane.
-const QColor kValueColor(0, 0, 255);
-const QColor kNextBackground(255, 240, 176);
-// The part that failed, in the last line of a working that ends in "Error",
-// on a red-tinted ground of the same lightness, so the eye finds it as it
-// finds the next step.
-const QColor kFailedBackground(255, 208, 208);
-// The words on each step: grey, as the reason beside an "Error", and a
-// little smaller than the working, so that the lines still read first.
-const QColor kNoteColor(89, 89, 89);
-constexpr qreal kNoteScale = 0.85;
-// Notes start this many columns in from the lines, so each stands under
-// its line as an aside.
-constexpr int kNoteIndentColumns = 2;
 
 }  // namespace
 
@@ -71,8 +56,8 @@ void TWorkingView::UpdateMetrics()
     // of a line in view can be found without laying the line out.
     FAdvance = std::max<qreal>(1, QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0')));
     FNoteFont = font();
-    if (font().pixelSize() > 0) FNoteFont.setPixelSize(std::max(1, qRound(font().pixelSize() * kNoteScale)));
-    else FNoteFont.setPointSizeF(std::max<qreal>(1, font().pointSizeF() * kNoteScale));
+    if (font().pixelSize() > 0) FNoteFont.setPixelSize(std::max(1, qRound(font().pixelSize() * kWorkingNoteScale)));
+    else FNoteFont.setPointSizeF(std::max<qreal>(1, font().pointSizeF() * kWorkingNoteScale));
     // The notes keep to columns of their own face too, so a note of a
     // function of thousands of arguments is drawn and hit in its part in
     // view alone, as a line is.
@@ -87,7 +72,7 @@ qreal TWorkingView::ColumnX(qsizetype column) const
 
 qreal TWorkingView::NoteLeft() const
 {
-    return ColumnX(kNoteIndentColumns);
+    return ColumnX(kWorkingNoteIndentColumns);
 }
 
 qreal TWorkingView::NoteX(qsizetype column) const
@@ -146,7 +131,7 @@ void TWorkingView::UpdateScrollBars()
 
     qreal longest = static_cast<qreal>(FLines.LongestLine()) * FAdvance;
     if (FExplained && !FLines.Notes().Empty())
-        longest = std::max(longest, kNoteIndentColumns * FAdvance +
+        longest = std::max(longest, kWorkingNoteIndentColumns * FAdvance +
                                         static_cast<qreal>(FLines.Notes().Longest().size()) * FNoteAdvance);
     const qint64 width = static_cast<qint64>(std::ceil(longest)) + 2 * kMargin;
     QScrollBar* horizontal = horizontalScrollBar();
@@ -204,8 +189,8 @@ void TWorkingView::paintEvent(QPaintEvent*)
         }
         const qsizetype line = shown.LineOf(row);
         const qsizetype length = FLines.LineLength(line);
-        ground(FLines.Next(line), y, kNextBackground);
-        ground(FLines.Failed(line), y, kFailedBackground);
+        ground(FLines.Next(line), y, kWorkingNextBackground);
+        ground(FLines.Failed(line), y, kWorkingFailedBackground);
         if (!selected.Empty()) ground(selected, y, pal.brush(QPalette::Highlight));
         if (firstColumn >= length) continue;
         const TColumns value = FLines.Value(line);
@@ -221,7 +206,7 @@ void TWorkingView::paintEvent(QPaintEvent*)
             const bool inValue = value.from <= a && b <= value.to;
             const bool inSelection = selected.from <= a && b <= selected.to;
             const QColor ink = inSelection ? pal.color(QPalette::HighlightedText)
-                               : inValue   ? kValueColor
+                               : inValue   ? kWorkingValueColor
                                            : pal.color(QPalette::Text);
             painter.setPen(ink);
             painter.setFont(inValue ? bold : font());
@@ -276,7 +261,7 @@ void TWorkingView::DrawNote(QPainter& painter, qsizetype row, int y, TColumns se
         const qsizetype b = std::min(cuts[k + 1], end);
         if (b <= a) continue;
         const bool inSelection = selected.from <= a && b <= selected.to;
-        painter.setPen(inSelection ? pal.color(QPalette::HighlightedText) : kNoteColor);
+        painter.setPen(inSelection ? pal.color(QPalette::HighlightedText) : kWorkingNoteColor);
         DrawRun(painter, text.mid(a, b - a), NoteX(a), FNoteAdvance, y + FAscent);
     }
     painter.setFont(font());
