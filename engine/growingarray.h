@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// An array of plain records that grows in place: std::realloc moves a large
-// block by remapping its pages rather than copying it into a new one, so
-// growing never holds the old and the new block at once, and the room
-// reserved ahead is not touched until it is used.
+// An array of plain records that grows in place: the C library's realloc
+// (glibc's, for a block of the size where it counts) moves a large block by
+// remapping its pages rather than copying it into a new one, so growing never
+// holds the old and the new block at once, and the room reserved ahead is not
+// touched until it is used.
 #pragma once
 
 #include <cstddef>
