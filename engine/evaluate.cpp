@@ -243,7 +243,7 @@ bool TCal::ReduceBracket(Pos p, Pos lo, Pos hi, Change& change)
 bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
 {
     const TOp& fn = FOps[static_cast<std::size_t>(op)];
-    const Pos bracket = p + static_cast<Pos>(fn.Name.size());
+    const Pos bracket = p + static_cast<Pos>(fn.Spelled.size());
     // The character right after the name is taken as its bracket, whatever
     // it is; the arguments start after it.
     const Pos from = bracket + 1;
@@ -309,7 +309,7 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
 bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
 {
     const TOp& o = FOps[static_cast<std::size_t>(op)];
-    const Pos end = p + static_cast<Pos>(o.Name.size());
+    const Pos end = p + static_cast<Pos>(o.Spelled.size());
     // The operands are the texts up to the neighbouring tokens.
     const Pos from = FText->OperandStart(p, lo);
     const Pos to = FText->OperandEnd(end, hi);
@@ -348,7 +348,7 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
     change.Start = from;
     change.ValueLength = value.size();
     if (Explaining()) ExplainOperator(o, from, to, lo, hi, value);
-    change.ReducedLength = FLeft.size() + o.Name.size() + FRight.size();
+    change.ReducedLength = FLeft.size() + o.Spelled.size() + FRight.size();
     change.Slot = FText->Replace(from, to, std::move(value), false);
     return true;
 }
@@ -381,7 +381,7 @@ bool TCal::Rejects(const TOp& op, const std::string& text) const
 // or a full stop, an ASCII letter (the exponent's "e", a hexadecimal digit
 // or "x", the letters of TRUE and FALSE) or "$" (hexadecimal), standing in
 // the text between the bracket or call and the nearest token on that side
-// (so the letters of "and", "or", "not" and the "Subtract" of a minus never
+// (so the letters of "and", "or", "not" and the token of a minus never
 // count), or a value the engine put there. Everything else keeps its
 // meaning: "-(2)" (a sign), "2*(3)", "(2)", "Max((1),2)" (nothing but a
 // separator or the bracket of the call beside it), "1 000" (blanks inside a

@@ -61,7 +61,7 @@ void TCal::AddToReading(const TOp& top, uint32_t p, const Change& change)
     // A value stands at one position but for the whole stretch it replaced,
     // values it consumed included: the stretches of the steps nest.
     const auto [from, to] = FText->Extent(change.Slot, change.Slot + 1);
-    const auto nameLength = static_cast<uint32_t>(top.Name.size());
+    const auto nameLength = static_cast<uint32_t>(top.Spelled.size());
     if (top.Kind == OpKind::Operator)
         FReadingTree.Add(top.Rule == StepRule::Not ? ReadingTree::Kind::Prefix : ReadingTree::Kind::Operator, from, to,
                          p, nameLength, top.Shown());

@@ -167,7 +167,7 @@ void LineFormReader::Tree(LineForm& f)
             return;
         }
         const TOp& op = ops[static_cast<std::size_t>(part.Op)];
-        const auto name = static_cast<uint32_t>(op.Name.size());
+        const auto name = static_cast<uint32_t>(op.Spelled.size());
         FormNode& node = f.FNodes[std::size_t{k} + 1];
         node.Op = part.Op;
         const std::string_view value = FParts.Value(part);

@@ -37,7 +37,7 @@ void LiveText::Reset(std::string text, char argSeparator)
             continue;
         }
         AddToken(i, op);
-        i += static_cast<Pos>(Op(op).Name.size());
+        i += static_cast<Pos>(Op(op).Spelled.size());
     }
 
     FBrackets.Reset(FText);
@@ -56,7 +56,7 @@ int LiveText::MatchAt(Pos i) const
     // The entries tried all start with the character at i.
     const std::size_t room = FText.size() - i;
     for (int k : FByFirst[c]) {
-        const std::string& name = Op(k).Name;
+        const std::string& name = Op(k).Spelled;
         if (name.size() == 1) return k;
         if (name.size() > room) continue;
         // Names are a few letters: compared here rather than by a call.
@@ -107,7 +107,7 @@ LiveText::Pos LiveText::OperandStart(Pos p, Pos lo) const
     if (p == 0) return lo;
     const Pos t = FTokens.Prev(p - 1, lo);
     if (t == PositionSet::npos) return lo;
-    return t + static_cast<Pos>(Op(MatchAt(t)).Name.size());
+    return t + static_cast<Pos>(Op(MatchAt(t)).Spelled.size());
 }
 
 int LiveText::TokenBefore(Pos p, Pos lo) const
@@ -135,7 +135,7 @@ bool LiveText::ScanStopsAt(Pos x) const
 {
     const Pos t = FTokens.Prev(x);
     if (t == PositionSet::npos || t == x) return true;
-    return x >= t + Op(MatchAt(t)).Name.size();
+    return x >= t + Op(MatchAt(t)).Spelled.size();
 }
 
 void LiveText::Realign(Pos from, Pos to)
@@ -148,7 +148,7 @@ void LiveText::Realign(Pos from, Pos to)
             ++x;
         } else {
             fresh.emplace_back(x, op);
-            x += static_cast<Pos>(Op(op).Name.size());
+            x += static_cast<Pos>(Op(op).Spelled.size());
         }
     }
     for (Pos t = FTokens.Next(from, x); t != PositionSet::npos; t = FTokens.Next(t + 1, x)) DropToken(t);

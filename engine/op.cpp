@@ -54,12 +54,13 @@ const OpTable& OpTable::Get()
         for (std::size_t k = 0; k < t.Ops.size(); ++k) {
             TOp& entry = t.Ops[k];
             entry.Rule = RuleOfEntry(entry.Name);
-            t.ByFirst[static_cast<unsigned char>(entry.Name[0])].push_back(static_cast<int>(k));
-            if (entry.Kind == OpKind::Operator) t.StartsOperator[static_cast<unsigned char>(entry.Name[0])] = true;
+            entry.Spelled = entry.Rule == StepRule::Subtract ? std::string(kSubtractSpelled) : entry.Name;
+            t.ByFirst[static_cast<unsigned char>(entry.Spelled[0])].push_back(static_cast<int>(k));
+            if (entry.Kind == OpKind::Operator) t.StartsOperator[static_cast<unsigned char>(entry.Spelled[0])] = true;
         }
         for (std::size_t c = 0; c < 256; ++c) {
             const std::vector<int>& entries = t.ByFirst[c];
-            const bool single = !entries.empty() && t.Ops[static_cast<std::size_t>(entries[0])].Name.size() == 1;
+            const bool single = !entries.empty() && t.Ops[static_cast<std::size_t>(entries[0])].Spelled.size() == 1;
             t.AlwaysAt[c] = static_cast<int16_t>(single ? entries[0] : -1);
         }
         std::vector<double> priorities;

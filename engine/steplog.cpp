@@ -80,11 +80,11 @@ std::string StepLog::RenderLine(std::string_view whole, std::vector<SpacedOp>* s
         const std::string_view shown = hit->Shown();
         out.push_back(' ');
         if (spaced)
-            spaced->push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(hit->Name.size()),
+            spaced->push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(hit->Spelled.size()),
                                static_cast<uint32_t>(out.size()), static_cast<uint32_t>(shown.size())});
         out += shown;
         out.push_back(' ');
-        i += hit->Name.size();
+        i += hit->Spelled.size();
     }
     return out;
 }
@@ -99,7 +99,7 @@ std::size_t StepLog::LineLength(std::string_view whole, std::size_t limit) const
             ++i;
         } else if (const TOp* hit = FTable.OperatorAt(whole, i)) {
             length += hit->Shown().size() + 2;
-            i += hit->Name.size();
+            i += hit->Spelled.size();
         } else {
             ++length;
             ++i;

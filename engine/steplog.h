@@ -127,7 +127,7 @@ private:
     };
 
     void Emit(std::string line, const StepChange* change);
-    // "= " and the whole text with its operators spaced, "Subtract" shown as
+    // "= " and the whole text with its operators spaced, a subtraction shown as
     // "-"; `spaced` gets where each spaced operator went.
     std::string RenderLine(std::string_view whole, std::vector<SpacedOp>* spaced) const;
     // The size of the line RenderLine would give, counted without building

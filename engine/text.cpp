@@ -2,6 +2,7 @@
 // Rewriting the user's text for reduction, and spacing it for the step log.
 #include "engine/text.h"
 
+#include <array>
 #include <cstring>
 #include <optional>
 
@@ -69,7 +70,7 @@ std::string Normalize(const std::string& s, char sep, OriginRuns* origins)
     };
 
     // Blanks go and letters are lowered; a minus right after an operand
-    // becomes the token "Subtract"; a plus that does not follow an operand
+    // becomes the token of a subtraction; a plus that does not follow an operand
     // is a sign and is dropped. The three rewrites run in one pass into a
     // buffer sized for the result, each handing its characters to the next.
     // A one-character text is a number exactly when it is a digit or a
@@ -88,7 +89,7 @@ std::string Normalize(const std::string& s, char sep, OriginRuns* origins)
         before = c;
         ++kept;
     }
-    std::string out(kept + 7 * words, '\0');
+    std::string out(kept + (kSubtractSpelled.size() - 1) * words, '\0');
     char* const outStart = out.data();
     char* w = outStart;
 
@@ -123,7 +124,7 @@ std::string Normalize(const std::string& s, char sep, OriginRuns* origins)
         const char c = lowered(t[k]);
         const Origin origin = origins ? originOf(k) : Origin{};
         if (subtracts(c, before, lowerIndex == 0)) {
-            for (char letter : std::string_view("Subtract")) keep(letter, origin);
+            for (char letter : kSubtractSpelled) keep(letter, origin);
         } else {
             keep(c, origin);
         }
@@ -136,12 +137,24 @@ std::string Normalize(const std::string& s, char sep, OriginRuns* origins)
 
 std::string SpaceOps(std::string_view s)
 {
-    const OpTable& table = OpTable::Get();
+    // The operators by the first letter of their names.
+    static const std::array<std::vector<const TOp*>, 256> byFirst = [] {
+        std::array<std::vector<const TOp*>, 256> index;
+        for (const TOp& op : OpTable::Get().Ops)
+            if (op.Kind == OpKind::Operator) index[static_cast<unsigned char>(op.Name[0])].push_back(&op);
+        return index;
+    }();
     std::string out;
     out.reserve(s.size() + s.size() / 2);
     std::size_t i = 0;
     while (i < s.size()) {
-        if (const TOp* hit = table.OperatorAt(s, i)) {
+        const TOp* hit = nullptr;
+        for (const TOp* op : byFirst[static_cast<unsigned char>(s[i])])
+            if (s.compare(i, op->Name.size(), op->Name) == 0) {
+                hit = op;
+                break;
+            }
+        if (hit) {
             out.push_back(' ');
             out += hit->Name;
             out.push_back(' ');

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The user's text rewritten for reduction (constants replaced, blanks gone,
-// letters lowered, "-" after an operand made the token "Subtract"), and
+// letters lowered, "-" after an operand made the token of a subtraction), and
 // texts spaced around their operators as the step log shows them.
 #pragma once
 

@@ -55,9 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ResultCase{"StrayClosingBracket", "1)", "Error"}, ResultCase{"EmptyBrackets", "()", "Error"},
                       // The name "and" inside the word splits it into "1s" and "wich".
                       ResultCase{"OperatorNameInsideAWord", "1sandwich", "Error"},
-                      // Only the rewrite writes the token "Subtract"; typed, it is lower-cased and no token.
+                      // Only the rewrite writes the token of a minus; typed, a word is lower-cased and no token.
                       ResultCase{"TypedSubtractIsNoOperator", "5 subtract 2", "Error"},
-                      ResultCase{"TypedCapitalSubtractIsNoOperator", "5 Subtract 2", "Error"}),
+                      ResultCase{"TypedCapitalSubtractIsNoOperator", "5 Subtract 2", "Error"},
+                      ResultCase{"TypedCapitalMIsNoOperator", "5M2", "Error"}),
     ResultRowName);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -36,29 +36,31 @@ TEST_P(NormalizeTest, Rewrites)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, NormalizeTest,
     ::testing::Values(
-        RewriteCase{"MinusBetweenNumbersBecomesSubtract", "2 - 3", "2Subtract3"},
+        RewriteCase{"MinusBetweenNumbersBecomesSubtract", "2 - 3", "2M3"},
         RewriteCase{"LeadingMinusIsASign", "-2+3", "-2+3"}, RewriteCase{"MinusAfterAnOperatorIsASign", "2*-3", "2*-3"},
-        RewriteCase{"MinusAfterABracketBecomesSubtract", "(1)-2", "(1)Subtract2"},
-        // The character after the inserted word is not examined.
-        RewriteCase{"MinusRightAfterSubtractStaysASign", "3--1", "3Subtract-1"},
-        RewriteCase{"MinusBeforeABracket", "2-(-3)", "2Subtract(-3)"},
-        RewriteCase{"EveryMinusOfAChain", "1-2-3", "1Subtract2Subtract3"},
+        RewriteCase{"MinusAfterABracketBecomesSubtract", "(1)-2", "(1)M2"},
+        // The character after the inserted token is not examined.
+        RewriteCase{"MinusRightAfterSubtractStaysASign", "3--1", "3M-1"},
+        RewriteCase{"MinusBeforeABracket", "2-(-3)", "2M(-3)"},
+        RewriteCase{"EveryMinusOfAChain", "1-2-3", "1M2M3"},
         RewriteCase{"MinusAfterAnOpeningBracketIsASign", "Abs(-2)", "abs(-2)"},
         RewriteCase{"LeadingPlusIsDropped", "+5", "5"}, RewriteCase{"PlusAfterAnOperatorIsDropped", "2*+3", "2*3"},
         RewriteCase{"PlusAfterABracketIsDropped", "(+3)", "(3)"}, RewriteCase{"ExponentPlusIsDropped", "1e+5", "1e5"},
         RewriteCase{"ExponentMinusStays", "1e-5", "1e-5"}, RewriteCase{"CapitalPiIsSubstituted", "2*PI", "2*3.1415926"},
         RewriteCase{"LowerCasePiStays", "2*pi", "2*pi"},
         RewriteCase{"WordsAreLowerCased", "TRUE AND NOT FALSE", "trueandnotfalse"},
-        RewriteCase{"FunctionsAndBrackets", "Max(1, 2)*(3-1)", "max(1,2)*(3Subtract1)"},
+        RewriteCase{"FunctionsAndBrackets", "Max(1, 2)*(3-1)", "max(1,2)*(3M1)"},
         RewriteCase{"BlanksOnlyGiveTheEmptyText", "   ", ""},
         // Only the space is a blank, and a tab ends no operand.
         RewriteCase{"TabIsKeptAndEndsNoOperand", "1\t+ 2", "1\t2"},
         // The first character is never examined after the leading plus goes.
         RewriteCase{"OnlyOneLeadingPlusGoes", "++5", "+5"}, RewriteCase{"SecondOfTwoPlusesGoes", "2++3", "2+3"},
-        RewriteCase{"SeparatorAloneEndsAnOperand", ".-1", ".Subtract1"},
+        RewriteCase{"SeparatorAloneEndsAnOperand", ".-1", ".M1"},
         RewriteCase{"TypedSubtractIsLowerCased", "5 Subtract 2", "5subtract2"},
+        // The token of a minus is a capital, which no typed letter stays.
+        RewriteCase{"TypedMinusTokenIsLowerCased", "5M2-1", "5m2M1"},
         RewriteCase{"PiWrittenWithTheCommaSeparator", "2*PI", "2*3,1415926", ','},
-        RewriteCase{"MinusAfterTheCommaSeparator", "1,-2", "1,Subtract2", ','}),
+        RewriteCase{"MinusAfterTheCommaSeparator", "1,-2", "1,M2", ','}),
     RewriteRowName<RewriteCase>);
 
 TEST(IsNumber, OneCharacterTexts)
