@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Rewriting the user's text for reduction, and spacing it for the step log.
+// Rewriting the user's text for reduction.
 #include "engine/text.h"
 
-#include <array>
 #include <cstring>
 #include <optional>
 
@@ -132,37 +131,6 @@ std::string Normalize(const std::string& s, char sep, OriginRuns* origins)
         ++lowerIndex;
     }
     out.resize(static_cast<std::size_t>(w - outStart));
-    return out;
-}
-
-std::string SpaceOps(std::string_view s)
-{
-    // The operators by the first letter of their names.
-    static const std::array<std::vector<const TOp*>, 256> byFirst = [] {
-        std::array<std::vector<const TOp*>, 256> index;
-        for (const TOp& op : OpTable::Get().Ops)
-            if (op.Kind == OpKind::Operator) index[static_cast<unsigned char>(op.Name[0])].push_back(&op);
-        return index;
-    }();
-    std::string out;
-    out.reserve(s.size() + s.size() / 2);
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const TOp* hit = nullptr;
-        for (const TOp* op : byFirst[static_cast<unsigned char>(s[i])])
-            if (s.compare(i, op->Name.size(), op->Name) == 0) {
-                hit = op;
-                break;
-            }
-        if (hit) {
-            out.push_back(' ');
-            out += hit->Name;
-            out.push_back(' ');
-            i += hit->Name.size();
-        } else {
-            out.push_back(s[i++]);
-        }
-    }
     return out;
 }
 

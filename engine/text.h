@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The user's text rewritten for reduction (constants replaced, blanks gone,
-// letters lowered, "-" after an operand made the token of a subtraction), and
-// texts spaced around their operators as the step log shows them.
+// letters lowered, "-" after an operand made the token of a subtraction).
 #pragma once
 
 #include <string>
@@ -32,7 +31,5 @@ std::string ApplyConstants(const std::string& s, char sep);
 // `s` as the engine reduces it. With `origins`, each character of the result
 // gets the stretch [first, second) of `s` it stands for.
 std::string Normalize(const std::string& s, char sep, OriginRuns* origins = nullptr);
-// Each operator of `s` with a blank on either side, under its own name.
-std::string SpaceOps(std::string_view s);
 
 }  // namespace tarvex

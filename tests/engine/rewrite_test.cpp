@@ -81,7 +81,7 @@ class SpaceOpsTest : public ::testing::TestWithParam<RewriteCase> {};
 
 TEST_P(SpaceOpsTest, Spaces)
 {
-    EXPECT_EQ(SpaceOps(GetParam().in), GetParam().out) << GetParam().in;
+    EXPECT_EQ(reference::TextCal().SpaceOps(GetParam().in), GetParam().out) << GetParam().in;
 }
 
 INSTANTIATE_TEST_SUITE_P(

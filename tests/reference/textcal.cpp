@@ -152,6 +152,33 @@ void AppendSuffix(const TextCal::Frame* f, std::string& out)
 
 }  // namespace
 
+std::string TextCal::SpaceOps(std::string_view s) const
+{
+    const std::vector<TOp>& ops = OpTable::Get().Ops;
+    std::string out;
+    out.reserve(s.size() + s.size() / 2);
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const TOp* hit = nullptr;
+        for (int k : FByFirst[static_cast<unsigned char>(s[i])]) {
+            const TOp& op = ops[static_cast<std::size_t>(k)];
+            if (op.Kind == OpKind::Operator && s.compare(i, op.Name.size(), op.Name) == 0) {
+                hit = &op;
+                break;
+            }
+        }
+        if (hit) {
+            out.push_back(' ');
+            out += hit->Name;
+            out.push_back(' ');
+            i += hit->Name.size();
+        } else {
+            out.push_back(s[i++]);
+        }
+    }
+    return out;
+}
+
 void TextCal::LogStep(const std::string& s, const Frame& frame)
 {
     if (FLeftOut > 0) {

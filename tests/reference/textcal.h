@@ -49,6 +49,8 @@ public:
 
     // The user's text rewritten for reduction, as the engine first did it.
     std::string Normalize(const std::string& s) const;
+    // Each operator of `s` with a blank on either side, under its own name.
+    std::string SpaceOps(std::string_view s) const;
 
 private:
     std::string CalculateHere(const std::string& expression);
