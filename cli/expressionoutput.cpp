@@ -100,13 +100,12 @@ Calculation Calculate(const std::string& text, const Presentation& p, CalcOption
 {
     options.DecimalSeparator = p.decimalSeparator;
     options.LogBudget = p.logBudget;
-    Calculation c;
     std::unique_ptr<TCal>& cal = KeptCalculator();
     if (!cal || KeptSeparator() != p.decimalSeparator) {
         cal = std::make_unique<TCal>(p.decimalSeparator);
         KeptSeparator() = p.decimalSeparator;
     }
-    c.outcome = CalculateOutcome(*cal, text, options);
+    Calculation c{CalculateOutcome(*cal, text, options)};
     c.cutShort = c.outcome.cutShort;
     // A calculation that ran out of memory may have left the calculator's
     // buffers half made; the next line gets a new one.

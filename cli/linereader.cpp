@@ -35,6 +35,26 @@ bool LineReader::Fill()
 LineReader::Status LineReader::Next(std::string& line)
 {
     if (failed_) return Status::Error;
+    // Most lines are short and end inside the buffer: taken straight out of it.
+    if (pos_ < end_) {
+        const char* start = buffer_.data() + pos_;
+        const char* feed = static_cast<const char*>(std::memchr(start, '\n', end_ - pos_));
+        if (feed && static_cast<std::size_t>(feed - start) <= limit_) {
+            const auto n = static_cast<std::size_t>(feed - start);
+            try {
+                line.assign(start, n);
+            } catch (const std::bad_alloc&) {
+                line = std::string();
+                pos_ += n + 1;
+                ++number_;
+                return Status::NoMemory;
+            }
+            pos_ += n + 1;
+            ++number_;
+            while (!line.empty() && line.back() == '\r') line.pop_back();
+            return Status::Line;
+        }
+    }
     std::vector<std::string> pieces(1);
     std::size_t length = 0;
     bool tooLong = false;

@@ -51,6 +51,8 @@ const LineCase kLineCases[] = {
     {"AtTheLimit", "12345\n", 5, 4096, kNever, {{Status::Line, "12345"}, {Status::End, ""}}},
     {"OverTheLimitThenNext", "123456\n2*3\n", 5, 2, kNever,
      {{Status::TooLong, ""}, {Status::Line, "2*3"}, {Status::End, ""}}},
+    {"OverTheLimitInOneRead", "123456\n2\n", 5, 4096, kNever,
+     {{Status::TooLong, ""}, {Status::Line, "2"}, {Status::End, ""}}},
     {"OverTheLimitAtTheEnd", "1\n123456", 5, 4096, kNever, {{Status::Line, "1"}, {Status::TooLong, ""}, {Status::End, ""}}},
     {"LineOfSeveralPieces", kLongLine + "\n1", kBig, 65536, kNever,
      {{Status::Line, kLongLine}, {Status::Line, "1"}, {Status::End, ""}}},
