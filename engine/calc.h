@@ -146,7 +146,10 @@ private:
     void AddToReading(const TOp& top, uint32_t p, const Change& change);
     // Records the step under way in the part log.
     void AddPart(int op, uint32_t p, const Change& change);
-    bool Cancelling();
+    // Whether the cancel flag is up; the first time it is seen, the
+    // calculation fails as cancelled. Checked before every step.
+    bool Cancelling() { return FCancel && FCancel->load(std::memory_order_relaxed) && Cancel(); }
+    bool Cancel();
     // Whether `op` cannot read `text` as its operand.
     bool Rejects(const TOp& op, const std::string& text) const;
 

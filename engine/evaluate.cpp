@@ -130,9 +130,8 @@ std::string TCal::Calculate(const std::string& expression)
     return result;
 }
 
-bool TCal::Cancelling()
+bool TCal::Cancel()
 {
-    if (!FCancel || !FCancel->load(std::memory_order_relaxed)) return false;
     FCancelled = true;
     Fail(ReasonKind::Cancelled);
     return true;

@@ -182,9 +182,10 @@ bool StepLog::Locate(const LiveText& text, uint32_t from, uint32_t to, std::size
 
 bool StepLog::Close(std::string_view result)
 {
+    if (!FLogging) return false;
     // A log cut by its budget says how much it left out, and still ends with
     // the result, as a log that was not cut does.
-    if (FLeftOut > 0 && FLogging) {
+    if (FLeftOut > 0) {
         const std::string line = LeftOutLine(FLeftOut);
         if (FSink) {
             FSink->LeftOut(line, FLeftOut);
@@ -195,7 +196,7 @@ bool StepLog::Close(std::string_view result)
     }
     if (FLeftOut == 0 && FBytes != 0) return false;
     Emit("= " + std::string(result), nullptr);
-    return FLogging && result == "Error";
+    return result == "Error";
 }
 
 void StepLog::Emit(std::string line, const StepChange* change)
