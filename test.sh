@@ -19,6 +19,8 @@ ensure_locales "${TARVEX_LOCALES[@]}"
 # quite. Its own process group is ended with this script.
 mkdir -p build
 instrumented_log=build/instrumented-build.log
+# A new file each run, never whatever a link left in its place points at.
+rm -f "$instrumented_log"
 lowest=(nice -n 19)
 if chrt --idle 0 true 2>/dev/null; then lowest=(chrt --idle 0); fi
 set -m

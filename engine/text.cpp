@@ -79,16 +79,16 @@ std::string Normalize(const std::string& s, char sep, OriginRuns* origins)
     auto lowered = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
     auto subtracts = [&](char c, char before, bool first) { return !first && c == '-' && operandEnd(before); };
 
-    std::size_t kept = 0, words = 0;
+    std::size_t kept = 0, minuses = 0;
     char before = 0;
     for (char c : t) {
         if (c == ' ') continue;
         c = lowered(c);
-        words += subtracts(c, before, kept == 0);
+        minuses += subtracts(c, before, kept == 0);
         before = c;
         ++kept;
     }
-    std::string out(kept + (kSubtractSpelled.size() - 1) * words, '\0');
+    std::string out(kept + (kSubtractSpelled.size() - 1) * minuses, '\0');
     char* const outStart = out.data();
     char* w = outStart;
 
@@ -113,7 +113,7 @@ std::string Normalize(const std::string& s, char sep, OriginRuns* origins)
         if (origins) origins->Append(origin);
     };
 
-    // The minus rewrite; the character right after an inserted word is
+    // The minus rewrite; the character right after an inserted token is
     // copied unexamined, which leaves it as it is: it follows a minus, which
     // ends no operand.
     std::size_t lowerIndex = 0;
