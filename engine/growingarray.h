@@ -24,6 +24,7 @@ public:
     GrowingArray& operator=(const GrowingArray&) = delete;
 
     std::size_t size() const { return FSize; }
+    std::size_t capacity() const { return FCapacity; }
     bool empty() const { return FSize == 0; }
     T* data() { return FData; }
     const T* data() const { return FData; }

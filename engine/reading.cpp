@@ -11,18 +11,25 @@ namespace {
 
 bool IsSign(char c) { return c == '-' || c == '+'; }
 
+// How a part was opened.
+constexpr uint8_t kBare = 1;        // fills its place: no brackets of its own
+constexpr uint8_t kWrapsLeft = 2;   // its left operand is signed and bracketed
+constexpr uint8_t kWrapsRight = 4;  // its right operand is
+constexpr uint8_t kSilent = 8;      // inside the left side a prefix drops: not shown
+
 }  // namespace
 
 void ReadingTree::Add(Kind kind, uint32_t from, uint32_t to, uint32_t at, uint32_t nameLength, std::string_view shown)
 {
     if (from >= to) return;
+    if (nameLength > UINT8_MAX) return;
     std::size_t k = 0;
     while (k < FShown.size() && FShown[k] != shown) ++k;
     if (k == FShown.size()) {
         if (k > UINT8_MAX) return;
         FShown.push_back(shown);
     }
-    FParts.push_back({from, to, at, static_cast<uint16_t>(nameLength), kind, static_cast<uint8_t>(k)});
+    FParts.push_back({from, to, at, static_cast<uint8_t>(nameLength), kind, static_cast<uint8_t>(k), 0});
 }
 
 std::string ReadingTree::Render(std::string_view text, char argSeparator)
@@ -33,19 +40,14 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
         FParts.begin()));
     std::sort(FParts.begin(), FParts.end(),
               [](const Part& a, const Part& b) { return a.from != b.from ? a.from < b.from : a.to > b.to; });
-    struct Open {
-        // Eight bytes, since a chain of n operators opens n parts at once.
-        uint32_t part;      // index into FParts
-        bool bare;          // fills its place: no brackets of its own
-        bool wrapsLeft;     // its left operand is signed and bracketed
-        bool wrapsRight;
-        bool silent;        // inside the left side a prefix drops: not shown
-    };
-    static_assert(sizeof(Open) == 8);
     auto isOperator = [](Kind k) { return k == Kind::Operator || k == Kind::Prefix; };
     // Up to here the text is the left side a prefix drops.
     uint32_t silentTo = 0;
-    GrowingArray<Open> open;
+    // The parts open at the current position, innermost last, by their index
+    // into FParts: four bytes each, since a chain of n operators opens n
+    // parts at once. How each was opened is kept in the part itself.
+    GrowingArray<uint32_t> open;
+    auto has = [&](uint32_t part, uint8_t flag) { return (FParts[part].opened & flag) != 0; };
     std::string out;
     out.reserve(text.size() + text.size() / 2);
     std::size_t next = 0;
@@ -55,10 +57,10 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
     auto partStartsAt = [&](uint32_t x) { return next < FParts.size() && FParts[next].from == x; };
     auto fills = [&](const Part& p) {
         if (open.empty()) return p.from == 0 && p.to == size;
-        const Open& up = open.back();
-        const Part& q = FParts[up.part];
+        const uint32_t up = open.back();
+        const Part& q = FParts[up];
         switch (q.kind) {
-        case Kind::Brackets: return up.bare && p.from == q.from + 1 && p.to + 1 == q.to;
+        case Kind::Brackets: return has(up, kBare) && p.from == q.from + 1 && p.to + 1 == q.to;
         case Kind::Function: {
             const bool startsArgument = p.from == q.from + q.nameLength + 1 || text[p.from - 1] == argSeparator;
             const bool endsArgument = p.to + 1 == q.to || text[p.to] == argSeparator;
@@ -71,32 +73,33 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
     };
 
     for (uint32_t x = 0; x <= size; ++x) {
-        while (!open.empty() && FParts[open.back().part].to == x) {
-            const Open& o = open.back();
-            if (o.silent) {
+        while (!open.empty() && FParts[open.back()].to == x) {
+            const uint32_t o = open.back();
+            if (has(o, kSilent)) {
                 // nothing of it was shown
-            } else if (isOperator(FParts[o.part].kind)) {
-                if (o.wrapsRight) out += ')';
-                if (!o.bare) out += ')';
-            } else if (FParts[o.part].kind == Kind::Function) {
+            } else if (isOperator(FParts[o].kind)) {
+                if (has(o, kWrapsRight)) out += ')';
+                if (!has(o, kBare)) out += ')';
+            } else if (FParts[o].kind == Kind::Function) {
                 out += ')';
             }
             open.pop_back();
         }
         if (x == size) break;
         while (next < FParts.size() && FParts[next].from == x) {
-            const Part& p = FParts[next++];
-            Open o{static_cast<uint32_t>(next - 1), fills(p), false, false, x < silentTo};
-            if (o.silent) {
+            const uint32_t index = static_cast<uint32_t>(next++);
+            Part& p = FParts[index];
+            auto flags = static_cast<uint8_t>((fills(p) ? kBare : 0) | (x < silentTo ? kSilent : 0));
+            if (flags & kSilent) {
                 // within a dropped left side
             } else if (p.kind == Kind::Prefix) {
-                if (!o.bare) out += '(';
+                if (!(flags & kBare)) out += '(';
                 silentTo = std::max(silentTo, p.at);
             } else if (p.kind == Kind::Operator) {
-                if (!o.bare) out += '(';
+                if (!(flags & kBare)) out += '(';
                 if (p.from < p.at && IsSign(text[p.from]) && !partStartsAt(x)) {
                     out += '(';
-                    o.wrapsLeft = true;
+                    flags |= kWrapsLeft;
                 }
             } else if (p.kind == Kind::Function) {
                 out.append(FShown[p.shown]);
@@ -105,20 +108,20 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
             } else {
                 skipTo = p.from + 1;
             }
-            open.push_back(o);
+            p.opened = flags;
+            open.push_back(index);
         }
         if (x < skipTo || x < silentTo) continue;
-        Open* top = open.empty() ? nullptr : &open.back();
-        const Part* p = top ? &FParts[top->part] : nullptr;
+        Part* p = open.empty() ? nullptr : &FParts[open.back()];
         if (p && isOperator(p->kind) && x == p->at) {
-            if (top->wrapsLeft) out += ')';
+            if (p->opened & kWrapsLeft) out += ')';
             if (p->kind == Kind::Operator && p->from < p->at) out += ' ';
             out.append(FShown[p->shown]);
             out += ' ';
             skipTo = x + p->nameLength;
             if (skipTo < p->to && IsSign(text[skipTo]) && !partStartsAt(skipTo)) {
                 out += '(';
-                top->wrapsRight = true;
+                p->opened |= kWrapsRight;
             }
             continue;
         }

@@ -41,9 +41,10 @@ private:
     // Sixteen bytes a step: a reading of millions of steps stays small.
     struct Part {
         uint32_t from, to, at;
-        uint16_t nameLength;
+        uint8_t nameLength;
         Kind kind;
         uint8_t shown;  // index into FShown
+        uint8_t opened;  // while it is rendered: how it was opened (the flags in reading.cpp)
     };
     GrowingArray<Part> FParts;
     // The few distinct names the parts show.

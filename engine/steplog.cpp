@@ -14,7 +14,7 @@ namespace {
 constexpr std::size_t kPrefix = 2;  // "= " before the text of a step line
 
 template <class SpacedOp>
-const SpacedOp* LastAtOrBefore(const std::vector<SpacedOp>& spaced, std::size_t x)
+const SpacedOp* LastAtOrBefore(const GrowingArray<SpacedOp>& spaced, std::size_t x)
 {
     auto it = std::upper_bound(spaced.begin(), spaced.end(), x,
                                [](std::size_t at, const SpacedOp& s) { return at < s.At; });
@@ -23,7 +23,7 @@ const SpacedOp* LastAtOrBefore(const std::vector<SpacedOp>& spaced, std::size_t 
 
 // Offset in the line of the character at offset x of the whole text.
 template <class SpacedOp>
-std::size_t LineOffset(const std::vector<SpacedOp>& spaced, std::size_t x)
+std::size_t LineOffset(const GrowingArray<SpacedOp>& spaced, std::size_t x)
 {
     const SpacedOp* s = LastAtOrBefore(spaced, x);
     if (!s) return kPrefix + x;
@@ -33,7 +33,7 @@ std::size_t LineOffset(const std::vector<SpacedOp>& spaced, std::size_t x)
 
 // Offset in the line just after the character at offset x of the whole text.
 template <class SpacedOp>
-std::size_t LineEnd(const std::vector<SpacedOp>& spaced, std::size_t x)
+std::size_t LineEnd(const GrowingArray<SpacedOp>& spaced, std::size_t x)
 {
     const SpacedOp* s = LastAtOrBefore(spaced, x);
     if (s && x < s->At + s->Length && s->Shown != s->Length) return s->Out + s->Shown;
@@ -53,14 +53,14 @@ void StepLog::Begin(const std::string& expression, bool record)
     FChanges.clear();
     FBytes = 0;
     FLeftOut = 0;
-    FPrevSpaced.clear();
+    ForgetSpaced();
     FOrigins.Clear();
     FLogging = FEnabled;
     FRecording = FEnabled && record;
     if (FLogging) Emit("  " + expression, nullptr);
 }
 
-std::string StepLog::RenderLine(std::string_view whole, std::vector<SpacedOp>* spaced) const
+std::string StepLog::RenderLine(std::string_view whole, GrowingArray<SpacedOp>* spaced) const
 {
     std::string out = "= ";
     out.reserve(whole.size() + whole.size() / 2 + kPrefix);
@@ -127,38 +127,56 @@ void StepLog::Step(const LiveText& text, const Change& change, std::optional<Ste
     // triples it.
     const std::size_t room = FBudget - FBytes;
     if (whole.size() > (room - std::min(room, kPrefix)) / 3 && LineLength(whole, room) > room) {
-        ++FLeftOut;
-        return;
-    }
-    // A step takes an operator out of the line; only a value such as
-    // "1E+20" brings one in, so the line before tells the room to reserve.
-    std::vector<SpacedOp> spaced;
-    if (record && !FPrevSpaced.empty()) spaced.reserve(FPrevSpaced.size() + 4);
-    std::string line = RenderLine(whole, record ? &spaced : nullptr);
-    if (FBytes + line.size() > FBudget) {
-        ++FLeftOut;
+        StartLeavingOut();
         return;
     }
     StepChange c;
     if (record) {
-        c.Op = change.Op;
-        c.Explanation = std::move(explained);
-        explained.reset();
-        c.From = LineOffset(spaced, at);
-        c.To = c.From + change.ValueLength;
+        // Where the step's stretch stood in the line before, found before
+        // this line's operators take the place of that line's.
         const std::size_t last = at + change.ReducedLength - 1;
         if (FBytes == 0) {
             // The line before is the expression as typed, two blanks first.
             c.ReducedFrom = kPrefix + FOrigins[static_cast<uint32_t>(at)].first;
             c.ReducedTo = kPrefix + FOrigins[static_cast<uint32_t>(last)].second;
         } else {
-            c.ReducedFrom = LineOffset(FPrevSpaced, at);
-            c.ReducedTo = LineEnd(FPrevSpaced, last);
+            c.ReducedFrom = LineOffset(FSpaced, at);
+            c.ReducedTo = LineEnd(FSpaced, last);
         }
-        FPrevSpaced = std::move(spaced);
+        FSpaced.clear();
+    }
+    std::string line = RenderLine(whole, record ? &FSpaced : nullptr);
+    if (FBytes + line.size() > FBudget) {
+        StartLeavingOut();
+        return;
+    }
+    if (record) {
+        c.Op = change.Op;
+        c.Explanation = std::move(explained);
+        explained.reset();
+        c.From = LineOffset(FSpaced, at);
+        c.To = c.From + change.ValueLength;
     }
     FBytes += line.size();
     Emit(std::move(line), record ? &c : nullptr);
+}
+
+void StepLog::StartLeavingOut()
+{
+    ++FLeftOut;
+    // No line is logged from here on, so none needs to know where the
+    // operators of the line before stood: for a long text that is more
+    // memory than the text itself.
+    FSpaced.Release();
+}
+
+void StepLog::ForgetSpaced()
+{
+    // Room for the operators of a line of a few thousand characters is kept
+    // for the next calculation; more than that is given back.
+    constexpr std::size_t kKept = 4096;
+    if (FSpaced.capacity() > kKept) FSpaced.Release();
+    else FSpaced.clear();
 }
 
 bool StepLog::Locate(const LiveText& text, uint32_t from, uint32_t to, std::size_t& lineFrom,
@@ -173,7 +191,7 @@ bool StepLog::Locate(const LiveText& text, uint32_t from, uint32_t to, std::size
     if (b <= a) return false;
     std::size_t unused = 0;
     const std::string whole = text.Whole(LiveText::npos, unused);
-    std::vector<SpacedOp> spaced;
+    GrowingArray<SpacedOp> spaced;
     RenderLine(whole, &spaced);
     lineFrom = LineOffset(spaced, a);
     lineTo = LineEnd(spaced, b - 1);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/growingarray.h"
 #include "engine/op.h"
 #include "engine/originruns.h"
 #include "engine/steprule.h"
@@ -105,7 +106,7 @@ public:
     void EndText()
     {
         FOrigins.Clear();
-        FPrevSpaced.clear();
+        ForgetSpaced();
     }
     // Ends the log of a calculation that ran to its end with `result`: the
     // "left out" line when the budget cut it, and the lone result line when
@@ -127,9 +128,13 @@ private:
     };
 
     void Emit(std::string line, const StepChange* change);
+    // Counts the first step the budget leaves out of the log.
+    void StartLeavingOut();
+    // Empties FSpaced, and gives its storage back when a long line needed it.
+    void ForgetSpaced();
     // "= " and the whole text with its operators spaced, a subtraction shown as
     // "-"; `spaced` gets where each spaced operator went.
-    std::string RenderLine(std::string_view whole, std::vector<SpacedOp>* spaced) const;
+    std::string RenderLine(std::string_view whole, GrowingArray<SpacedOp>* spaced) const;
     // The size of the line RenderLine would give, counted without building
     // it; once past `limit` the count stops and is returned as it stands.
     std::size_t LineLength(std::string_view whole, std::size_t limit) const;
@@ -145,9 +150,10 @@ private:
     std::size_t FLeftOut = 0;
     std::vector<std::string> FSteps;
     std::vector<std::optional<StepChange>> FChanges;
-    // With changes recorded: where the previous logged line placed each
-    // operator it spaced, to find the stretch the next step reduces there.
-    std::vector<SpacedOp> FPrevSpaced;
+    // With changes recorded: where the last logged line placed each operator
+    // it spaced, to find the stretch the next step reduces there. Each line
+    // writes its own over the last one's, so a long text's is held once.
+    GrowingArray<SpacedOp> FSpaced;
     OriginRuns FOrigins;
 };
 
