@@ -257,18 +257,23 @@ ExpressionReport WriteWorking(std::string& text, const Presentation& p, Output& 
 // format's writer as the engine produces it, with its value and its words.
 class ExportLines : public StepSink {
 public:
-    ExportLines(WorkingWriter& writer, const Presentation& p, std::atomic<bool>& stop, std::string reading)
-        : writer_(writer), p_(p), stop_(stop), reading_(std::move(reading))
+    ExportLines(WorkingWriter& writer, const Presentation& p, StepWords& words, std::atomic<bool>& stop,
+                std::string reading)
+        : writer_(writer), p_(p), words_(words), stop_(stop), reading_(std::move(reading))
     {
     }
 
     void Step(std::string_view line, const StepChange* change) override
     {
-        QString note;
-        if (p_.explain && first_) note = reading_.empty() ? QString() : ReadingLine(reading_);
-        else if (p_.explain && change && change->Explanation) note = StepSentence(*change->Explanation, p_.decimalSeparator);
+        sentence_.clear();
+        if (p_.explain && first_) {
+            if (!reading_.empty()) words_.AppendReading(sentence_, reading_);
+        } else if (p_.explain && change && change->Explanation) {
+            words_.AppendSentence(sentence_, *change->Explanation, p_.decimalSeparator);
+        }
         first_ = false;
-        writer_.Line(CapitaliseLogicWords(line), change ? change->From : 0, change ? change->To : 0, note);
+        writer_.Line(CapitaliseLogicWords(line), change ? change->From : 0, change ? change->To : 0,
+                     QString::fromStdString(sentence_));
         if (writer_.Failed()) stop_ = true;
     }
 
@@ -281,9 +286,11 @@ public:
 private:
     WorkingWriter& writer_;
     const Presentation& p_;
+    StepWords& words_;
     std::atomic<bool>& stop_;
     std::string reading_;
     bool first_ = true;
+    std::string sentence_;  // a line's words, in UTF-8
 };
 
 ExpressionReport WriteExported(std::string& text, const Presentation& p, Output& out)
@@ -299,7 +306,8 @@ ExpressionReport WriteExported(std::string& text, const Presentation& p, Output&
         return !held.Failed();
     };
     auto writer = MakeWorkingWriter(p.format, options, sink);
-    ExportLines lines(*writer, p, stop, p.explain ? ReadingOf(text, p, stop) : std::string());
+    std::optional<StepWords> ownWords;
+    ExportLines lines(*writer, p, WordsOf(p, ownWords), stop, p.explain ? ReadingOf(text, p, stop) : std::string());
     CalcOptions calc;
     calc.Sink = &lines;
     calc.RecordChanges = true;
