@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "bridge/enginetext.h"
+#include "bridge/stepwords.h"
 #include "engine/logtext.h"
 
 namespace tarvex {
@@ -116,122 +117,23 @@ QString Shown(std::string_view text)
     return FromEngineText(CapitaliseLogicWords(text));
 }
 
-QString ListOf(const std::vector<std::string>& items, char decimalSeparator)
-{
-    QStringList shown;
-    for (const std::string& item : items) shown << Shown(item);
-    if (shown.size() < 2) return shown.join(QString());
-    const QString last = shown.takeLast();
-    const QString between = decimalSeparator == ',' ? QStringLiteral("; ") : QStringLiteral(", ");
-    return QCoreApplication::translate("Step", "%1 and %2").arg(shown.join(between), last);
-}
-
-// What a function call did, with its arguments listed.
-QString FunctionSentence(std::string_view name, const QString& arguments, const QString& value)
-{
-    const char* text = nullptr;
-    if (name == "max") text = QT_TRANSLATE_NOOP("Step", "Max of %1 → %2");
-    else if (name == "min") text = QT_TRANSLATE_NOOP("Step", "Min of %1 → %2");
-    else if (name == "sum") text = QT_TRANSLATE_NOOP("Step", "Sum of %1 → %2");
-    else if (name == "ave") text = QT_TRANSLATE_NOOP("Step", "Average of %1 → %2");
-    else if (name == "std") text = QT_TRANSLATE_NOOP("Step", "Standard deviation of %1 → %2");
-    else if (name == "sqrt") text = QT_TRANSLATE_NOOP("Step", "Square root of %1 → %2");
-    else if (name == "sqr") text = QT_TRANSLATE_NOOP("Step", "Square of %1 → %2");
-    else if (name == "abs") text = QT_TRANSLATE_NOOP("Step", "Absolute value of %1 → %2");
-    else if (name == "round") text = QT_TRANSLATE_NOOP("Step", "Round %1 → %2");
-    else if (name == "sin") text = QT_TRANSLATE_NOOP("Step", "Sine of %1 → %2");
-    else if (name == "cos") text = QT_TRANSLATE_NOOP("Step", "Cosine of %1 → %2");
-    if (!text) return QCoreApplication::translate("Step", "%1 of %2 → %3").arg(FromEngineText(name), arguments, value);
-    return QCoreApplication::translate("Step", text).arg(arguments, value);
-}
-
-// What an operator did: two operands (one for NOT) and the value.
-QString OperatorSentence(StepRule rule, const QString& a, const QString& b, const QString& value)
-{
-    switch (rule) {
-    case StepRule::Power: return QCoreApplication::translate("Step", "Raise %1 to the power %2 → %3").arg(a, b, value);
-    case StepRule::Multiply: return QCoreApplication::translate("Step", "Multiply %1 by %2 → %3").arg(a, b, value);
-    case StepRule::Divide: return QCoreApplication::translate("Step", "Divide %1 by %2 → %3").arg(a, b, value);
-    case StepRule::IntDivide: return QCoreApplication::translate("Step", "Divide %1 by %2 in whole numbers → %3").arg(a, b, value);
-    case StepRule::Modulo: return QCoreApplication::translate("Step", "Remainder of %1 divided by %2 → %3").arg(a, b, value);
-    case StepRule::Add: return QCoreApplication::translate("Step", "Add %1 and %2 → %3").arg(a, b, value);
-    case StepRule::Subtract: return QCoreApplication::translate("Step", "Subtract %2 from %1 → %3").arg(a, b, value);
-    case StepRule::Equal: return QStringLiteral("%1 = %2 → %3").arg(a, b, value);
-    case StepRule::NotEqual: return QStringLiteral("%1 <> %2 → %3").arg(a, b, value);
-    case StepRule::Less: return QStringLiteral("%1 < %2 → %3").arg(a, b, value);
-    case StepRule::LessEqual: return QStringLiteral("%1 <= %2 → %3").arg(a, b, value);
-    case StepRule::Greater: return QStringLiteral("%1 > %2 → %3").arg(a, b, value);
-    case StepRule::GreaterEqual: return QStringLiteral("%1 >= %2 → %3").arg(a, b, value);
-    case StepRule::Not: return QStringLiteral("NOT %1 → %2").arg(b, value);
-    case StepRule::And: return QStringLiteral("%1 AND %2 → %3").arg(a, b, value);
-    case StepRule::Or: return QStringLiteral("%1 OR %2 → %3").arg(a, b, value);
-    case StepRule::Function:
-    case StepRule::Brackets: break;
-    }
-    return {};
-}
-
-// The operator of a rule as the working shows it.
-QString Symbol(StepRule rule)
-{
-    switch (rule) {
-    case StepRule::Power: return QStringLiteral("^");
-    case StepRule::Multiply: return QStringLiteral("*");
-    case StepRule::Divide: return QStringLiteral("/");
-    case StepRule::IntDivide: return QStringLiteral("\\");
-    case StepRule::Modulo: return QStringLiteral("%");
-    case StepRule::Add: return QStringLiteral("+");
-    case StepRule::Subtract: return QStringLiteral("-");
-    case StepRule::Equal: return QStringLiteral("=");
-    case StepRule::NotEqual: return QStringLiteral("<>");
-    case StepRule::Less: return QStringLiteral("<");
-    case StepRule::LessEqual: return QStringLiteral("<=");
-    case StepRule::Greater: return QStringLiteral(">");
-    case StepRule::GreaterEqual: return QStringLiteral(">=");
-    case StepRule::Not: return QStringLiteral("NOT");
-    case StepRule::And: return QStringLiteral("AND");
-    case StepRule::Or: return QStringLiteral("OR");
-    case StepRule::Function:
-    case StepRule::Brackets: break;
-    }
-    return {};
-}
-
-QString WhyWords(const StepExplanation& step)
-{
-    switch (step.Why) {
-    case StepWhy::Functions: return QCoreApplication::translate("Step", "functions first");
-    case StepWhy::Inside: return QCoreApplication::translate("Step", "brackets first");
-    case StepWhy::Stronger: return QCoreApplication::translate("Step", "%1 before %2").arg(Symbol(step.Rule), Shown(step.Over));
-    case StepWhy::LeftToRight: return QCoreApplication::translate("Step", "equal strength: left to right");
-    case StepWhy::Brackets:
-    case StepWhy::Only: break;
-    }
-    return {};
-}
-
 }  // namespace
 
 QString StepSentence(const StepExplanation& step, char decimalSeparator)
 {
-    const QString value = Shown(step.Value);
-    QString what;
-    if (step.Rule == StepRule::Brackets) {
-        what = QCoreApplication::translate("Step", "Drop the brackets around %1").arg(value);
-    } else if (step.Rule == StepRule::Function) {
-        what = FunctionSentence(step.Function, ListOf(step.Operands, decimalSeparator), value);
-    } else {
-        const std::size_t n = step.Operands.size();
-        const QString a = n >= 2 ? Shown(step.Operands[0]) : QString();
-        const QString b = n >= 1 ? Shown(step.Operands[n - 1]) : QString();
-        what = OperatorSentence(step.Rule, a, b, value);
-    }
-    const QString why = WhyWords(step);
-    if (why.isEmpty()) return what;
-    return QCoreApplication::translate("Step", "%1 (%2)").arg(what, why);
+    StepWords words;
+    std::string sentence;
+    words.AppendSentence(sentence, step, decimalSeparator);
+    return QString::fromStdString(sentence);
 }
 
-QString ReadingLine(std::string_view reading) { return QCoreApplication::translate("Step", "Read as: %1").arg(Shown(reading)); }
+QString ReadingLine(std::string_view reading)
+{
+    StepWords words;
+    std::string line;
+    words.AppendReading(line, reading);
+    return QString::fromStdString(line);
+}
 
 QString WorkingTitle() { return QCoreApplication::translate("Export", "Working"); }
 

@@ -187,6 +187,10 @@ int Run(const QStringList& arguments, Input& in, Output& out, Output& err, const
     presentation.showControls = out.IsTerminal();
     presentation.holdBytes = environment.holdBytes;
     presentation.logBudget = environment.logBudget;
+    // The language was chosen before the run and stays: the sentences under
+    // the steps are made once for all its expressions.
+    StepWords words;
+    presentation.words = &words;
     Interruption* const interruption = environment.interruption;
     if (interruption) presentation.cancel = &interruption->cancel;
     auto interrupted = [interruption] { return interruption && interruption->signal != 0; };

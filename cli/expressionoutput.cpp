@@ -130,6 +130,13 @@ bool MarkInterrupted(Calculation& c, bool writerStopped)
     return true;
 }
 
+// The sentences of the run, or else ones made in `own` for this expression.
+StepWords& WordsOf(const Presentation& p, std::optional<StepWords>& own)
+{
+    if (p.words) return *p.words;
+    return own.emplace();
+}
+
 // Dim, for the sentences under the steps.
 constexpr std::string_view kDimOn = "\x1b[2m";
 
@@ -138,8 +145,9 @@ constexpr std::string_view kDimOn = "\x1b[2m";
 // after its line, indented to the text of the line.
 class WorkingLines : public StepSink {
 public:
-    WorkingLines(HeldOutput& held, const Presentation& p, std::atomic<bool>& stop, std::string reading)
-        : held_(held), p_(p), stop_(stop), reading_(std::move(reading))
+    WorkingLines(HeldOutput& held, const Presentation& p, StepWords& words, std::atomic<bool>& stop,
+                 std::string reading)
+        : held_(held), p_(p), words_(words), stop_(stop), reading_(std::move(reading))
     {
     }
 
@@ -147,9 +155,17 @@ public:
     {
         WriteLine(line, change);
         if (!p_.explain) return;
-        if (first_ && !reading_.empty()) WriteWords(ReadingLine(reading_));
+        if (first_ && !reading_.empty()) {
+            StartWords();
+            words_.AppendReading(shown_, reading_);
+            EndWords();
+        }
         first_ = false;
-        if (change && change->Explanation) WriteWords(StepSentence(*change->Explanation, p_.decimalSeparator));
+        if (change && change->Explanation) {
+            StartWords();
+            words_.AppendSentence(shown_, *change->Explanation, p_.decimalSeparator);
+            EndWords();
+        }
     }
 
     // The line that counts the steps left out, in the user's language
@@ -164,12 +180,15 @@ public:
     }
 
 private:
-    // A sentence, in UTF-8; it quotes no typed text, only values.
-    void WriteWords(const QString& words)
+    // A sentence, in UTF-8, is made in `shown_` between these two; it
+    // quotes no typed text, only values.
+    void StartWords()
     {
         shown_ = "  ";
         if (p_.colour) shown_ += kDimOn;
-        shown_ += words.toStdString();
+    }
+    void EndWords()
+    {
         if (p_.colour) shown_ += kHighlightOff;
         shown_ += '\n';
         held_.Append(shown_);
@@ -194,6 +213,7 @@ private:
 
     HeldOutput& held_;
     const Presentation& p_;
+    StepWords& words_;
     std::atomic<bool>& stop_;
     std::string reading_;
     bool first_ = true;
@@ -217,7 +237,8 @@ ExpressionReport WriteWorking(std::string& text, const Presentation& p, Output& 
     HeldOutput held(out, p.holdBytes);
     std::atomic<bool> own{false};
     std::atomic<bool>& stop = StopFlag(p, own);
-    WorkingLines lines(held, p, stop, p.explain ? ReadingOf(text, p, stop) : std::string());
+    std::optional<StepWords> ownWords;
+    WorkingLines lines(held, p, WordsOf(p, ownWords), stop, p.explain ? ReadingOf(text, p, stop) : std::string());
     CalcOptions options;
     options.Sink = &lines;
     options.RecordChanges = p.colour;
@@ -236,18 +257,23 @@ ExpressionReport WriteWorking(std::string& text, const Presentation& p, Output& 
 // format's writer as the engine produces it, with its value and its words.
 class ExportLines : public StepSink {
 public:
-    ExportLines(WorkingWriter& writer, const Presentation& p, std::atomic<bool>& stop, std::string reading)
-        : writer_(writer), p_(p), stop_(stop), reading_(std::move(reading))
+    ExportLines(WorkingWriter& writer, const Presentation& p, StepWords& words, std::atomic<bool>& stop,
+                std::string reading)
+        : writer_(writer), p_(p), words_(words), stop_(stop), reading_(std::move(reading))
     {
     }
 
     void Step(std::string_view line, const StepChange* change) override
     {
-        QString note;
-        if (p_.explain && first_) note = reading_.empty() ? QString() : ReadingLine(reading_);
-        else if (p_.explain && change && change->Explanation) note = StepSentence(*change->Explanation, p_.decimalSeparator);
+        sentence_.clear();
+        if (p_.explain && first_) {
+            if (!reading_.empty()) words_.AppendReading(sentence_, reading_);
+        } else if (p_.explain && change && change->Explanation) {
+            words_.AppendSentence(sentence_, *change->Explanation, p_.decimalSeparator);
+        }
         first_ = false;
-        writer_.Line(CapitaliseLogicWords(line), change ? change->From : 0, change ? change->To : 0, note);
+        writer_.Line(CapitaliseLogicWords(line), change ? change->From : 0, change ? change->To : 0,
+                     QString::fromStdString(sentence_));
         if (writer_.Failed()) stop_ = true;
     }
 
@@ -260,9 +286,11 @@ public:
 private:
     WorkingWriter& writer_;
     const Presentation& p_;
+    StepWords& words_;
     std::atomic<bool>& stop_;
     std::string reading_;
     bool first_ = true;
+    std::string sentence_;  // a line's words, in UTF-8
 };
 
 ExpressionReport WriteExported(std::string& text, const Presentation& p, Output& out)
@@ -278,7 +306,8 @@ ExpressionReport WriteExported(std::string& text, const Presentation& p, Output&
         return !held.Failed();
     };
     auto writer = MakeWorkingWriter(p.format, options, sink);
-    ExportLines lines(*writer, p, stop, p.explain ? ReadingOf(text, p, stop) : std::string());
+    std::optional<StepWords> ownWords;
+    ExportLines lines(*writer, p, WordsOf(p, ownWords), stop, p.explain ? ReadingOf(text, p, stop) : std::string());
     CalcOptions calc;
     calc.Sink = &lines;
     calc.RecordChanges = true;
@@ -351,11 +380,12 @@ public:
     // The three small arrays are built in `buffers`, which the next
     // expression reuses.
     struct Buffers {
-        std::string changes, rules, explanations, escaped;
+        std::string changes, rules, explanations, escaped, sentence;
     };
-    JsonSteps(SpoolOutput& spool, std::atomic<bool>& stop, char decimalSeparator, Buffers& buffers)
-        : spool_(spool), stop_(stop), sep_(decimalSeparator), changes_(buffers.changes), rules_(buffers.rules),
-          explanations_(buffers.explanations), escaped_(buffers.escaped)
+    JsonSteps(SpoolOutput& spool, std::atomic<bool>& stop, char decimalSeparator, StepWords& words, Buffers& buffers)
+        : spool_(spool), stop_(stop), sep_(decimalSeparator), words_(words), changes_(buffers.changes),
+          rules_(buffers.rules), explanations_(buffers.explanations), escaped_(buffers.escaped),
+          sentence_(buffers.sentence)
     {
         changes_.clear();
         rules_.clear();
@@ -364,13 +394,16 @@ public:
 
     void Step(std::string_view line, const StepChange* change) override
     {
-        Write(count_ == 0 ? "\"" : ",\"");
+        // The string of the line, written in parts; a short line is one.
+        escaped_ = count_ == 0 ? "\"" : ",\"";
         for (std::size_t pos = 0; pos < line.size(); pos += kPart) {
-            escaped_.clear();
             AppendJsonEscaped(escaped_, line.substr(pos, kPart));
+            if (pos + kPart >= line.size()) break;
             Write(escaped_);
+            escaped_.clear();
         }
-        Write("\"");
+        escaped_ += '"';
+        Write(escaped_);
         if (count_ > 0) {
             changes_ += ',';
             rules_ += ',';
@@ -389,8 +422,10 @@ public:
         }
         if (change && count_ > 0 && change->Explanation) {
             AppendJsonRule(rules_, *change->Explanation);
+            sentence_.clear();
+            words_.AppendSentence(sentence_, *change->Explanation, sep_);
             explanations_ += '"';
-            AppendJsonEscaped(explanations_, StepSentence(*change->Explanation, sep_));
+            AppendJsonEscapedUtf8(explanations_, sentence_);
             explanations_ += '"';
         } else {
             rules_ += "null";
@@ -420,10 +455,12 @@ private:
     std::atomic<bool>& stop_;
     std::size_t count_ = 0;
     char sep_;
+    StepWords& words_;
     std::string& changes_;
     std::string& rules_;
     std::string& explanations_;
     std::string& escaped_;
+    std::string& sentence_;
 };
 
 ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out)
@@ -431,10 +468,11 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     // What one object needs besides its steps, kept for the next one.
     struct Scratch {
         JsonSteps::Buffers steps;
-        std::string escaped, middle, tail;
+        std::string held, escaped, middle, tail;
+        SpoolOutput spool;
     };
     thread_local Scratch scratch;
-    HeldOutput held(out, p.holdBytes);
+    HeldOutput held(out, p.holdBytes, scratch.held);
     held.Append("{\"expression\":\"");
     std::string& escaped = scratch.escaped;
     if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
@@ -457,8 +495,10 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     std::atomic<bool> own{false};
     std::atomic<bool>& stop = StopFlag(p, own);
     if (held.Failed()) stop = true;
-    SpoolOutput spool;
-    JsonSteps steps(spool, stop, p.decimalSeparator, scratch.steps);
+    SpoolOutput& spool = scratch.spool;
+    spool.Clear();
+    std::optional<StepWords> ownWords;
+    JsonSteps steps(spool, stop, p.decimalSeparator, WordsOf(p, ownWords), scratch.steps);
     CalcOptions options;
     options.Sink = &steps;
     options.RecordChanges = true;
@@ -512,8 +552,13 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     // How the expression was read, and what each line of "steps" did.
     tail += ",\"reading\":";
     if (!c.outcome.reading.empty() && !c.cutShort) {
+        const std::string& reading = c.outcome.reading;
         tail += '"';
-        AppendJsonEscaped(tail, CapitaliseLogicWords(c.outcome.reading));
+        // Only a reading with lower-case letters can hold a logical word.
+        if (std::none_of(reading.begin(), reading.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; }))
+            AppendJsonEscaped(tail, reading);
+        else
+            AppendJsonEscaped(tail, CapitaliseLogicWords(reading));
         tail += '"';
     } else {
         tail += "null";
@@ -524,11 +569,16 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     tail += steps.Explanations();
     tail += "]}\n";
     held.Append(tail);
-    // A long expression's buffers are given back rather than kept.
+    const bool written = held.Finish();
+    // The spool's temporary file goes now, as it did with the spool, and a
+    // long expression's buffers are given back rather than kept.
+    spool.Clear();
+    spool.Trim(kPart);
     for (std::string* buffer : {&scratch.steps.changes, &scratch.steps.rules, &scratch.steps.explanations,
-                                &scratch.steps.escaped, &scratch.escaped, &scratch.middle, &scratch.tail})
+                                &scratch.steps.escaped, &scratch.steps.sentence, &scratch.held, &scratch.escaped,
+                                &scratch.middle, &scratch.tail})
         if (buffer->capacity() > kPart) std::string().swap(*buffer);
-    return Report(c, held.Finish(), interrupted);
+    return Report(c, written, interrupted);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "bridge/stepwords.h"
 #include "bridge/workingexport.h"
 #include "cli/streams.h"
 #include "engine/calc.h"
@@ -40,6 +41,10 @@ struct Presentation {
     // writer sets it too when its output fails, so it is cleared before
     // each expression. Without one the writer uses a flag of its own.
     std::atomic<bool>* cancel = nullptr;
+    // The sentences under the steps, kept from one expression to the next
+    // while the language stays the one they were made in (see StepWords);
+    // without them each expression makes its own.
+    StepWords* words = nullptr;
 };
 
 struct ExpressionReport {

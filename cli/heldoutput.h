@@ -16,11 +16,17 @@ namespace tarvex::cli {
 
 class HeldOutput {
 public:
-    HeldOutput(Output& out, std::size_t holdBytes) : out_(out), hold_(holdBytes)
+    HeldOutput(Output& out, std::size_t holdBytes) : HeldOutput(out, holdBytes, own_) {}
+    // Holds the bytes in `buffer`, which is emptied first and may serve the
+    // next expression after this one, with the room it has grown to.
+    HeldOutput(Output& out, std::size_t holdBytes, std::string& buffer) : out_(out), hold_(holdBytes), held_(buffer)
     {
+        held_.clear();
         // A short object is then built without moving.
         held_.reserve(std::min<std::size_t>(holdBytes, 1024));
     }
+    HeldOutput(const HeldOutput&) = delete;
+    HeldOutput& operator=(const HeldOutput&) = delete;
 
     void Append(std::string_view bytes)
     {
@@ -54,7 +60,8 @@ private:
 
     Output& out_;
     std::size_t hold_;
-    std::string held_;
+    std::string own_;  // the buffer, unless one is given
+    std::string& held_;
     bool streaming_ = false;
     bool failed_ = false;
 };

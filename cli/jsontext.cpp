@@ -126,6 +126,37 @@ void AppendJsonEscaped(std::string& out, std::string_view engineText)
     out.append(engineText, run, engineText.size() - run);
 }
 
+void AppendJsonEscapedUtf8(std::string& out, std::string_view utf8)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    const auto continues = [&](std::size_t i) { return i < utf8.size() && (byte(i) & 0xC0) == 0x80; };
+    std::size_t run = 0;  // start of the bytes not yet written
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char c = byte(i);
+        // Every character that is escaped lies below U+10000: one, two or
+        // three bytes.
+        char32_t u = c;
+        std::size_t length = 1;
+        if (c >= 0xC0 && c < 0xE0 && continues(i + 1)) {
+            u = ((c & 0x1Fu) << 6) | (byte(i + 1) & 0x3Fu);
+            length = 2;
+        } else if (c >= 0xE0 && c < 0xF0 && continues(i + 1) && continues(i + 2)) {
+            u = ((c & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
+            length = 3;
+        } else if (c >= 0x80) {
+            ++i;  // a four-byte character's bytes, or one that decodes to nothing: as they are
+            continue;
+        }
+        if (NeedsEscape(static_cast<char16_t>(u))) {
+            out.append(utf8, run, i - run);
+            AppendEscape(out, static_cast<char16_t>(u));
+            run = i + length;
+        }
+        i += length;
+    }
+    out.append(utf8, run, utf8.size() - run);
+}
+
 void AppendJsonString(std::string& out, std::string_view engineText)
 {
     out += '"';

@@ -20,6 +20,11 @@ void AppendJsonEscaped(std::string& out, QStringView text);
 // The same for engine text (Latin-1), without a Unicode copy of it.
 void AppendJsonEscaped(std::string& out, std::string_view engineText);
 
+// The same for UTF-8 text, such as QString::toUtf8 makes, without a UTF-16
+// copy of it: the escapes are those of the Unicode text it encodes. A byte
+// that begins no complete character goes out as it is.
+void AppendJsonEscapedUtf8(std::string& out, std::string_view utf8);
+
 // A whole JSON string literal for engine text (Latin-1).
 void AppendJsonString(std::string& out, std::string_view engineText);
 // A whole JSON string literal for Unicode text.

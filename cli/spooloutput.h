@@ -56,6 +56,13 @@ public:
         failed_ = false;
     }
     bool Failed() const { return failed_; }
+    // Gives back the memory that holding more than `bytes` took, so that a
+    // spool kept for the next expression holds no more than that; call it
+    // when the spool is empty.
+    void Trim(std::size_t bytes)
+    {
+        if (memory_.capacity() > bytes) std::string().swap(memory_);
+    }
 
     // Hands everything written, in order, to `out` in parts; false when the
     // spool or `out` failed.

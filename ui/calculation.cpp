@@ -5,6 +5,7 @@
 #include <new>
 
 #include "bridge/enginetext.h"
+#include "bridge/stepwords.h"
 #include "bridge/translations.h"
 #include "bridge/words.h"
 #include "engine/logtext.h"
@@ -30,8 +31,11 @@ public:
             replaced = {static_cast<qsizetype>(change->ReducedFrom), static_cast<qsizetype>(change->ReducedTo)};
         }
         FWorking.Append(CapitaliseLogicWords(line), value, replaced);
-        if (change && change->Explanation)
-            FWorking.Notes().Add(FWorking.LineCount() - 1, StepSentence(*change->Explanation, FSeparator));
+        if (change && change->Explanation) {
+            FSentence.clear();
+            FWords.AppendSentence(FSentence, *change->Explanation, FSeparator);
+            FWorking.Notes().Add(FWorking.LineCount() - 1, QString::fromStdString(FSentence));
+        }
     }
     // The line that says how many steps the log budget left out, in the
     // user's language.
@@ -40,6 +44,10 @@ public:
 private:
     TWorkingLines& FWorking;
     char FSeparator;
+    // The words of the calculation's sentences, each template translated
+    // once for all its steps.
+    StepWords FWords;
+    std::string FSentence;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "bridge/stepwords.h"
 #include "bridge/words.h"
 #include "engine/outcome.h"
 
@@ -13,19 +14,57 @@ namespace {
 
 using namespace tarvex;
 
-QStringList Sentences(const QString& expression, char sep, QString* reading = nullptr)
+Outcome Explained(const QString& expression, char sep)
 {
     CalcOptions options;
     options.DecimalSeparator = sep;
     options.Explain = true;
     options.Reading = true;
-    const Outcome o = CalculateOutcome(expression.toStdString(), options);
+    return CalculateOutcome(expression.toStdString(), options);
+}
+
+QStringList Sentences(const QString& expression, char sep, QString* reading = nullptr)
+{
+    const Outcome o = Explained(expression, sep);
     QStringList out;
     for (const auto& change : o.changes)
         if (change && change->Explanation) out << StepSentence(*change->Explanation, sep);
     if (reading) *reading = ReadingLine(o.reading);
     return out;
 }
+
+// The same from one StepWords kept for all of them, as tarvex-cli keeps one.
+QStringList KeptSentences(StepWords& words, const QString& expression, char sep, QString* reading = nullptr)
+{
+    const Outcome o = Explained(expression, sep);
+    QStringList out;
+    for (const auto& change : o.changes) {
+        if (!change || !change->Explanation) continue;
+        std::string sentence;
+        words.AppendSentence(sentence, *change->Explanation, sep);
+        out << QString::fromStdString(sentence);
+    }
+    std::string line;
+    words.AppendReading(line, o.reading);
+    if (reading) *reading = QString::fromStdString(line);
+    return out;
+}
+
+// A translation of one step sentence, "Add %1 and %2 → %3", as a translator
+// might have written it.
+class OneSentence : public QTranslator {
+public:
+    explicit OneSentence(QString text) : text_(std::move(text)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "Step") == 0 && qstrcmp(source, "Add %1 and %2 → %3") == 0) return text_;
+        return {};
+    }
+
+private:
+    QString text_;
+};
 
 class StepWordsTest : public QObject {
     Q_OBJECT
@@ -84,11 +123,77 @@ private slots:
             QCoreApplication::installTranslator(&translator);
         }
         const bool comma = german || expression.contains(u';');
-        QString shownReading;
-        const QStringList got = Sentences(expression, comma ? ',' : '.', &shownReading);
+        const char sep = comma ? ',' : '.';
+        QString shownReading, keptReading;
+        const QStringList got = Sentences(expression, sep, &shownReading);
+        // Twice from the same words: the second time from what the first kept.
+        StepWords words;
+        KeptSentences(words, expression, sep);
+        const QStringList kept = KeptSentences(words, expression, sep, &keptReading);
         if (german) QCoreApplication::removeTranslator(&translator);
         QCOMPARE(got, sentences);
         QCOMPARE(shownReading, reading);
+        QCOMPARE(kept, sentences);
+        QCOMPARE(keptReading, reading);
+    }
+
+    // StepSentence speaks the language installed at the moment; words
+    // made after a change speak the new one.
+    void followsLanguageChange()
+    {
+        const Outcome o = Explained(QStringLiteral("2+1"), '.');
+        QVERIFY(!o.changes.empty() && o.changes.back() && o.changes.back()->Explanation);
+        const StepExplanation& step = *o.changes.back()->Explanation;
+        const QString english = QStringLiteral("Add 2 and 1 → 3");
+        QCOMPARE(StepSentence(step), english);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/tarvex_de.qm")));
+        QCoreApplication::installTranslator(&translator);
+        const QString german = StepSentence(step);
+        StepWords words;
+        std::string kept;
+        words.AppendSentence(kept, step, '.');
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(german, QStringLiteral("2 plus 1 → 3"));
+        QCOMPARE(QString::fromStdString(kept), german);
+        QCOMPARE(StepSentence(step), english);
+    }
+
+    // However a translation places its markers, the words kept put the
+    // arguments where QString::arg puts them.
+    void translationsMarkers_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("reordered") << QStringLiteral("%3 = %2 + %1") << QStringLiteral("3 = 1 + 2");
+        QTest::newRow("repeated") << QStringLiteral("%1+%2 (%1)") << QStringLiteral("2+1 (2)");
+        QTest::newRow("numbered higher") << QStringLiteral("%2 %5 %7") << QStringLiteral("2 1 3");
+        QTest::newRow("marker of two digits") << QStringLiteral("%1%2%3 %10") << QStringLiteral("213 %10");
+        QTest::newRow("too few markers") << QStringLiteral("Summe %1") << QStringLiteral("Summe 2");
+        QTest::newRow("no markers") << QStringLiteral("Summe") << QStringLiteral("Summe");
+        QTest::newRow("noncharacter in the text") << QStringLiteral(u"\uFDD0%1\uFDD1%2%3")
+                                                  << QStringLiteral(u"\uFDD02\uFDD113");
+        QTest::newRow("percent signs") << QStringLiteral("%%1 %a %2%%3") << QStringLiteral("%2 %a 1%3");
+    }
+
+    void translationsMarkers()
+    {
+        QFETCH(QString, translation);
+        QFETCH(QString, sentence);
+        const Outcome o = Explained(QStringLiteral("2+1"), '.');
+        QVERIFY(!o.changes.empty() && o.changes.back() && o.changes.back()->Explanation);
+        const StepExplanation& step = *o.changes.back()->Explanation;
+        OneSentence translator(translation);
+        QCoreApplication::installTranslator(&translator);
+        const QString once = StepSentence(step);
+        StepWords words;
+        std::string first, second;
+        words.AppendSentence(first, step, '.');
+        words.AppendSentence(second, step, '.');
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(once, sentence);
+        QCOMPARE(QString::fromStdString(first), sentence);
+        QCOMPARE(QString::fromStdString(second), sentence);
     }
 };
 

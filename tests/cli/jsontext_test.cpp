@@ -41,6 +41,8 @@ const JsonTextCase kTexts[] = {
     {"ByteOrderMarkOpensTheText", QStringLiteral(u"\uFEFF1+1")},
     {"LongText", QString(100000, QChar(u'\u00E9')) + QStringLiteral("\"")},
     {"BidiControls", QStringLiteral(u"\u202E1+2\u202C \u2066\u2069 \u200E\u200F\u061C")},
+    {"EveryCharacterBelowTheSurrogates", AllBelow(0xD800)},
+    {"AboveTheSurrogates", QStringLiteral(u"\uE000\uFDD0\uFEFE\uFEFF\uFFFF")},
 };
 
 class JsonTextTest : public testing::TestWithParam<JsonTextCase> {};
@@ -82,6 +84,35 @@ TEST_P(JsonTextTest, EngineTextEscapesAsItsUnicode)
     tarvex::cli::AppendJsonEscaped(fromUnicode, QStringView(text));
     tarvex::cli::AppendJsonEscaped(fromEngineText, std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())));
     EXPECT_EQ(fromEngineText, fromUnicode);
+}
+
+TEST_P(JsonTextTest, Utf8EscapesAsItsUnicode)
+{
+    const QByteArray utf8 = GetParam().text.toUtf8();
+    std::string fromUnicode = "x", fromUtf8 = "x";
+    tarvex::cli::AppendJsonEscaped(fromUnicode, QStringView(GetParam().text));
+    tarvex::cli::AppendJsonEscapedUtf8(fromUtf8, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    EXPECT_EQ(fromUtf8, fromUnicode);
+}
+
+// Bytes that begin no complete character are passed on, and the escapes
+// beside them still made.
+TEST(JsonUtf8Test, CutCharactersPassAsTheyAre)
+{
+    const struct {
+        std::string_view utf8, json;
+    } cases[] = {
+        {"\xE2\x80", "\xE2\x80"},
+        {"a\xC2", "a\xC2"},
+        {"\x80\"\xBF", "\x80\\\"\xBF"},
+        {"\xE2\x80\n\xA8", "\xE2\x80\\n\xA8"},
+        {"\xF0\x9F\x98", "\xF0\x9F\x98"},
+    };
+    for (const auto& c : cases) {
+        std::string json;
+        tarvex::cli::AppendJsonEscapedUtf8(json, c.utf8);
+        EXPECT_EQ(json, c.json);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, JsonTextTest, testing::ValuesIn(kTexts),
