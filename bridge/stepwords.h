@@ -19,9 +19,10 @@ namespace tarvex {
 // sentences costs no lookup and no UTF-16 text. A StepWords therefore
 // speaks the language that was installed when it first needed each word:
 // keep one only while the language cannot change (tarvex-cli keeps one for
-// a run, and installs its translation before it), and make a new one after
-// a change. StepSentence and ReadingLine make one for each sentence, and so
-// follow every change at once.
+// a run and the window one for a calculation; both install their
+// translations at start), and make a new one after a change. StepSentence
+// and ReadingLine make one for each sentence, and so follow every change at
+// once.
 class StepWords {
 public:
     StepWords();
