@@ -122,6 +122,19 @@ TARVEX_COUNTING SlotStore::Slot& SlotStore::Add(Pos p)
 
 SlotStore::Slot& SlotStore::Move(Pos from, Pos to)
 {
+    // Within one word, with no other slot between the two positions, the
+    // record keeps its place in the group: only its bit moves.
+    const std::size_t w = from >> 6;
+    if ((to >> 6) == w) {
+        const unsigned a = std::min(from, to) & 63, b = std::max(from, to) & 63;
+        const uint64_t between = ((uint64_t{1} << b) - 1) & ~((uint64_t{2} << a) - 1);
+        if ((FBits[w] & between) == 0) {
+            Slot& s = At(from);
+            FBits[w] = (FBits[w] & ~(uint64_t{1} << (from & 63))) | (uint64_t{1} << (to & 63));
+            s.key = to;
+            return s;
+        }
+    }
     const Slot kept = At(from);
     Erase(from);
     Slot& s = Add(to);

@@ -208,7 +208,8 @@ TEST(OriginRuns, ReadBackWhatWasAppended)
 }
 
 // The slot store against a map: values added, rewritten (shorter and
-// longer), moved and erased in a random order over positions spread as the
+// longer), moved (within a word and across words, past other values or
+// not) and erased in a random order over positions spread as the
 // step of a row says, read back the same after every change.
 struct SlotStoreCase {
     const char* name;
@@ -247,7 +248,10 @@ TEST_P(SlotStoreTest, AgreesWithAMap)
             break;
         default:
             if (present) {
-                const uint32_t to = p + c.spread * (1 + random() % 3);
+                // Mostly forward, as a reduction moves a value; sometimes
+                // back.
+                const uint32_t distance = c.spread * (1 + random() % 3);
+                const uint32_t to = random() % 4 == 0 && p >= distance ? p - distance : p + distance;
                 if (expected.count(to) != 0) break;
                 store.Move(p, to);
                 expected[to] = expected[p];
