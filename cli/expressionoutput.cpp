@@ -96,7 +96,9 @@ char& KeptSeparator()
     return separator;
 }
 
-Calculation Calculate(const std::string& text, const Presentation& p, CalcOptions options)
+// One calculation on the kept calculator; in `own` (the same text as
+// `text`) when it is given, which holds the text as it was afterwards.
+Calculation Calculate(const std::string& text, const Presentation& p, CalcOptions options, std::string* own = nullptr)
 {
     options.DecimalSeparator = p.decimalSeparator;
     options.LogBudget = p.logBudget;
@@ -105,7 +107,7 @@ Calculation Calculate(const std::string& text, const Presentation& p, CalcOption
         cal = std::make_unique<TCal>(p.decimalSeparator);
         KeptSeparator() = p.decimalSeparator;
     }
-    Calculation c{CalculateOutcome(*cal, text, options)};
+    Calculation c{own ? CalculateOutcomeInPlace(*cal, *own, options) : CalculateOutcome(*cal, text, options)};
     c.cutShort = c.outcome.cutShort;
     // A calculation that ran out of memory may have left the calculator's
     // buffers half made; the next line gets a new one.
@@ -337,7 +339,8 @@ ExpressionReport WriteResult(std::string& text, const Presentation& p, Output& o
     options.Log = false;
     std::atomic<bool> own{false};
     options.Cancel = &StopFlag(p, own);
-    Calculation c = Calculate(text, p, options);
+    // With no working to show, a long line is reduced where it was read.
+    Calculation c = Calculate(text, p, options, &text);
     const bool interrupted = MarkInterrupted(c, false);
     std::string line;
     AppendShown(line, c.outcome.result, 0, p.showControls);

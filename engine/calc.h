@@ -48,6 +48,10 @@ public:
     // empty text for an empty expression. The overflow of std or ave leaves
     // it as ArithmeticOverflow (CalculateOutcome turns that into "Error").
     std::string Calculate(const std::string& expression);
+    // The same, reducing `expression` in its own storage instead of a copy
+    // where it can: it holds the same text again when this returns or
+    // throws.
+    std::string CalculateInPlace(std::string& expression);
 
     // --- settings for the calculations to come
     // Where the log goes: kept in Steps() (no sink, the default), handed line
@@ -100,6 +104,10 @@ public:
 
 private:
     using Change = StepLog::Change;
+
+    // A calculation of `expression`, reduced in `own` (the same text) where
+    // it normalizes in place; null: always in a copy.
+    std::string Run(const std::string& expression, std::string* own);
 
     // Counts a failure and gives "Error" (see Failures::Fail).
     std::string Fail(Reason reason = {}, std::string_view op = {}) { return FFailures.Fail(std::move(reason), op); }

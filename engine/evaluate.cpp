@@ -48,7 +48,11 @@ bool NamesOperand(const Failure& failure, std::string_view text)
 
 }  // namespace
 
-std::string TCal::Calculate(const std::string& expression)
+std::string TCal::Calculate(const std::string& expression) { return Run(expression, nullptr); }
+
+std::string TCal::CalculateInPlace(std::string& expression) { return Run(expression, &expression); }
+
+std::string TCal::Run(const std::string& expression, std::string* own)
 {
     if (expression.empty()) return {};
     FpEnvironment env;
@@ -67,11 +71,25 @@ std::string TCal::Calculate(const std::string& expression)
     FExplained.reset();
     FLog.Begin(expression, FRecordChanges || explain);
     FExplaining = FLog.Recording() && explain;
-    std::string normalized = Normalize(expression, FSep, FLog.Recording() ? &FLog.Origins() : nullptr);
+    // A text of the caller's that normalizes where it stands is reduced in
+    // its own storage, so that a long line is held once. It holds the
+    // normalized text until the end (which has no constant to glue) and is
+    // as typed again on every way out, an exception's too.
+    struct Typed {
+        std::string* text = nullptr;  // the caller's text while it is normalized
+        ~Typed()
+        {
+            if (text) RestoreTyped(*text);
+        }
+    } typed;
+    std::string normalized;
+    if (own && !FLog.Recording() && NormalizeInPlace(*own, FSep)) typed.text = own;
+    else normalized = Normalize(expression, FSep, FLog.Recording() ? &FLog.Origins() : nullptr);
+    std::string& reduced = typed.text ? *own : normalized;
     std::string result;
-    if (MaxBracketDepth(normalized) > kMaxDepth) {
+    if (MaxBracketDepth(reduced) > kMaxDepth) {
         result = Fail(ReasonKind::NestingTooDeep);
-    } else if (normalized.size() >= LiveText::npos) {
+    } else if (reduced.size() >= LiveText::npos) {
         // Positions in the expression are 32-bit.
         result = Fail(ReasonKind::TooLong);
     } else if (GluedConstant(expression)) {
@@ -83,22 +101,35 @@ std::string TCal::Calculate(const std::string& expression)
         // The text under reduction lives for this calculation only, also
         // when the overflow of std or ave leaves it as an exception. A short
         // one is kept aside, so that the next calculation reuses its storage.
+        // The caller's text goes back to the caller first.
         struct Release {
             std::unique_ptr<LiveText>& text;
             std::unique_ptr<LiveText>& spare;
+            std::string* lent = nullptr;  // the caller's text, once the reduction holds it
             ~Release()
             {
-                if (text && text->Size() <= kSpareTextSize) spare = std::move(text);
+                if (!text) return;
+                const bool keep = text->Size() <= kSpareTextSize;
+                if (lent) *lent = text->TakeText();
+                if (keep) spare = std::move(text);
                 text.reset();
             }
         } release{FText, FSpareText};
-        if (FReadingOn) FReadText = normalized;
-        if (FParts && FPartText) *FPartText = normalized;
-        if (FSpareText && normalized.size() <= kSpareTextSize) {
+        if (FReadingOn) FReadText = reduced;
+        if (FParts && FPartText) *FPartText = reduced;
+        const char argSeparator = ArgumentSeparatorFor(FSep);
+        if (FSpareText && reduced.size() <= kSpareTextSize) {
             FText = std::move(FSpareText);
-            FText->Reset(std::move(normalized), ArgumentSeparatorFor(FSep));
+        } else if (typed.text) {
+            // Made empty first: a text handed to a constructor that throws
+            // would be gone.
+            FText = std::make_unique<LiveText>(std::string(), FTable, argSeparator);
+        }
+        if (FText) {
+            if (typed.text) release.lent = typed.text;
+            FText->Reset(std::move(reduced), argSeparator);
         } else {
-            FText = std::make_unique<LiveText>(std::move(normalized), FTable, ArgumentSeparatorFor(FSep));
+            FText = std::make_unique<LiveText>(std::move(reduced), FTable, argSeparator);
         }
         if (!Evaluate(0, FText->Size(), &result, {})) {
             result = "Error";
@@ -108,6 +139,10 @@ std::string TCal::Calculate(const std::string& expression)
         }
         FReadText = std::string();
         FReadingTree.Clear();
+    }
+    if (typed.text) {
+        RestoreTyped(*typed.text);
+        typed.text = nullptr;
     }
     if (FFailures.Count != 0 && !FCancelled && !FQuoted.empty()) QuoteAsTyped(expression);
     FLog.EndText();

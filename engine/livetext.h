@@ -43,6 +43,9 @@ public:
     void Reset(std::string text, char argSeparator);
 
     Pos Size() const { return static_cast<Pos>(FText.size()); }
+    // Gives the text up, as it was given: nothing but Reset or the
+    // destructor may follow.
+    std::string TakeText() { return std::move(FText); }
     const TOp& Op(int index) const { return FOps[static_cast<std::size_t>(index)]; }
 
     // The token of greatest priority in [lo, hi), the leftmost among equals:

@@ -30,7 +30,11 @@ Outcome CalculateOutcome(const std::string& expression, const CalcOptions& optio
     return CalculateOutcome(cal, expression, options);
 }
 
-Outcome CalculateOutcome(TCal& cal, const std::string& expression, const CalcOptions& options)
+namespace {
+
+// One calculation on `cal`, in `own` (the same text as `expression`) when
+// it is given.
+Outcome Run(TCal& cal, const std::string& expression, std::string* own, const CalcOptions& options)
 {
     Outcome o;
     // An empty expression is no calculation: nothing of the last one's
@@ -45,7 +49,7 @@ Outcome CalculateOutcome(TCal& cal, const std::string& expression, const CalcOpt
         cal.SetStepSink(options.Sink);
         cal.SetCancelFlag(options.Cancel);
         cal.SetPartLog(options.Parts, options.PartText);
-        o.result = cal.Calculate(expression);
+        o.result = own ? cal.CalculateInPlace(*own) : cal.Calculate(expression);
         o.steps = cal.TakeSteps();
         o.changes = cal.Changes();
         o.reading = cal.Reading();
@@ -62,6 +66,18 @@ Outcome CalculateOutcome(TCal& cal, const std::string& expression, const CalcOpt
     }
     o.error = o.result == "Error";
     return o;
+}
+
+}  // namespace
+
+Outcome CalculateOutcome(TCal& cal, const std::string& expression, const CalcOptions& options)
+{
+    return Run(cal, expression, nullptr, options);
+}
+
+Outcome CalculateOutcomeInPlace(TCal& cal, std::string& expression, const CalcOptions& options)
+{
+    return Run(cal, expression, &expression, options);
 }
 
 std::string WorkingText(const Outcome& outcome, std::string_view eol)

@@ -55,6 +55,9 @@ Outcome CalculateOutcome(const std::string& expression, const CalcOptions& optio
 // decimal separator is options.DecimalSeparator: the outcome is the one a
 // fresh calculator gives.
 Outcome CalculateOutcome(TCal& cal, const std::string& expression, const CalcOptions& options);
+// The same, reducing `expression` in its own storage where it can
+// (TCal::CalculateInPlace): it holds the same text again afterwards.
+Outcome CalculateOutcomeInPlace(TCal& cal, std::string& expression, const CalcOptions& options);
 inline Outcome CalculateOutcome(const std::string& expression, char decimalSeparator = '.')
 {
     CalcOptions options;

@@ -2,6 +2,7 @@
 // Rewriting the user's text for reduction.
 #include "engine/text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -22,6 +23,40 @@ std::string ApplyConstants(const std::string& s, char sep)
     for (const auto& var : Constants()) out = ReplaceAll(out, var.Name, FormatNumber(var.Value, sep));
     return out;
 }
+
+namespace {
+
+// Whether `c` can end an operand: a minus after it subtracts, a plus after
+// it adds.
+bool EndsOperand(char c, char sep) { return c == ')' || (c >= '0' && c <= '9') || c == sep || c == '.'; }
+
+// The token a subtraction becomes takes the minus's place, and no
+// normalized text holds it otherwise: every letter there is lowered.
+static_assert(kSubtractSpelled.size() == 1 && kSubtractSpelled[0] >= 'A' && kSubtractSpelled[0] <= 'Z');
+
+}  // namespace
+
+bool NormalizeInPlace(std::string& s, char sep)
+{
+    for (const auto& var : Constants())
+        if (!var.Name.empty() && s.find(var.Name) != std::string::npos) return false;
+    char before = 0;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        const char c = s[k];
+        if (c == ' ' || (c >= 'A' && c <= 'Z')) return false;
+        if (c == '+' && (k == 0 || !EndsOperand(before, sep))) return false;
+        before = c;
+    }
+    before = 0;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        const char c = s[k];
+        if (c == '-' && k != 0 && EndsOperand(before, sep)) s[k] = kSubtractSpelled[0];
+        before = c;
+    }
+    return true;
+}
+
+void RestoreTyped(std::string& s) { std::replace(s.begin(), s.end(), kSubtractSpelled[0], '-'); }
 
 std::string Normalize(const std::string& s, char sep, OriginRuns* origins)
 {
@@ -75,7 +110,7 @@ std::string Normalize(const std::string& s, char sep, OriginRuns* origins)
     // A one-character text is a number exactly when it is a digit or a
     // decimal point alone: the separator, or a full stop, which reads as one
     // under every separator.
-    auto operandEnd = [sep](char c) { return c == ')' || (c >= '0' && c <= '9') || c == sep || c == '.'; };
+    auto operandEnd = [sep](char c) { return EndsOperand(c, sep); };
     auto lowered = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
     auto subtracts = [&](char c, char before, bool first) { return !first && c == '-' && operandEnd(before); };
 

@@ -31,5 +31,13 @@ std::string ApplyConstants(const std::string& s, char sep);
 // `s` as the engine reduces it. With `origins`, each character of the result
 // gets the stretch [first, second) of `s` it stands for.
 std::string Normalize(const std::string& s, char sep, OriginRuns* origins = nullptr);
+// Makes `s` what Normalize gives for it, where it stands, when that changes
+// no character but each minus that subtracts (into its one-character
+// token): no constant, blank, upper-case letter or plus that is a sign.
+// False, and `s` untouched, for any other text. Each character then stands
+// for itself.
+bool NormalizeInPlace(std::string& s, char sep);
+// The text as typed again, from what NormalizeInPlace made of it.
+void RestoreTyped(std::string& s);
 
 }  // namespace tarvex

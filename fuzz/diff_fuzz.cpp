@@ -39,6 +39,23 @@ Run RunOn(Calculator& cal, const std::string& text)
     return r;
 }
 
+// The engine reducing a copy of the text in its own storage, which must
+// hold the text again afterwards.
+Run RunInPlace(TCal& cal, const std::string& text)
+{
+    std::string lent = text;
+    Run r;
+    try {
+        r.result = cal.CalculateInPlace(lent);
+    } catch (const tarvex::ArithmeticOverflow&) {
+        r.overflow = true;
+    }
+    FUZZ_CHECK(lent == text);
+    r.errors = cal.Errors();
+    r.steps = cal.Steps();
+    return r;
+}
+
 // What a recorded change may claim: the value inside its own line, the
 // replaced text inside the line before.
 void CheckChanges(const TCal& cal)
@@ -86,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     TCal& cal = text.empty() ? fresh : sep == '.' ? keptPoint : keptComma;
     cal.SetLogBudget(budget);
     cal.SetRecordChanges(record);
-    const Run actual = RunOn(cal, text);
+    // In its own storage where it can, as tarvex-cli -r reduces a line.
+    const Run actual = RunInPlace(cal, text);
     FUZZ_CHECK(actual.overflow == expected.overflow);
     FUZZ_CHECK(actual.result == expected.result);
     FUZZ_CHECK(actual.errors == expected.errors);
@@ -114,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     static TCal quietPoint('.'), quietComma(',');
     TCal& quiet = sep == '.' ? quietPoint : quietComma;
     quiet.SetLogEnabled(false);
-    const Run unlogged = RunOn(quiet, text);
+    const Run unlogged = (size / 4) % 2 == 0 ? RunOn(quiet, text) : RunInPlace(quiet, text);
     FUZZ_CHECK(unlogged.overflow == expected.overflow);
     FUZZ_CHECK(unlogged.result == expected.result);
     FUZZ_CHECK(unlogged.errors == expected.errors);

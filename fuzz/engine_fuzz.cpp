@@ -13,6 +13,7 @@
 #include "engine/outcome.h"
 #include "engine/logtext.h"
 #include "engine/numbers.h"
+#include "engine/text.h"
 #include "fuzz/check.h"
 
 namespace {
@@ -192,6 +193,20 @@ void CheckCalculation(const std::string& text, char sep, bool viaOutcome)
         FUZZ_CHECK(shown[k] == joined[k] || (joined[k] >= 'a' && joined[k] <= 'z' && shown[k] == joined[k] - 'a' + 'A'));
 }
 
+// The rewrite where the text stands agrees with the one into a copy, or
+// leaves the text alone, and the typed text comes back from it.
+void CheckNormalizeInPlace(const std::string& text, char sep)
+{
+    std::string t = text;
+    if (!tarvex::NormalizeInPlace(t, sep)) {
+        FUZZ_CHECK(t == text);
+        return;
+    }
+    FUZZ_CHECK(t == tarvex::Normalize(text, sep));
+    tarvex::RestoreTyped(t);
+    FUZZ_CHECK(t == text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
@@ -202,6 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     // which the mutations change all the time.
     const char sep = size % 2 == 0 ? '.' : ',';
     CheckNumberRoutines(text, sep);
+    CheckNormalizeInPlace(text, sep);
     CheckCalculation(text, sep, size % 4 < 2);
     return 0;
 }

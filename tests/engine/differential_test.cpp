@@ -56,6 +56,23 @@ Run RunOn(Calculator& cal, const std::string& expression)
     return r;
 }
 
+// The engine reducing a copy of the expression in its own storage: the
+// copy must hold the expression again afterwards.
+Run RunInPlace(TCal& cal, const std::string& expression)
+{
+    std::string text = expression;
+    Run r;
+    try {
+        r.result = cal.CalculateInPlace(text);
+    } catch (const ArithmeticOverflow&) {
+        r.overflow = true;
+    }
+    EXPECT_EQ(text, expression) << "the text given to reduce in place";
+    r.errors = cal.Errors();
+    r.steps = cal.Steps();
+    return r;
+}
+
 class CollectingSink : public StepSink {
 public:
     void Step(std::string_view line, const StepChange*) override { lines.emplace_back(line); }
@@ -87,6 +104,17 @@ void ExpectSameWorking(const std::string& expression)
             EXPECT_EQ(unlogged.result, expected.result);
             EXPECT_EQ(unlogged.errors, expected.errors);
             EXPECT_TRUE(unlogged.steps.empty());
+
+            // Reduced in place, as tarvex-cli -r does, with the log on and
+            // off: the same run and the same failure, quoted as typed.
+            TCal lent(sep);
+            lent.SetLogBudget(budget);
+            EXPECT_EQ(RunInPlace(lent, expression), expected);
+            lent.SetLogEnabled(false);
+            EXPECT_EQ(RunInPlace(lent, expression), unlogged);
+            EXPECT_TRUE(lent.LastFailure() == quiet.LastFailure())
+                << "in place: " << static_cast<int>(lent.LastFailure().Kind) << ", copied: "
+                << static_cast<int>(quiet.LastFailure().Kind);
 
             TCal streamed(sep);
             streamed.SetLogBudget(budget);
@@ -306,7 +334,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ManyArguments", ListOf("sum", 400)}, Case{"ManyArgumentsWithSteps", "max(1+1,2*3,4-1,5^2,6/3)"},
         Case{"ManyFunctions", Repeat("abs(-1)+", 200) + "1"}, Case{"LongLeaf", std::string(3000, '7')},
         Case{"LongLeafInBrackets", Nested("(", 40, std::string(2000, '7'))},
-        Case{"LongFailingLeaf", std::string(2000, '7') + "x"}),
+        Case{"LongFailingLeaf", std::string(2000, '7') + "x"},
+        // Past the length a calculator keeps its storage for, failing where
+        // a reason quotes the text as typed, or ending in an overflow.
+        Case{"LongSubtractionsThenNoNumber", Chain("-", 2500) + "-1x"},
+        Case{"LongSubtractionsThenOverflow", Chain("-", 2500) + "-std(1e155,0)"}),
     DiffRowName);
 
 // The engine's fuzz corpus: inputs kept for what they once found.

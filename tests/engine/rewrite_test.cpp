@@ -3,6 +3,8 @@
 // scan that picks the next step.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/calc.h"
 #include "engine/numbers.h"
 #include "engine/text.h"
@@ -33,9 +35,9 @@ TEST_P(NormalizeTest, Rewrites)
     EXPECT_EQ(Normalize(GetParam().in, GetParam().sep), GetParam().out) << GetParam().in;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, NormalizeTest,
-    ::testing::Values(
+const std::vector<RewriteCase>& NormalizeRows()
+{
+    static const std::vector<RewriteCase> rows = {
         RewriteCase{"MinusBetweenNumbersBecomesSubtract", "2 - 3", "2M3"},
         RewriteCase{"LeadingMinusIsASign", "-2+3", "-2+3"}, RewriteCase{"MinusAfterAnOperatorIsASign", "2*-3", "2*-3"},
         RewriteCase{"MinusAfterABracketBecomesSubtract", "(1)-2", "(1)M2"},
@@ -60,8 +62,42 @@ INSTANTIATE_TEST_SUITE_P(
         // The token of a minus is a capital, which no typed letter stays.
         RewriteCase{"TypedMinusTokenIsLowerCased", "5M2-1", "5m2M1"},
         RewriteCase{"PiWrittenWithTheCommaSeparator", "2*PI", "2*3,1415926", ','},
-        RewriteCase{"MinusAfterTheCommaSeparator", "1,-2", "1,M2", ','}),
-    RewriteRowName<RewriteCase>);
+        RewriteCase{"MinusAfterTheCommaSeparator", "1,-2", "1,M2", ','}};
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, NormalizeTest, ::testing::ValuesIn(NormalizeRows()), RewriteRowName<RewriteCase>);
+
+// Rewriting where the text stands gives what Normalize gives, or leaves the
+// text alone; the typed text comes back from it. Over the rows above and
+// random texts of the characters the rewrites look at.
+TEST(NormalizeInPlace, AgreesWithNormalizeOrDeclines)
+{
+    std::vector<std::pair<std::string, char>> texts;
+    for (const RewriteCase& c : NormalizeRows()) texts.emplace_back(c.in, c.sep);
+    std::mt19937 random(7);
+    const std::string alphabet = "0123456789+-*/().,;e xPIMmabs";
+    for (int k = 0; k < 20000; ++k) {
+        std::string t(random() % 12, ' ');
+        for (char& c : t) c = alphabet[random() % alphabet.size()];
+        texts.emplace_back(t, k % 2 == 0 ? '.' : ',');
+    }
+    std::size_t inPlace = 0;
+    for (const auto& [typed, sep] : texts) {
+        std::string t = typed;
+        if (!NormalizeInPlace(t, sep)) {
+            EXPECT_EQ(t, typed) << "declined, but changed";
+            continue;
+        }
+        ++inPlace;
+        EXPECT_EQ(t, Normalize(typed, sep)) << typed;
+        RestoreTyped(t);
+        EXPECT_EQ(t, typed);
+    }
+    // Both ways are taken often.
+    EXPECT_GT(inPlace, texts.size() / 10);
+    EXPECT_LT(inPlace, texts.size() - texts.size() / 10);
+}
 
 TEST(IsNumber, OneCharacterTexts)
 {
