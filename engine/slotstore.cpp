@@ -77,8 +77,6 @@ uint32_t SlotStore::TakeGroup(unsigned room)
 
 void SlotStore::FreeGroup(std::size_t w)
 {
-    Slot* group = FSlots.data() + FFirst[w];
-    for (std::size_t k = 0; k < FRoom[w]; ++k) group[k].key = kNone;
     FFree[FRoom[w]].push_back(FFirst[w]);
     FAnyFree = true;
     FFirst[w] = kNone;
@@ -114,7 +112,7 @@ TARVEX_COUNTING SlotStore::Slot& SlotStore::Add(Pos p)
     }
     Slot* group = FSlots.data() + FFirst[w];
     std::copy_backward(group + rank, group + count, group + count + 1);
-    group[rank] = Slot{p};
+    group[rank] = Slot{};
     FBits[w] |= uint64_t{1} << bit;
     ++FCount;
     return group[rank];
@@ -131,7 +129,6 @@ SlotStore::Slot& SlotStore::Move(Pos from, Pos to)
         if ((FBits[w] & between) == 0) {
             Slot& s = At(from);
             FBits[w] = (FBits[w] & ~(uint64_t{1} << (from & 63))) | (uint64_t{1} << (to & 63));
-            s.key = to;
             return s;
         }
     }
@@ -139,8 +136,7 @@ SlotStore::Slot& SlotStore::Move(Pos from, Pos to)
     Erase(from);
     Slot& s = Add(to);
     s = kept;
-    s.key = to;
-    FHeld += s.room;
+    FHeld += s.length;
     return s;
 }
 
@@ -152,9 +148,8 @@ TARVEX_COUNTING void SlotStore::Erase(Pos p)
     const uint32_t count = static_cast<uint32_t>(std::popcount(FBits[w]));
     const uint32_t rank = Rank(w, bit);
     Slot* group = FSlots.data() + FFirst[w];
-    FHeld -= group[rank].room;
+    FHeld -= group[rank].length;
     std::copy(group + rank + 1, group + count, group + rank);
-    group[count - 1].key = kNone;
     FBits[w] &= ~(uint64_t{1} << bit);
     --FCount;
     if (count == 1) FreeGroup(w);
@@ -163,19 +158,21 @@ TARVEX_COUNTING void SlotStore::Erase(Pos p)
 
 void SlotStore::SetText(Slot& s, std::string_view text)
 {
-    // A value's room is counted in 31 bits; one of 2 GiB or more is more
+    // A value's length is counted in 31 bits; one of 2 GiB or more is more
     // than any calculation can hold.
-    if (text.size() >= kMaxRoom) throw std::bad_alloc();
-    if (text.size() <= s.room) {
+    if (text.size() >= kMaxLength) throw std::bad_alloc();
+    if (text.size() <= s.length) {
+        // The bytes it no longer fills are left behind, for Compact.
         text.copy(FBuffer.data() + s.at, text.size());
+        FHeld -= s.length - text.size();
         s.length = static_cast<uint32_t>(text.size());
         return;
     }
-    FHeld -= s.room;
+    FHeld -= s.length;
     s.at = static_cast<uint32_t>(FBuffer.size());
-    s.length = s.room = static_cast<uint32_t>(text.size());
+    s.length = static_cast<uint32_t>(text.size());
     FBuffer.append(text);
-    FHeld += s.room;
+    FHeld += s.length;
     if (FBuffer.size() > 2 * FHeld + 4096) Compact();
 }
 
@@ -183,32 +180,34 @@ void SlotStore::Compact()
 {
     std::string packed;
     packed.reserve(2 * FHeld);
-    for (Slot& slot : FSlots) {
-        if (slot.key == kNone) continue;
-        const uint32_t at = static_cast<uint32_t>(packed.size());
-        packed.append(FBuffer, slot.at, slot.room);
-        slot.at = at;
+    for (std::size_t w = 0; w < FFirst.size(); ++w) {
+        if (FFirst[w] == kNone) continue;
+        Slot* group = FSlots.data() + FFirst[w];
+        for (int k = 0, count = std::popcount(FBits[w]); k < count; ++k) {
+            const uint32_t at = static_cast<uint32_t>(packed.size());
+            packed.append(FBuffer, group[k].at, group[k].length);
+            group[k].at = at;
+        }
     }
     FBuffer = std::move(packed);
 }
 
 void SlotStore::PackRecords()
 {
-    // A group's records come first in it, the first of them names its word.
-    // Each group moves down to the end of those before it, in place.
+    // A group's records come first in it. Each group moves down to the end
+    // of those before it, in place, in the order the groups lie in.
+    std::vector<std::pair<uint32_t, uint32_t>> groups;  // (first record, word)
+    groups.reserve(FCount);
+    for (std::size_t w = 0; w < FFirst.size(); ++w)
+        if (FFirst[w] != kNone) groups.emplace_back(FFirst[w], static_cast<uint32_t>(w));
+    std::sort(groups.begin(), groups.end());
     std::size_t packed = 0;
-    for (std::size_t i = 0; i < FSlots.size();) {
-        if (FSlots[i].key == kNone) {
-            ++i;
-            continue;
-        }
-        const std::size_t w = FSlots[i].key >> 6;
+    for (const auto& [first, w] : groups) {
         const uint32_t count = static_cast<uint32_t>(std::popcount(FBits[w]));
         FFirst[w] = static_cast<uint32_t>(packed);
         FRoom[w] = static_cast<uint8_t>(count);
-        std::copy(FSlots.begin() + i, FSlots.begin() + i + count, FSlots.begin() + packed);
+        std::copy(FSlots.begin() + first, FSlots.begin() + first + count, FSlots.begin() + packed);
         packed += count;
-        i += count;
     }
     FSlots.resize(packed);
     // The room the records no longer fill goes back to the system, for

@@ -4,8 +4,8 @@
 // records of the values within one word of 64 positions lie side by side in
 // one array, in the order of their positions, so a record is found from its
 // word's first record and the number of bits below it, with no search.
-// Their texts lie in one shared buffer, where a value that fits the room of
-// the one before it takes its place. A few dozen bytes a value, and a few
+// Their texts lie in one shared buffer, where a value no longer than the one
+// before it takes its place. Sixteen bytes a value and its text, and a few
 // bits a position, with no allocation of its own.
 #pragma once
 
@@ -25,17 +25,17 @@ public:
     using Pos = uint32_t;
     static constexpr uint32_t kNone = UINT32_MAX;
     // A value's text is shorter than this.
-    static constexpr std::size_t kMaxRoom = std::size_t{1} << 31;
+    static constexpr std::size_t kMaxLength = std::size_t{1} << 31;
 
+    // A record names no position: its place among its word's records does.
     struct Slot {
-        Pos key = kNone;      // the position the value stands at; kNone in room not in use
-        uint32_t at = 0;      // where its text starts in the shared buffer
-        uint32_t length = 0;  // the text's length
-        uint32_t room : 31 = 0;    // the bytes it may fill there
-        uint32_t checked : 1 = 0;  // passed the value test as it stands
+        uint32_t at = 0;             // where its text starts in the shared buffer
+        uint32_t length : 31 = 0;    // the text's length, and the bytes it may fill there
+        uint32_t checked : 1 = 0;    // passed the value test as it stands
         // The stretch of positions the value stands for.
         Pos from = 0, to = 0;
     };
+    static_assert(sizeof(Slot) == 16);
 
     SlotStore() = default;
     // A store for positions 0..size-1.
@@ -81,7 +81,7 @@ private:
     bool FAnyFree = false;                        // whether one of FFree holds a group
     std::size_t FCount = 0;  // slots held
     std::string FBuffer;
-    std::size_t FHeld = 0;  // bytes of FBuffer held by slots (their room)
+    std::size_t FHeld = 0;  // bytes of FBuffer held by slots
 };
 
 }  // namespace tarvex
