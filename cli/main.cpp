@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include "bridge/enginetext.h"
+#include "bridge/largeblocks.h"
 #include "bridge/translations.h"
 #include "cli/clirun.h"
 #include "cli/fdstreams.h"
 
 int main(int argc, char** argv)
 {
+    tarvex::MapLargeBlocks();
     // Before anything opens a file: one that landed on a closed standard
     // descriptor would receive the output or be read as input.
     const tarvex::cli::StandardDescriptors descriptors = tarvex::cli::ReserveStandardDescriptors();

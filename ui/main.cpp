@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bridge/largeblocks.h"
 #include "bridge/translations.h"
 #include "skin/fonts.h"
 #include "ui/calculationrunner.h"
@@ -24,6 +25,7 @@ bool HasDisplay()
 
 int main(int argc, char* argv[])
 {
+    tarvex::MapLargeBlocks();
     if (!HasDisplay()) {
         std::fputs("tarvex: no graphical display is available (DISPLAY and WAYLAND_DISPLAY are not set).\n"
                    "Start Tarvex from a desktop session, or under a virtual X server:  xvfb-run -a tarvex\n"
