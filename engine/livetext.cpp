@@ -29,7 +29,6 @@ void LiveText::Reset(std::string text, char argSeparator)
 
     FTokens.Reset(n);
     FStanding.Reset(n, true);
-    FSlotPositions.Reset(n);
     for (Pos i = 0; i < n;) {
         const int op = MatchAt(i);
         if (op == kNoToken) {
@@ -159,13 +158,13 @@ void LiveText::AppendText(Pos a, Pos b, std::string& out) const
 {
     Pos x = FStanding.Next(a, b);
     while (x != PositionSet::npos) {
-        if (FSlotPositions.Contains(x)) {
+        if (FSlots.Holds(x)) {
             out += FSlots.Text(FSlots.At(x));
             x = FStanding.Next(x + 1, b);
             continue;
         }
         // A run of characters as typed, up to a gap or a slot.
-        const Pos end = FSlotPositions.Next(x, FStanding.NextAbsent(x, b));
+        const Pos end = FSlots.Positions().Next(x, FStanding.NextAbsent(x, b));
         out.append(FText, x, end - x);
         x = FStanding.Next(end, b);
     }
@@ -174,7 +173,7 @@ void LiveText::AppendText(Pos a, Pos b, std::string& out) const
 bool LiveText::IsCheckedValue(Pos lo, Pos hi) const
 {
     const Pos x = FStanding.Next(lo, hi);
-    if (x == PositionSet::npos || !FSlotPositions.Contains(x) || !FSlots.At(x).checked) return false;
+    if (x == PositionSet::npos || !FSlots.Holds(x) || !FSlots.At(x).checked) return false;
     return FStanding.Next(x + 1, hi) == PositionSet::npos;
 }
 
@@ -196,13 +195,14 @@ LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
         const unsigned first = x & 63, count = end - x;
         const uint64_t range = (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << first;
         const uint64_t standing = FStanding.Word(w) & range;
-        const uint64_t values = standing & FSlotPositions.Word(w);
+        const uint64_t values = standing & FSlots.Positions().Word(w);
         const Pos base = static_cast<Pos>(w << 6);
         for (uint64_t t = standing & FTokens.Word(w); t != 0; t &= t - 1) DropToken(base + std::countr_zero(t));
         for (uint64_t c = standing & ~values; c != 0; c &= c - 1) {
             const Pos p = base + static_cast<Pos>(std::countr_zero(c));
             if (FText[p] == '(' || FText[p] == ')') FBrackets.Remove(p);
         }
+        // The first value keeps its slot until the new value takes it over.
         for (uint64_t v = values; v != 0; v &= v - 1) {
             const Pos p = base + static_cast<Pos>(std::countr_zero(v));
             const SlotStore::Slot& consumed = FSlots.At(p);
@@ -211,11 +211,10 @@ LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
             if (spare == npos) spare = p;
             else FSlots.Erase(p);
         }
-        FSlotPositions.EraseBits(w, values);
         FStanding.EraseBits(w, standing);
         x = FStanding.Next(end, slot);
     }
-    if (FSlotPositions.Contains(slot)) {
+    if (FSlots.Holds(slot)) {
         if (spare != npos) FSlots.Erase(spare);
         SlotStore::Slot& existing = FSlots.At(slot);
         FSlots.SetText(existing, value);
@@ -230,7 +229,6 @@ LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
     } else {
         FStanding.Insert(slot);
     }
-    FSlotPositions.Insert(slot);
     SlotStore::Slot& s = spare == npos ? FSlots.Add(slot) : FSlots.Move(spare, slot);
     FSlots.SetText(s, value);
     s.checked = checked;
@@ -254,8 +252,8 @@ std::pair<LiveText::Pos, LiveText::Pos> LiveText::Extent(Pos a, Pos b) const
     if (first == PositionSet::npos) return {a, b};
     const Pos last = FStanding.Prev(b - 1, a);
     Pos from = a, to = b;
-    if (FSlotPositions.Contains(first)) from = std::min(from, FSlots.At(first).from);
-    if (FSlotPositions.Contains(last)) to = std::max(to, FSlots.At(last).to);
+    if (FSlots.Holds(first)) from = std::min(from, FSlots.At(first).from);
+    if (FSlots.Holds(last)) to = std::max(to, FSlots.At(last).to);
     return {from, to};
 }
 
@@ -264,12 +262,12 @@ std::size_t LiveText::TextLength(Pos a, Pos b) const
     std::size_t length = 0;
     Pos x = FStanding.Next(a, b);
     while (x != PositionSet::npos) {
-        if (FSlotPositions.Contains(x)) {
+        if (FSlots.Holds(x)) {
             length += FSlots.At(x).length;
             x = FStanding.Next(x + 1, b);
             continue;
         }
-        const Pos end = FSlotPositions.Next(x, FStanding.NextAbsent(x, b));
+        const Pos end = FSlots.Positions().Next(x, FStanding.NextAbsent(x, b));
         length += end - x;
         x = FStanding.Next(end, b);
     }

@@ -88,13 +88,13 @@ public:
     // value, or a character as typed).
     char FirstCharAt(Pos x) const
     {
-        if (!FSlotPositions.Contains(x)) return FText[x];
+        if (!FSlots.Holds(x)) return FText[x];
         const std::string_view t = FSlots.Text(FSlots.At(x));
         return t.empty() ? '\0' : t.front();
     }
     char LastCharAt(Pos x) const
     {
-        if (!FSlotPositions.Contains(x)) return FText[x];
+        if (!FSlots.Holds(x)) return FText[x];
         const std::string_view t = FSlots.Text(FSlots.At(x));
         return t.empty() ? '\0' : t.back();
     }
@@ -117,7 +117,7 @@ public:
     // the characters first given (no value put in, nothing removed).
     std::optional<std::string_view> Plain(Pos a, Pos b) const
     {
-        if (FStanding.NextAbsent(a, b) != b || FSlotPositions.Next(a, b) != b) return std::nullopt;
+        if (FStanding.NextAbsent(a, b) != b || FSlots.Positions().Next(a, b) != b) return std::nullopt;
         return std::string_view(FText).substr(a, b - a);
     }
     // The length of the current text of [a, b).
@@ -179,7 +179,6 @@ private:
     uint32_t FRanksMade = 0;          // bit r set once FByRank[r] has been sized
     PositionSet FTokens;              // every token position
     PositionSet FStanding;            // positions still in the text: characters and slots
-    PositionBits FSlotPositions;
     // The values put in, each with the stretch of positions it stands for
     // (everything it replaced, the brackets around it included).
     SlotStore FSlots;

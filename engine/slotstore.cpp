@@ -41,10 +41,10 @@ void SlotStore::ClearFree()
 
 void SlotStore::Reset(Pos size)
 {
-    // The words are made with the first slot: a text that is one number
-    // needs none.
+    // The records' places are made with the first slot: a text that is one
+    // number needs none.
     FWords = (static_cast<std::size_t>(size) + 63) / 64;
-    FBits.clear();
+    FBits.Reset(size);
     FFirst.clear();
     FRoom.clear();
     FSlots.clear();
@@ -58,7 +58,7 @@ TARVEX_COUNTING SlotStore::Slot* SlotStore::Find(Pos p)
 {
     const std::size_t w = p >> 6;
     const unsigned bit = p & 63;
-    if (w >= FBits.size() || ((FBits[w] >> bit) & 1u) == 0) return nullptr;
+    if (!FBits.Contains(p)) return nullptr;
     return &FSlots[FFirst[w] + Rank(w, bit)];
 }
 
@@ -86,12 +86,11 @@ TARVEX_COUNTING SlotStore::Slot& SlotStore::Add(Pos p)
 {
     const std::size_t w = p >> 6;
     const unsigned bit = p & 63;
-    if (FBits.empty()) {
-        FBits.assign(FWords, 0);
+    if (FFirst.empty()) {
         FFirst.assign(FWords, kNone);
         FRoom.assign(FWords, 0);
     }
-    const uint32_t count = static_cast<uint32_t>(std::popcount(FBits[w]));
+    const uint32_t count = static_cast<uint32_t>(std::popcount(FBits.Word(w)));
     const uint32_t rank = Rank(w, bit);
     if (FFirst[w] == kNone) {
         FRoom[w] = 1;
@@ -113,7 +112,7 @@ TARVEX_COUNTING SlotStore::Slot& SlotStore::Add(Pos p)
     Slot* group = FSlots.data() + FFirst[w];
     std::copy_backward(group + rank, group + count, group + count + 1);
     group[rank] = Slot{};
-    FBits[w] |= uint64_t{1} << bit;
+    FBits.Insert(p);
     ++FCount;
     return group[rank];
 }
@@ -126,9 +125,10 @@ SlotStore::Slot& SlotStore::Move(Pos from, Pos to)
     if ((to >> 6) == w) {
         const unsigned a = std::min(from, to) & 63, b = std::max(from, to) & 63;
         const uint64_t between = ((uint64_t{1} << b) - 1) & ~((uint64_t{2} << a) - 1);
-        if ((FBits[w] & between) == 0) {
+        if ((FBits.Word(w) & between) == 0) {
             Slot& s = At(from);
-            FBits[w] = (FBits[w] & ~(uint64_t{1} << (from & 63))) | (uint64_t{1} << (to & 63));
+            FBits.Erase(from);
+            FBits.Insert(to);
             return s;
         }
     }
@@ -144,13 +144,13 @@ TARVEX_COUNTING void SlotStore::Erase(Pos p)
 {
     const std::size_t w = p >> 6;
     const unsigned bit = p & 63;
-    if (w >= FBits.size() || ((FBits[w] >> bit) & 1u) == 0) return;
-    const uint32_t count = static_cast<uint32_t>(std::popcount(FBits[w]));
+    if (!FBits.Contains(p)) return;
+    const uint32_t count = static_cast<uint32_t>(std::popcount(FBits.Word(w)));
     const uint32_t rank = Rank(w, bit);
     Slot* group = FSlots.data() + FFirst[w];
     FHeld -= group[rank].length;
     std::copy(group + rank + 1, group + count, group + rank);
-    FBits[w] &= ~(uint64_t{1} << bit);
+    FBits.Erase(p);
     --FCount;
     if (count == 1) FreeGroup(w);
     if (FSlots.size() > 4 * FCount + 64) PackRecords();
@@ -183,7 +183,7 @@ void SlotStore::Compact()
     for (std::size_t w = 0; w < FFirst.size(); ++w) {
         if (FFirst[w] == kNone) continue;
         Slot* group = FSlots.data() + FFirst[w];
-        for (int k = 0, count = std::popcount(FBits[w]); k < count; ++k) {
+        for (int k = 0, count = std::popcount(FBits.Word(w)); k < count; ++k) {
             const uint32_t at = static_cast<uint32_t>(packed.size());
             packed.append(FBuffer, group[k].at, group[k].length);
             group[k].at = at;
@@ -203,7 +203,7 @@ void SlotStore::PackRecords()
     std::sort(groups.begin(), groups.end());
     std::size_t packed = 0;
     for (const auto& [first, w] : groups) {
-        const uint32_t count = static_cast<uint32_t>(std::popcount(FBits[w]));
+        const uint32_t count = static_cast<uint32_t>(std::popcount(FBits.Word(w)));
         FFirst[w] = static_cast<uint32_t>(packed);
         FRoom[w] = static_cast<uint8_t>(count);
         std::copy(FSlots.begin() + first, FSlots.begin() + first + count, FSlots.begin() + packed);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/growingarray.h"
+#include "engine/positionset.h"
 
 namespace tarvex {
 
@@ -43,6 +44,9 @@ public:
     // Forgets every slot and takes positions 0..size-1, keeping the storage.
     void Reset(Pos size);
 
+    // The positions that hold a slot.
+    const PositionBits& Positions() const { return FBits; }
+    bool Holds(Pos p) const { return FBits.Contains(p); }
     Slot* Find(Pos p);
     const Slot* Find(Pos p) const { return const_cast<SlotStore*>(this)->Find(p); }
     Slot& At(Pos p) { return *Find(p); }
@@ -61,7 +65,7 @@ private:
     // The records below position `bit` of word `w`.
     uint32_t Rank(std::size_t w, unsigned bit) const
     {
-        return static_cast<uint32_t>(std::popcount(FBits[w] & ((uint64_t{1} << bit) - 1)));
+        return static_cast<uint32_t>(std::popcount(FBits.Word(w) & ((uint64_t{1} << bit) - 1)));
     }
     // A group of room for `room` records: one given back, or new at the end.
     uint32_t TakeGroup(unsigned room);
@@ -73,7 +77,7 @@ private:
     void PackRecords();
 
     std::size_t FWords = 0;        // words of 64 positions
-    std::vector<uint64_t> FBits;   // a bit for each position that holds a slot
+    PositionBits FBits;            // a bit for each position that holds a slot
     std::vector<uint32_t> FFirst;  // per word: its records' place in FSlots, or kNone
     std::vector<uint8_t> FRoom;    // per word: the records its group has room for
     GrowingArray<Slot> FSlots;
