@@ -44,7 +44,7 @@ LineReader::Status LineReader::Next(std::string& line)
             try {
                 line.assign(start, n);
             } catch (const std::bad_alloc&) {
-                line = std::string();
+                std::string().swap(line);
                 pos_ += n + 1;
                 ++number_;
                 return Status::NoMemory;
@@ -100,13 +100,16 @@ LineReader::Status LineReader::Next(std::string& line)
         } else {
             line = std::string();
             line.reserve(length);
+            // Each piece gives its storage back once it is copied, so the
+            // line is held about once (assigning an empty string would keep
+            // the storage).
             for (std::string& piece : pieces) {
                 line += piece;
-                piece = std::string();
+                std::string().swap(piece);
             }
         }
     } catch (const std::bad_alloc&) {
-        line = std::string();
+        std::string().swap(line);
         return Status::NoMemory;
     }
     while (!line.empty() && line.back() == '\r') line.pop_back();

@@ -137,7 +137,9 @@ std::string TCal::Run(const std::string& expression, std::string* own)
         } else if (FReadingOn) {
             FReading = FReadingTree.Render(FReadText, ArgumentSeparatorFor(FSep));
         }
-        FReadText = std::string();
+        // The copy read from goes now, storage and all, not with the next
+        // calculation.
+        std::string().swap(FReadText);
         FReadingTree.Clear();
     }
     if (typed.text) {
