@@ -20,46 +20,43 @@ BracketTree::BracketTree(std::string_view text) { Reset(text); }
 
 void BracketTree::Reset(std::string_view text)
 {
-    FPositions.clear();
+    FCount = 0;
+    FAt.clear();
     FGroups.clear();
+    FGroupBlock.clear();
     FDepthBefore.clear();
+    FFirstInBlock.clear();
+    FSum.clear();
+    FLow.clear();
+    // Most texts hold no bracket at all, which two quick searches tell:
+    // every search then ends before it starts.
+    if (text.find('(') == std::string_view::npos && text.find(')') == std::string_view::npos) {
+        FLeaves = 0;
+        return;
+    }
+    const std::size_t words = text.size() / 64 + 1;
+    FAt.assign(words, 0);
+    FFirstInBlock.assign(words + 1, 0);
     int32_t depth = 0;
-    // Most texts hold no bracket at all, which two quick searches tell.
-    const bool any = text.find('(') != std::string_view::npos || text.find(')') != std::string_view::npos;
-    for (std::size_t i = 0; any && i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c != '(' && c != ')') continue;
-        const std::size_t j = FPositions.size();
+        const std::size_t j = FCount++;
         if (j % kGroup == 0) {
             FGroups.emplace_back();
             FDepthBefore.push_back(depth);
+            FGroupBlock.push_back(static_cast<uint32_t>(i / 64));
         }
         Group& g = FGroups.back();
         const uint64_t bit = uint64_t{1} << (j % kGroup);
         g.live |= bit;
         if (c == '(') g.open |= bit;
         depth += c == '(' ? 1 : -1;
-        FPositions.push_back(static_cast<Pos>(i));
+        FAt[i / 64] |= uint64_t{1} << (i % 64);
     }
+    for (std::size_t w = 0; w < words; ++w)
+        FFirstInBlock[w + 1] = FFirstInBlock[w] + static_cast<uint32_t>(std::popcount(FAt[w]));
     FLeaves = FGroups.size();
-    if (FLeaves == 0) {
-        // No bracket: every search ends before it starts.
-        FFirstInBlock.clear();
-        FSum.clear();
-        FLow.clear();
-        return;
-    }
-    // Room left over from growing is given back when it counts.
-    if (FPositions.capacity() > FPositions.size() + 4096) FPositions.shrink_to_fit();
-    // For each block of kBlock positions of the text, the first bracket at
-    // or after its start, and one entry more for the end.
-    const std::size_t blocks = text.size() / kBlock + 2;
-    FFirstInBlock.resize(blocks);
-    std::size_t j = 0;
-    for (std::size_t b = 0; b < blocks; ++b) {
-        while (j < FPositions.size() && FPositions[j] < b * kBlock) ++j;
-        FFirstInBlock[b] = static_cast<uint32_t>(j);
-    }
     FSum.assign(2 * FLeaves, 0);
     FLow.assign(2 * FLeaves, 0);
     for (std::size_t g = 0; g < FLeaves; ++g) Weigh(FGroups[g], 0, FSum[FLeaves + g], FLow[FLeaves + g]);
@@ -92,17 +89,30 @@ std::size_t BracketTree::ReachInGroup(std::size_t g, unsigned k, int32_t& sum) c
 
 std::size_t BracketTree::IndexAtOrAfter(Pos p) const
 {
-    // Only the brackets of p's block can be the first at or after p.
-    const std::size_t block = p / kBlock;
-    if (block + 1 >= FFirstInBlock.size()) return FPositions.size();
-    const auto first = FPositions.begin() + FFirstInBlock[block];
-    const auto last = FPositions.begin() + FFirstInBlock[block + 1];
-    return static_cast<std::size_t>(std::lower_bound(first, last, p) - FPositions.begin());
+    const std::size_t w = p / 64;
+    if (w >= FAt.size()) return FCount;
+    const unsigned bit = p % 64;
+    return FFirstInBlock[w] + static_cast<std::size_t>(std::popcount(FAt[w] & ((uint64_t{1} << bit) - 1)));
+}
+
+BracketTree::Pos BracketTree::PositionOf(std::size_t j) const
+{
+    // The word that holds it lies between the words of its group's first
+    // bracket and of the next group's: the last word whose brackets before
+    // it are at most j.
+    const std::size_t g = j / kGroup;
+    const auto first = FFirstInBlock.begin() + FGroupBlock[g];
+    const auto last = g + 1 < FGroupBlock.size() ? FFirstInBlock.begin() + FGroupBlock[g + 1] + 1 : FFirstInBlock.end() - 1;
+    const std::size_t w =
+        static_cast<std::size_t>(std::upper_bound(first, last, static_cast<uint32_t>(j)) - FFirstInBlock.begin()) - 1;
+    uint64_t bits = FAt[w];
+    for (std::size_t k = j - FFirstInBlock[w]; k > 0; --k) bits &= bits - 1;
+    return static_cast<Pos>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits)));
 }
 
 std::size_t BracketTree::FirstReach(std::size_t j) const
 {
-    const std::size_t none = FPositions.size();
+    const std::size_t none = FCount;
     if (j >= none) return none;
     // The rest of j's own group first.
     int32_t sum = 0;
@@ -146,14 +156,15 @@ std::size_t BracketTree::FirstReach(std::size_t j) const
 BracketTree::Pos BracketTree::Closing(Pos from, Pos to) const
 {
     const std::size_t k = FirstReach(IndexAtOrAfter(from));
-    if (k >= FPositions.size() || FPositions[k] >= to) return npos;
-    return FPositions[k];
+    if (k >= FCount) return npos;
+    const Pos at = PositionOf(k);
+    return at < to ? at : npos;
 }
 
 void BracketTree::Remove(Pos p)
 {
+    if (p / 64 >= FAt.size() || ((FAt[p / 64] >> (p % 64)) & 1u) == 0) return;
     const std::size_t j = IndexAtOrAfter(p);
-    if (j >= FPositions.size() || FPositions[j] != p) return;
     const std::size_t g = j / kGroup;
     FGroups[g].live &= ~(uint64_t{1} << (j % kGroup));
     std::size_t v = FLeaves + g;
@@ -168,8 +179,7 @@ int32_t BracketTree::OriginalDepth(Pos p) const
 {
     // The brackets at positions <= p: whole groups, and the first `k` of the
     // group after them.
-    const std::size_t count = static_cast<std::size_t>(
-        std::upper_bound(FPositions.begin(), FPositions.end(), p) - FPositions.begin());
+    const std::size_t count = IndexAtOrAfter(p + 1);
     if (count == 0) return 0;
     // A count that fills its last group whole is read from that group.
     const std::size_t g = (count - 1) / kGroup;

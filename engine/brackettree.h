@@ -34,7 +34,8 @@ public:
 private:
     // The brackets are taken in groups of 64, in the order of the text: a
     // group's brackets are two words of bits, and the tree's leaves are the
-    // groups, so the tree costs a few bits a bracket.
+    // groups, so the tree costs a few bits a bracket, and where they stand
+    // a bit and a half a position of the text (none without brackets).
     static constexpr std::size_t kGroup = 64;
     struct Group {
         uint64_t open = 0;  // bit k: the group's k-th bracket is "("
@@ -45,6 +46,8 @@ private:
     static void Weigh(const Group& g, unsigned k, int32_t& sum, int32_t& low);
     // Index of the first bracket at or after `p`.
     std::size_t IndexAtOrAfter(Pos p) const;
+    // Where bracket `j` stands.
+    Pos PositionOf(std::size_t j) const;
     // Index of the first bracket at or after bracket `j` where the running
     // sum from `j` reaches -1; the number of brackets when there is none.
     std::size_t FirstReach(std::size_t j) const;
@@ -53,10 +56,14 @@ private:
     // `sum` moved past the group.
     std::size_t ReachInGroup(std::size_t g, unsigned k, int32_t& sum) const;
 
-    static constexpr std::size_t kBlock = 64;
-
-    std::vector<Pos> FPositions;          // where each bracket stands, ascending
-    std::vector<uint32_t> FFirstInBlock;  // index of the first bracket at or after each block of kBlock positions
+    // Where the brackets stand: a bit for each position, and for each word
+    // of 64 positions the number of brackets before it (one entry more for
+    // the end), so that both ways between a bracket's index and its
+    // position take a count of bits.
+    std::size_t FCount = 0;               // brackets
+    std::vector<uint64_t> FAt;            // bit p % 64 of word p / 64: a bracket stands at p
+    std::vector<uint32_t> FFirstInBlock;  // per word of FAt: index of the first bracket at or after it
+    std::vector<uint32_t> FGroupBlock;    // per group: the word of FAt its first bracket stands in
     std::vector<Group> FGroups;
     std::vector<int32_t> FDepthBefore;  // per group: the original running sum before its first bracket
     std::size_t FLeaves = 0;            // leaves of the tree: one per group

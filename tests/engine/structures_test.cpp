@@ -167,6 +167,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     for (int i = 0; i < 900; ++i) s += "(()x"[random() % 4];
                                     return s;
                                 }()},
+                    // Groups of 64 brackets that spread over many words of
+                    // 64 positions, with words of none and of several.
+                    BracketCase{"SparseGroups",
+                                [] {
+                                    std::string s;
+                                    std::mt19937 random(5);
+                                    for (int i = 0; i < 300; ++i)
+                                        s += std::string(random() % 3 == 0 ? random() % 150 : 0, 'x') + "()"[random() % 2];
+                                    return s;
+                                }()},
                     // Brackets far apart, in blocks of the text with none.
                     BracketCase{"FarApart", "(" + std::string(100, 'x') + "(" + std::string(70, 'x') + ")" +
                                                 std::string(130, 'x') + "))"}),
