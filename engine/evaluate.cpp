@@ -243,9 +243,14 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
         MarkFailed(before, lo, hi);
         return false;
     }
-    // A bracket's value becomes one checked slot, so that the brackets
-    // around it need not read it again; an argument's value is handed over
-    // and stays as it stands unless its text changed.
+    // A bracket's value as typed stays where it is: its characters stand
+    // for themselves, the brackets around them go, and no slot is made.
+    // Only the reading, the parts and the explanations need a slot for
+    // every value, which records the stretch it stands for.
+    if (!value && plain && asItStands && !FReadingOn && !FParts && !FExplaining) return true;
+    // Any other bracket's value becomes one checked slot, so that the
+    // brackets around it need not read it again; an argument's value is
+    // handed over and stays as it stands unless its text changed.
     if (!value) {
         FText->Replace(lo, hi, std::move(text), true);
     } else {
@@ -270,7 +275,7 @@ bool TCal::ReduceBracket(Pos p, Pos lo, Pos hi, Change& change)
     change.Start = p;
     change.Slot = FText->FirstStanding(p + 1, q);
     FText->Widen(change.Slot, p, q + 1);
-    change.ValueLength = FText->SlotText(change.Slot).size();
+    change.ValueLength = FText->TextLength(p + 1, q);
     change.ReducedLength = change.ValueLength + 2;
     if (Explaining()) ExplainBrackets(change);
     return true;

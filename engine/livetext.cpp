@@ -252,8 +252,15 @@ std::pair<LiveText::Pos, LiveText::Pos> LiveText::Extent(Pos a, Pos b) const
     if (first == PositionSet::npos) return {a, b};
     const Pos last = FStanding.Prev(b - 1, a);
     Pos from = a, to = b;
+    // Characters as typed whose brackets are gone stand for them too: a
+    // removed bracket beside a character as typed was one of a pair around
+    // that character's run, since anything else that removes one replaces
+    // what lies between it and a value.
+    auto removed = [&](Pos x, char bracket) { return !FStanding.Contains(x) && FText[x] == bracket; };
     if (FSlots.Holds(first)) from = std::min(from, FSlots.At(first).from);
+    else if (first > 0 && removed(first - 1, '(')) from = std::min(from, first - 1);
     if (FSlots.Holds(last)) to = std::max(to, FSlots.At(last).to);
+    else if (last + 1 < Size() && removed(last + 1, ')')) to = std::max(to, last + 2);
     return {from, to};
 }
 

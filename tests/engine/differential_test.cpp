@@ -116,6 +116,21 @@ void ExpectSameWorking(const std::string& expression)
                 << "in place: " << static_cast<int>(lent.LastFailure().Kind) << ", copied: "
                 << static_cast<int>(quiet.LastFailure().Kind);
 
+            // With the reading made, every value is put in a slot, brackets
+            // around a number as typed too: the same run and the same
+            // failure, quoted and placed alike.
+            TCal reading(sep);
+            reading.SetLogBudget(budget);
+            reading.SetReading(true);
+            EXPECT_EQ(RunOn(reading, expression), expected);
+            const Failure& slotted = reading.LastFailure();
+            const Failure& bare = cal.LastFailure();
+            EXPECT_TRUE(slotted == bare) << "with slots: " << static_cast<int>(slotted.Kind) << " "
+                                         << (slotted.Args.empty() ? "" : slotted.Args[0]) << " [" << slotted.From
+                                         << ", " << slotted.To << "), without: " << static_cast<int>(bare.Kind) << " "
+                                         << (bare.Args.empty() ? "" : bare.Args[0]) << " [" << bare.From << ", "
+                                         << bare.To << ")";
+
             TCal streamed(sep);
             streamed.SetLogBudget(budget);
             CollectingSink sink;
@@ -276,6 +291,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NotBeforeBracket", "NOT(1)"}, Case{"NotBeforePi", "NOT PI"}, Case{"AndBetweenBrackets", "(1)and(2)"},
         Case{"SubtractBeforeBracket", "2-(3)"}, Case{"PiTimesTwo", "2*PI"}, Case{"PiInBracket", "(PI)"},
         Case{"HexWholeDivision", "$1F\\1"}, Case{"HexZeroXRemainder", "0x1F%100"}, Case{"RoundHalfToEven", "Round(2.5)"}),
+    DiffRowName);
+
+// Brackets around a value as typed, which then stands for itself, beside
+// failures that quote it or point at it.
+INSTANTIATE_TEST_SUITE_P(
+    BracketsAroundTypedValues, Differential,
+    testing::Values(Case{"NoValueAfter", "(1)#"}, Case{"NoValueBefore", "#(1)"}, Case{"NoValueBetween", "(1)#(2)"},
+                    Case{"NestedThenNoValue", "((1))#"}, Case{"LongValue", "(123.5)*(4)#"},
+                    Case{"TruthAsOperand", "(TRUE)+1"}, Case{"LowerTruth", "(true)+1"}, Case{"Sign", "2^(-1)"},
+                    Case{"SignedOperand", "(-2)^2"}, Case{"Hex", "($10)\\3"}, Case{"Argument", "max((1),x)"},
+                    Case{"ArgumentAlone", "sqrt((4))"}, Case{"Products", "(1)+(2)*(3)"},
+                    Case{"Glued", "(1)(2)"}, Case{"GluedAfterNumber", "2(3)"},
+                    Case{"OperandRejected", "(1) AND #"}, Case{"NotANumber", "(1x)+1"},
+                    Case{"DivideByBracket", "1/(0)"}, Case{"EmptyPair", "()+1"},
+                    Case{"Chain", Repeat("(1)+", 300) + "(1)"}, Case{"ChainThenNoValue", Repeat("(1)+", 300) + "(1)#"}),
     DiffRowName);
 
 // What today's engine does and the fast engine must keep.
