@@ -183,8 +183,8 @@ LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
     // search starting at the stretch's end does not cross what it replaced.
     const Pos slot = b - 1;
     // What the new value stands for: the stretch, and all that the values
-    // it consumes stood for.
-    Pos from = a, to = b;
+    // it consumes stood for, read before any of them goes.
+    auto [from, to] = Extent(a, b);
     // A slot the stretch consumes lends its storage to the new value.
     Pos spare = npos;
     // What stands in the stretch goes a word of 64 positions at a time: its

@@ -128,6 +128,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         }
     }
 
+    // With the reading made, every value is put in a slot, brackets around
+    // a number as typed too: the same run, and the same failure, quoted and
+    // placed alike.
+    static TCal readingPoint('.'), readingComma(',');
+    TCal& reading = sep == '.' ? readingPoint : readingComma;
+    reading.SetLogBudget(budget);
+    reading.SetReading(true);
+    const Run read = RunOn(reading, text);
+    FUZZ_CHECK(read.overflow == expected.overflow);
+    FUZZ_CHECK(read.result == expected.result);
+    FUZZ_CHECK(read.steps == expected.steps);
+    if (!read.overflow && !text.empty()) FUZZ_CHECK(reading.LastFailure() == cal.LastFailure());
+
     // Without a log: the same calculation.
     static TCal quietPoint('.'), quietComma(',');
     TCal& quiet = sep == '.' ? quietPoint : quietComma;

@@ -305,6 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Glued", "(1)(2)"}, Case{"GluedAfterNumber", "2(3)"},
                     Case{"OperandRejected", "(1) AND #"}, Case{"NotANumber", "(1x)+1"},
                     Case{"DivideByBracket", "1/(0)"}, Case{"EmptyPair", "()+1"},
+                    Case{"StepFromBracketQuoted", "(7)>=2<1"}, Case{"StepToBracketQuoted", "1<2>=(7)"},
                     Case{"Chain", Repeat("(1)+", 300) + "(1)"}, Case{"ChainThenNoValue", Repeat("(1)+", 300) + "(1)#"}),
     DiffRowName);
 
