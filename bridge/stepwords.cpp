@@ -13,6 +13,8 @@
 
 namespace tarvex {
 
+// The sentences that are not an operator's, then the operators' own, one
+// for each rule from StepRule::Power on, in the order of StepRule.
 enum class StepWords::Word : uint8_t {
     And,
     Max,
@@ -27,22 +29,6 @@ enum class StepWords::Word : uint8_t {
     Sine,
     Cosine,
     FunctionOf,
-    Power,
-    Multiply,
-    Divide,
-    IntDivide,
-    Modulo,
-    Add,
-    Subtract,
-    Equal,
-    NotEqual,
-    Less,
-    LessEqual,
-    Greater,
-    GreaterEqual,
-    Not,
-    AndOf,
-    OrOf,
     FunctionsFirst,
     BracketsFirst,
     Before,
@@ -50,6 +36,7 @@ enum class StepWords::Word : uint8_t {
     DropBrackets,
     WithWhy,
     ReadAs,
+    Operators,
 };
 
 namespace {
@@ -60,6 +47,7 @@ struct Source {
     const char* text;
     uint8_t args;     // how many arguments the sentence fills in at once
     bool translated;  // the operators' own symbols stay as they are
+    std::string_view symbol = {};  // an operator's, as the working shows it
 };
 
 // In the order of Word. The markers stand for the arguments in the order
@@ -80,22 +68,6 @@ constexpr Source kSources[] = {
     {QT_TRANSLATE_NOOP("Step", "Sine of %1 → %2"), 2, true},
     {QT_TRANSLATE_NOOP("Step", "Cosine of %1 → %2"), 2, true},
     {QT_TRANSLATE_NOOP("Step", "%1 of %2 → %3"), 3, true},
-    {QT_TRANSLATE_NOOP("Step", "Raise %1 to the power %2 → %3"), 3, true},
-    {QT_TRANSLATE_NOOP("Step", "Multiply %1 by %2 → %3"), 3, true},
-    {QT_TRANSLATE_NOOP("Step", "Divide %1 by %2 → %3"), 3, true},
-    {QT_TRANSLATE_NOOP("Step", "Divide %1 by %2 in whole numbers → %3"), 3, true},
-    {QT_TRANSLATE_NOOP("Step", "Remainder of %1 divided by %2 → %3"), 3, true},
-    {QT_TRANSLATE_NOOP("Step", "Add %1 and %2 → %3"), 3, true},
-    {QT_TRANSLATE_NOOP("Step", "Subtract %2 from %1 → %3"), 3, true},
-    {"%1 = %2 → %3", 3, false},
-    {"%1 <> %2 → %3", 3, false},
-    {"%1 < %2 → %3", 3, false},
-    {"%1 <= %2 → %3", 3, false},
-    {"%1 > %2 → %3", 3, false},
-    {"%1 >= %2 → %3", 3, false},
-    {"NOT %1 → %2", 2, false},
-    {"%1 AND %2 → %3", 3, false},
-    {"%1 OR %2 → %3", 3, false},
     {QT_TRANSLATE_NOOP("Step", "functions first"), 0, true},
     {QT_TRANSLATE_NOOP("Step", "brackets first"), 0, true},
     {QT_TRANSLATE_NOOP("Step", "%1 before %2"), 2, true},
@@ -103,9 +75,27 @@ constexpr Source kSources[] = {
     {QT_TRANSLATE_NOOP("Step", "Drop the brackets around %1"), 1, true},
     {QT_TRANSLATE_NOOP("Step", "%1 (%2)"), 2, true},
     {QT_TRANSLATE_NOOP("Step", "Read as: %1"), 1, true},
+    // From StepRule::Power to StepRule::Or.
+    {QT_TRANSLATE_NOOP("Step", "Raise %1 to the power %2 → %3"), 3, true, "^"},
+    {QT_TRANSLATE_NOOP("Step", "Multiply %1 by %2 → %3"), 3, true, "*"},
+    {QT_TRANSLATE_NOOP("Step", "Divide %1 by %2 → %3"), 3, true, "/"},
+    {QT_TRANSLATE_NOOP("Step", "Divide %1 by %2 in whole numbers → %3"), 3, true, "\\"},
+    {QT_TRANSLATE_NOOP("Step", "Remainder of %1 divided by %2 → %3"), 3, true, "%"},
+    {QT_TRANSLATE_NOOP("Step", "Add %1 and %2 → %3"), 3, true, "+"},
+    {QT_TRANSLATE_NOOP("Step", "Subtract %2 from %1 → %3"), 3, true, "-"},
+    {"%1 = %2 → %3", 3, false, "="},
+    {"%1 <> %2 → %3", 3, false, "<>"},
+    {"%1 < %2 → %3", 3, false, "<"},
+    {"%1 <= %2 → %3", 3, false, "<="},
+    {"%1 > %2 → %3", 3, false, ">"},
+    {"%1 >= %2 → %3", 3, false, ">="},
+    {"NOT %1 → %2", 2, false, "NOT"},
+    {"%1 AND %2 → %3", 3, false, "AND"},
+    {"%1 OR %2 → %3", 3, false, "OR"},
 };
 constexpr std::size_t kWords = std::size(kSources);
-static_assert(static_cast<std::size_t>(Word::ReadAs) + 1 == kWords);
+constexpr std::size_t kFirstOperator = static_cast<std::size_t>(Word::Operators);
+static_assert(kWords - kFirstOperator == static_cast<std::size_t>(StepRule::Or) - static_cast<std::size_t>(StepRule::Power) + 1);
 
 // The functions with a sentence of their own, by the name the log shows.
 struct Named {
@@ -118,55 +108,20 @@ constexpr Named kFunctions[] = {
     {"round", Word::Round},    {"sin", Word::Sine},       {"cos", Word::Cosine},
 };
 
+// The sentence of an operator's rule; none for a function or brackets.
 std::optional<Word> OperatorWord(StepRule rule)
 {
-    switch (rule) {
-    case StepRule::Power: return Word::Power;
-    case StepRule::Multiply: return Word::Multiply;
-    case StepRule::Divide: return Word::Divide;
-    case StepRule::IntDivide: return Word::IntDivide;
-    case StepRule::Modulo: return Word::Modulo;
-    case StepRule::Add: return Word::Add;
-    case StepRule::Subtract: return Word::Subtract;
-    case StepRule::Equal: return Word::Equal;
-    case StepRule::NotEqual: return Word::NotEqual;
-    case StepRule::Less: return Word::Less;
-    case StepRule::LessEqual: return Word::LessEqual;
-    case StepRule::Greater: return Word::Greater;
-    case StepRule::GreaterEqual: return Word::GreaterEqual;
-    case StepRule::Not: return Word::Not;
-    case StepRule::And: return Word::AndOf;
-    case StepRule::Or: return Word::OrOf;
-    case StepRule::Function:
-    case StepRule::Brackets: break;
-    }
-    return std::nullopt;
+    if (rule < StepRule::Power) return std::nullopt;
+    const std::size_t index = kFirstOperator + static_cast<std::size_t>(rule) - static_cast<std::size_t>(StepRule::Power);
+    if (index >= kWords) return std::nullopt;
+    return static_cast<Word>(index);
 }
 
 // The operator of a rule as the working shows it.
 std::string_view Symbol(StepRule rule)
 {
-    switch (rule) {
-    case StepRule::Power: return "^";
-    case StepRule::Multiply: return "*";
-    case StepRule::Divide: return "/";
-    case StepRule::IntDivide: return "\\";
-    case StepRule::Modulo: return "%";
-    case StepRule::Add: return "+";
-    case StepRule::Subtract: return "-";
-    case StepRule::Equal: return "=";
-    case StepRule::NotEqual: return "<>";
-    case StepRule::Less: return "<";
-    case StepRule::LessEqual: return "<=";
-    case StepRule::Greater: return ">";
-    case StepRule::GreaterEqual: return ">=";
-    case StepRule::Not: return "NOT";
-    case StepRule::And: return "AND";
-    case StepRule::Or: return "OR";
-    case StepRule::Function:
-    case StepRule::Brackets: break;
-    }
-    return {};
+    const std::optional<Word> word = OperatorWord(rule);
+    return word ? kSources[static_cast<std::size_t>(*word)].symbol : std::string_view();
 }
 
 // Engine text (Latin-1) in UTF-8.
@@ -190,11 +145,8 @@ void AppendLatin1(std::string& out, std::string_view text)
 // Engine text as shown: the logical words raised, as in the working.
 void AppendRaised(std::string& out, std::string_view text)
 {
-    // A text without lower-case letters, such as a number, holds no such word.
-    if (std::none_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-        AppendLatin1(out, text);
-    else
-        AppendLatin1(out, CapitaliseLogicWords(text));
+    if (MayHoldLogicWords(text)) AppendLatin1(out, CapitaliseLogicWords(text));
+    else AppendLatin1(out, text);
 }
 
 // The characters that stand in a template for its arguments while it is
@@ -342,7 +294,7 @@ void StepWords::AppendWhat(std::string& out, const StepExplanation& step, char d
     if (n >= 2) AppendRaised(first_, operands.front());
     last_.clear();
     if (n >= 1) AppendRaised(last_, operands.back());
-    if (*word == Word::Not) return Fill(out, Word::Not, {last_, value_});
+    if (step.Rule == StepRule::Not) return Fill(out, *word, {last_, value_});
     Fill(out, *word, {first_, last_, value_});
 }
 
