@@ -3,7 +3,6 @@
 // Qt's translation system.
 #include "bridge/words.h"
 
-#include <algorithm>
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstring>
@@ -111,9 +110,7 @@ namespace {
 // Engine text as shown: the logical words raised, as in the working.
 QString Shown(std::string_view text)
 {
-    // A text without lower-case letters, such as a number, holds no such word.
-    if (std::none_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-        return FromEngineText(text);
+    if (!MayHoldLogicWords(text)) return FromEngineText(text);
     return FromEngineText(CapitaliseLogicWords(text));
 }
 

@@ -557,11 +557,8 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     if (!c.outcome.reading.empty() && !c.cutShort) {
         const std::string& reading = c.outcome.reading;
         tail += '"';
-        // Only a reading with lower-case letters can hold a logical word.
-        if (std::none_of(reading.begin(), reading.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; }))
-            AppendJsonEscaped(tail, reading);
-        else
-            AppendJsonEscaped(tail, CapitaliseLogicWords(reading));
+        if (MayHoldLogicWords(reading)) AppendJsonEscaped(tail, CapitaliseLogicWords(reading));
+        else AppendJsonEscaped(tail, reading);
         tail += '"';
     } else {
         tail += "null";

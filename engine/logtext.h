@@ -14,6 +14,14 @@ namespace tarvex {
 // as "Error" keep their letters. Only letters change, so offsets into the
 // text stay valid.
 std::string CapitaliseLogicWords(std::string_view text);
+// Whether CapitaliseLogicWords can change `text`: only a text with a
+// lower-case letter holds such a word, which a number never does.
+inline bool MayHoldLogicWords(std::string_view text)
+{
+    for (const char c : text)
+        if (c >= 'a' && c <= 'z') return true;
+    return false;
+}
 
 // Each line followed by `eol`, as the steps pane shows the log.
 std::string JoinSteps(const std::vector<std::string>& steps, std::string_view eol = "\r\n");
