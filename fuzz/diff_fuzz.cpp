@@ -56,6 +56,16 @@ Run RunInPlace(TCal& cal, const std::string& text)
     return r;
 }
 
+// The reference's result, failure count and overflow, and its log line for
+// line, or none at all for a calculation with its log switched off.
+void CheckSameRun(const Run& got, const Run& expected, bool logged)
+{
+    FUZZ_CHECK(got.overflow == expected.overflow);
+    FUZZ_CHECK(got.result == expected.result);
+    FUZZ_CHECK(got.errors == expected.errors);
+    FUZZ_CHECK(logged ? got.steps == expected.steps : got.steps.empty());
+}
+
 // What a recorded change may claim: the value inside its own line, the
 // replaced text inside the line before.
 void CheckChanges(const TCal& cal)
@@ -105,10 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     cal.SetRecordChanges(record);
     // In its own storage where it can, as tarvex-cli -r reduces a line.
     const Run actual = RunInPlace(cal, text);
-    FUZZ_CHECK(actual.overflow == expected.overflow);
-    FUZZ_CHECK(actual.result == expected.result);
-    FUZZ_CHECK(actual.errors == expected.errors);
-    FUZZ_CHECK(actual.steps == expected.steps);
+    CheckSameRun(actual, expected, true);
     if (!actual.overflow) {
         if (!text.empty())
             FUZZ_CHECK((cal.LastFailure().Kind == tarvex::ReasonKind::None) == (actual.result != "Error"));
@@ -136,9 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     reading.SetLogBudget(budget);
     reading.SetReading(true);
     const Run read = RunOn(reading, text);
-    FUZZ_CHECK(read.overflow == expected.overflow);
-    FUZZ_CHECK(read.result == expected.result);
-    FUZZ_CHECK(read.steps == expected.steps);
+    CheckSameRun(read, expected, true);
     if (!read.overflow && !text.empty()) FUZZ_CHECK(reading.LastFailure() == cal.LastFailure());
 
     // Without a log: the same calculation.
@@ -146,10 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     TCal& quiet = sep == '.' ? quietPoint : quietComma;
     quiet.SetLogEnabled(false);
     const Run unlogged = (size / 4) % 2 == 0 ? RunOn(quiet, text) : RunInPlace(quiet, text);
-    FUZZ_CHECK(unlogged.overflow == expected.overflow);
-    FUZZ_CHECK(unlogged.result == expected.result);
-    FUZZ_CHECK(unlogged.errors == expected.errors);
-    FUZZ_CHECK(unlogged.steps.empty());
+    CheckSameRun(unlogged, expected, false);
     // The reason, which quotes the text as typed, is the same without a log.
     if (!unlogged.overflow)
         FUZZ_CHECK(quiet.LastFailure().Kind == cal.LastFailure().Kind &&
