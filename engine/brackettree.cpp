@@ -24,7 +24,6 @@ void BracketTree::Reset(std::string_view text)
     FAt.clear();
     FGroups.clear();
     FGroupBlock.clear();
-    FDepthBefore.clear();
     FFirstInBlock.clear();
     FSum.clear();
     FLow.clear();
@@ -37,21 +36,18 @@ void BracketTree::Reset(std::string_view text)
     const std::size_t words = text.size() / 64 + 1;
     FAt.assign(words, 0);
     FFirstInBlock.assign(words + 1, 0);
-    int32_t depth = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c != '(' && c != ')') continue;
         const std::size_t j = FCount++;
         if (j % kGroup == 0) {
             FGroups.emplace_back();
-            FDepthBefore.push_back(depth);
             FGroupBlock.push_back(static_cast<uint32_t>(i / 64));
         }
         Group& g = FGroups.back();
         const uint64_t bit = uint64_t{1} << (j % kGroup);
         g.live |= bit;
         if (c == '(') g.open |= bit;
-        depth += c == '(' ? 1 : -1;
         FAt[i / 64] |= uint64_t{1} << (i % 64);
     }
     for (std::size_t w = 0; w < words; ++w)
@@ -175,17 +171,16 @@ void BracketTree::Remove(Pos p)
     }
 }
 
-int32_t BracketTree::OriginalDepth(Pos p) const
+BracketTree::Pos BracketTree::NextBracket(Pos from, Pos to) const
 {
-    // The brackets at positions <= p: whole groups, and the first `k` of the
-    // group after them.
-    const std::size_t count = IndexAtOrAfter(p + 1);
-    if (count == 0) return 0;
-    // A count that fills its last group whole is read from that group.
-    const std::size_t g = (count - 1) / kGroup;
-    const unsigned k = static_cast<unsigned>(count - g * kGroup);
-    const uint64_t below = FGroups[g].open & (~uint64_t{0} >> (64 - k));
-    return FDepthBefore[g] + 2 * std::popcount(below) - static_cast<int32_t>(k);
+    const std::size_t end = std::min<std::size_t>(to, FAt.size() * 64);
+    for (std::size_t w = from / 64, p = from; p < end; p = ++w * 64) {
+        const uint64_t bits = FAt[w] & From(static_cast<unsigned>(p % 64));
+        if (bits == 0) continue;
+        const std::size_t at = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+        return at < end ? static_cast<Pos>(at) : npos;
+    }
+    return npos;
 }
 
 }  // namespace tarvex

@@ -27,9 +27,9 @@ public:
     // Takes the bracket at `p` out of every later search (no effect when
     // the text holds no bracket there).
     void Remove(Pos p);
-    // The sum of the weights the text had at positions <= p when the tree
-    // was built, before any removal.
-    int32_t OriginalDepth(Pos p) const;
+    // The first position in [from, to) at which the text held a bracket
+    // when the tree was built, removed since or not; npos when there is none.
+    Pos NextBracket(Pos from, Pos to) const;
 
 private:
     // The brackets are taken in groups of 64, in the order of the text: a
@@ -65,7 +65,6 @@ private:
     std::vector<uint32_t> FFirstInBlock;  // per word of FAt: index of the first bracket at or after it
     std::vector<uint32_t> FGroupBlock;    // per group: the word of FAt its first bracket stands in
     std::vector<Group> FGroups;
-    std::vector<int32_t> FDepthBefore;  // per group: the original running sum before its first bracket
     std::size_t FLeaves = 0;            // leaves of the tree: one per group
     std::vector<int32_t> FSum;          // sum of the weights under each node
     std::vector<int32_t> FLow;          // lowest running sum within each node (0 if never below)

@@ -25,7 +25,6 @@ void LiveText::Reset(std::string text, char argSeparator)
     // turns up: a text that is one long number needs none of them.
     FRanksHeld = FRanksMade = 0;
     FSlots.Reset(n);
-    FSeparators.clear();
 
     FTokens.Reset(n);
     FStanding.Reset(n, true);
@@ -40,12 +39,6 @@ void LiveText::Reset(std::string text, char argSeparator)
     }
 
     FBrackets.Reset(FText);
-    for (const char* at = FText.data(); (at = static_cast<const char*>(std::memchr(at, FArgSeparator, FText.data() + n - at)));
-         ++at) {
-        const Pos i = static_cast<Pos>(at - FText.data());
-        FSeparators.emplace_back(FBrackets.OriginalDepth(i), i);
-    }
-    std::sort(FSeparators.begin(), FSeparators.end());
 }
 
 int LiveText::MatchAt(Pos i) const
@@ -124,10 +117,22 @@ LiveText::Pos LiveText::OperandEnd(Pos from, Pos hi) const
 
 void LiveText::TopLevelSeparators(Pos from, Pos to, std::vector<Pos>& out) const
 {
+    // Between `from` and `to` the brackets, still as typed, never close
+    // more than they open: the first bracket at the top level opens a
+    // group, which is passed over whole, up to its closing bracket.
     out.clear();
-    const int32_t depth = from == 0 ? 0 : FBrackets.OriginalDepth(from - 1);
-    auto it = std::lower_bound(FSeparators.begin(), FSeparators.end(), std::make_pair(depth, from));
-    for (; it != FSeparators.end() && it->first == depth && it->second < to; ++it) out.push_back(it->second);
+    const char* const text = FText.data();
+    for (Pos at = from; at < to;) {
+        const Pos open = FBrackets.NextBracket(at, to);
+        const Pos end = open == BracketTree::npos ? to : open;
+        for (const char* c = text + at; (c = static_cast<const char*>(std::memchr(c, FArgSeparator, text + end - c)));
+             ++c)
+            out.push_back(static_cast<Pos>(c - text));
+        if (open == BracketTree::npos) break;
+        const Pos close = FBrackets.Closing(open + 1, to);
+        if (close == BracketTree::npos) break;
+        at = close + 1;
+    }
 }
 
 bool LiveText::ScanStopsAt(Pos x) const

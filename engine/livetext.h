@@ -183,8 +183,6 @@ private:
     // (everything it replaced, the brackets around it included).
     SlotStore FSlots;
     BracketTree FBrackets;
-    // Argument separators ordered by (original bracket depth, position).
-    std::vector<std::pair<int32_t, Pos>> FSeparators;
 };
 
 }  // namespace tarvex

@@ -143,11 +143,13 @@ TEST_P(Brackets, ClosingAgreesWithCounting)
             if (s[p] == '(' || s[p] == ')') removed[p] = true;
         }
     }
-    int depth = 0;
-    for (uint32_t i = 0; i < n; ++i) {
-        depth += s[i] == '(' ? 1 : s[i] == ')' ? -1 : 0;
-        ASSERT_EQ(tree.OriginalDepth(i), depth) << i;
-    }
+    // Where the brackets stood is kept through the removals.
+    for (uint32_t from = 0; from <= n; ++from)
+        for (uint32_t to : {n, from + (n - from) / 2}) {
+            const std::size_t at = s.find_first_of("()", from);
+            const uint32_t expected = at < to ? static_cast<uint32_t>(at) : BracketTree::npos;
+            ASSERT_EQ(tree.NextBracket(from, to), expected) << "from " << from << " to " << to;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(
