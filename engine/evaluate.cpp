@@ -299,21 +299,16 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
     // The first argument's tokens are those a scan from its start finds.
     FText->Realign(from, q);
     FText->DropToken(bracket);
-    std::vector<Pos> separators;
-    FText->TopLevelSeparators(from, q, separators);
-
-    FunctionArgs args;
-    args.reserve(separators.size() + 1);
     // Argument k stands between separator k - 1 (or the bracket) and
     // separator k (or the closing bracket).
-    auto stretch = [&](std::size_t k) {
-        return std::pair<Pos, Pos>(k == 0 ? from : separators[k - 1] + 1, k < separators.size() ? separators[k] : q);
-    };
-    for (std::size_t k = 0; k <= separators.size(); ++k) {
-        const auto [start, end] = stretch(k);
+    FunctionArgs args;
+    LiveText::SeparatorScan scan = FText->ScanSeparators(from, q);
+    for (Pos start = from; start <= q;) {
+        const Pos end = FText->NextSeparator(scan);
         std::string value;
         const bool evaluated = Evaluate(start, end, &value, fn.Name);
         args.push_back(evaluated ? std::string_view(value) : std::string_view("Error"));
+        start = end + 1;
     }
 
     const int32_t before = FFailures.Count;
@@ -328,9 +323,13 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
         // quotes it as typed. A routine consumes its list only when it
         // succeeds, so the arguments are all there.
         long double v;
-        for (std::size_t k = 0; before == 0 && k < args.size() && k <= separators.size(); ++k) {
-            if (args[k].empty() || ReadNumber(args[k], v, FSep)) continue;
-            if (NamesOperand(FFailures.First, args[k])) QuoteTyped(before, stretch(k).first, stretch(k).second, 0);
+        std::size_t k = 0;
+        for (auto it = args.begin(); before == 0 && it != args.end(); ++it, ++k) {
+            if ((*it).empty() || ReadNumber(*it, v, FSep)) continue;
+            if (NamesOperand(FFailures.First, *it)) {
+                const auto [start, end] = FText->TypedArgument(from, q, k);
+                QuoteTyped(before, start, end, 0);
+            }
             break;
         }
         Fail();

@@ -15,9 +15,15 @@ namespace tarvex {
 
 void FunctionArgs::push_back(std::string_view text)
 {
-    if (text.size() > UINT32_MAX - FText.size()) throw std::bad_alloc();
-    FText.append(text);
-    FEnds.push_back(static_cast<uint32_t>(FText.size()));
+    for (std::size_t length = text.size(); ; length >>= 7) {
+        if (length < 0x80) {
+            FData.push_back(static_cast<char>(length));
+            break;
+        }
+        FData.push_back(static_cast<char>(0x80 | (length & 0x7f)));
+    }
+    FData.append(text);
+    ++FCount;
 }
 
 namespace {
@@ -44,7 +50,7 @@ std::string SingleArg(Failures& f, char sep, FunctionArgs& a, SingleFunction fn)
     static constexpr std::string_view kNames[] = {"Sin", "Cos", "Round", "Sqr", "Sqrt", "Abs"};
     if (a.size() != 1) return f.Fail({ReasonKind::TakesOneArgument, {std::string(kNames[static_cast<int>(fn)])}});
     long double v;
-    if (!ReadNumber(a[0], v, sep)) return f.Fail(reasons::NotANumber(a[0]));
+    if (!ReadNumber(a.front(), v, sep)) return f.Fail(reasons::NotANumber(a.front()));
     FpWatch watch;
     long double r = 0.0L;
     switch (fn) {
@@ -81,13 +87,15 @@ std::string MaxMin(Failures& f, char sep, FunctionArgs& a, bool wantMax)
 {
     if (a.empty()) return f.Fail({ReasonKind::NeedsAnArgument, {wantMax ? "Max" : "Min"}});
     long double v;
-    if (!ReadNumber(a[0], v, sep)) return f.Fail(reasons::NotANumber(a[0]));
+    auto it = a.begin();
+    if (!ReadNumber(*it, v, sep)) return f.Fail(reasons::NotANumber(*it));
     // The running result is kept as its text and read back for each
     // comparison, so it compares at the 15 digits it prints with.
     std::string current = FormatNumber(v, sep);
-    for (std::size_t i = 1; i < a.size(); ++i) {
+    for (++it; it != a.end(); ++it) {
+        const std::string_view text = *it;
         long double next, cur;
-        if (!ReadNumber(a[i], next, sep)) return f.Fail(reasons::NotANumber(a[i]));
+        if (!ReadNumber(text, next, sep)) return f.Fail(reasons::NotANumber(text));
         if (!ReadNumber(current, cur, sep)) return f.Fail(reasons::NotANumber(current));
         if (wantMax ? next > cur : next < cur) current = FormatNumber(next, sep);
     }

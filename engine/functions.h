@@ -17,9 +17,10 @@
 
 namespace tarvex {
 
-// The evaluated arguments of a call, their texts one after another in one
-// buffer: a list of a million numbers costs their digits and four bytes
-// each, not a string object each.
+// The evaluated arguments of a call, read in order: each text is kept
+// behind its length, seven bits a byte, in one buffer, so a list of a
+// million short numbers costs their digits and a byte each, not a string
+// object or an index entry each.
 class FunctionArgs {
 public:
     FunctionArgs() = default;
@@ -28,22 +29,16 @@ public:
         for (std::string_view t : texts) push_back(t);
     }
 
-    void reserve(std::size_t n) { FEnds.reserve(n); }
-    // Adds an argument; the texts together stay below 4 GiB (beyond, the
-    // list is more than any calculation can hold: std::bad_alloc).
     void push_back(std::string_view text);
     void clear()
     {
-        FText.clear();
-        FEnds.clear();
+        FData.clear();
+        FCount = 0;
     }
-    std::size_t size() const { return FEnds.size(); }
-    bool empty() const { return FEnds.empty(); }
-    std::string_view operator[](std::size_t i) const
-    {
-        const uint32_t from = i == 0 ? 0 : FEnds[i - 1];
-        return std::string_view(FText).substr(from, FEnds[i] - from);
-    }
+    std::size_t size() const { return FCount; }
+    bool empty() const { return FCount == 0; }
+    // The first argument; the list must not be empty.
+    std::string_view front() const { return *begin(); }
 
     class Iterator {
     public:
@@ -54,31 +49,46 @@ public:
         using reference = std::string_view;
 
         Iterator() = default;
-        Iterator(const FunctionArgs* args, std::size_t at) : FArgs(args), FAt(at) {}
-        std::string_view operator*() const { return (*FArgs)[FAt]; }
+        explicit Iterator(const char* at) : FAt(at) {}
+        std::string_view operator*() const
+        {
+            const char* text = FAt;
+            const std::size_t length = ReadLength(text);
+            return {text, length};
+        }
         Iterator& operator++()
         {
-            ++FAt;
+            const std::size_t length = ReadLength(FAt);
+            FAt += length;
             return *this;
         }
         Iterator operator++(int)
         {
             Iterator before = *this;
-            ++FAt;
+            ++*this;
             return before;
         }
         bool operator==(const Iterator& other) const { return FAt == other.FAt; }
 
     private:
-        const FunctionArgs* FArgs = nullptr;
-        std::size_t FAt = 0;
+        // Reads the length at `at` and moves `at` past it.
+        static std::size_t ReadLength(const char*& at)
+        {
+            std::size_t length = 0;
+            for (unsigned shift = 0;; shift += 7) {
+                const auto byte = static_cast<unsigned char>(*at++);
+                length |= static_cast<std::size_t>(byte & 0x7f) << shift;
+                if (byte < 0x80) return length;
+            }
+        }
+        const char* FAt = nullptr;
     };
-    Iterator begin() const { return {this, 0}; }
-    Iterator end() const { return {this, size()}; }
+    Iterator begin() const { return Iterator(FData.data()); }
+    Iterator end() const { return Iterator(FData.data() + FData.size()); }
 
 private:
-    std::string FText;
-    std::vector<uint32_t> FEnds;  // where each argument's text ends in FText
+    std::string FData;
+    std::size_t FCount = 0;
 };
 
 std::string FnSin(Failures& f, char sep, FunctionArgs& a);

@@ -115,24 +115,44 @@ LiveText::Pos LiveText::OperandEnd(Pos from, Pos hi) const
     return t != PositionSet::npos ? t : hi;
 }
 
-void LiveText::TopLevelSeparators(Pos from, Pos to, std::vector<Pos>& out) const
+LiveText::Pos LiveText::NextSeparator(SeparatorScan& scan) const
 {
-    // Between `from` and `to` the brackets, still as typed, never close
-    // more than they open: the first bracket at the top level opens a
-    // group, which is passed over whole, up to its closing bracket.
-    out.clear();
+    // Before the scan's end the brackets never close more than they open:
+    // the first bracket at the top level opens a group, passed over whole,
+    // up to its closing bracket.
     const char* const text = FText.data();
-    for (Pos at = from; at < to;) {
-        const Pos open = FBrackets.NextBracket(at, to);
-        const Pos end = open == BracketTree::npos ? to : open;
-        for (const char* c = text + at; (c = static_cast<const char*>(std::memchr(c, FArgSeparator, text + end - c)));
-             ++c)
-            out.push_back(static_cast<Pos>(c - text));
-        if (open == BracketTree::npos) break;
-        const Pos close = FBrackets.Closing(open + 1, to);
+    while (scan.At < scan.To) {
+        const Pos end = scan.Open == BracketTree::npos ? scan.To : scan.Open;
+        if (const auto* c = static_cast<const char*>(std::memchr(text + scan.At, FArgSeparator, end - scan.At))) {
+            const Pos at = static_cast<Pos>(c - text);
+            scan.At = at + 1;
+            return at;
+        }
+        const Pos close = scan.Open == BracketTree::npos ? BracketTree::npos : FBrackets.Closing(scan.Open + 1, scan.To);
         if (close == BracketTree::npos) break;
-        at = close + 1;
+        scan.At = close + 1;
+        scan.Open = FBrackets.NextBracket(scan.At, scan.To);
     }
+    scan.At = scan.To;
+    return scan.To;
+}
+
+std::pair<LiveText::Pos, LiveText::Pos> LiveText::TypedArgument(Pos from, Pos to, std::size_t k) const
+{
+    int64_t depth = 0;
+    Pos start = from;
+    for (Pos i = from; i < to; ++i) {
+        const char c = FText[i];
+        if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            --depth;
+        } else if (c == FArgSeparator && depth == 0) {
+            if (k-- == 0) return {start, i};
+            start = i + 1;
+        }
+    }
+    return {start, to};
 }
 
 bool LiveText::ScanStopsAt(Pos x) const

@@ -62,8 +62,18 @@ public:
     // to `hi`; npos when there is none.
     Pos Closing(Pos from, Pos hi) const { return FBrackets.Closing(from, hi); }
     // The argument separators in [from, to) that stand outside every bracket
-    // opened after `from`. The stretch must still be as typed.
-    void TopLevelSeparators(Pos from, Pos to, std::vector<Pos>& out) const;
+    // opened after `from`, found from left to right while the arguments
+    // behind them are reduced: what is not yet passed must still be as typed.
+    struct SeparatorScan {
+        Pos At, To;
+        Pos Open;  // the first bracket at or after At, or npos
+    };
+    SeparatorScan ScanSeparators(Pos from, Pos to) const { return {from, to, FBrackets.NextBracket(from, to)}; }
+    // The next separator, or the scan's end when none is left.
+    Pos NextSeparator(SeparatorScan& scan) const;
+    // The stretch of the k-th of the arguments in [from, to), as the text
+    // stood when it was given (brackets and separators are never changed).
+    std::pair<Pos, Pos> TypedArgument(Pos from, Pos to, std::size_t k) const;
     // Scans [from, to), which is still as typed, for tokens again as a scan
     // starting at `from` finds them, where the scan of the whole text found
     // others because it ran into `from` from inside a token.
