@@ -21,7 +21,7 @@ BracketTree::BracketTree(std::string_view text) { Reset(text); }
 void BracketTree::Reset(std::string_view text)
 {
     FCount = 0;
-    FAt.clear();
+    FAt.Reset(0);
     FGroups.clear();
     FGroupBlock.clear();
     FFirstInBlock.clear();
@@ -34,7 +34,7 @@ void BracketTree::Reset(std::string_view text)
         return;
     }
     const std::size_t words = text.size() / 64 + 1;
-    FAt.assign(words, 0);
+    FAt.Reset(words);
     FFirstInBlock.assign(words + 1, 0);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/zerowords.h"
+
 namespace tarvex {
 
 class BracketTree {
@@ -61,7 +63,7 @@ private:
     // the end), so that both ways between a bracket's index and its
     // position take a count of bits.
     std::size_t FCount = 0;               // brackets
-    std::vector<uint64_t> FAt;            // bit p % 64 of word p / 64: a bracket stands at p
+    ZeroWords FAt;                        // bit p % 64 of word p / 64: a bracket stands at p
     std::vector<uint32_t> FFirstInBlock;  // per word of FAt: index of the first bracket at or after it
     std::vector<uint32_t> FGroupBlock;    // per group: the word of FAt its first bracket stands in
     std::vector<Group> FGroups;

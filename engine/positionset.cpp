@@ -21,7 +21,7 @@ void PositionSet::Reset(Pos size, bool full)
         total += words;
         count = words;
     } while (count > 1);
-    FWords.assign(total, 0);
+    FWords.Reset(total);
     if (!full) return;
     count = size;
     for (std::size_t level = 0; level < FLevelCount; ++level) {

@@ -6,7 +6,8 @@
 
 #include <bit>
 #include <cstdint>
-#include <vector>
+
+#include "engine/zerowords.h"
 
 namespace tarvex {
 
@@ -84,7 +85,7 @@ private:
     // one bit per word of the level below, set when that word is not zero.
     // The levels lie one after another in FWords, the top one a single word
     // at the end.
-    std::vector<uint64_t> FWords;
+    ZeroWords FWords;
     std::size_t FStart[kMaxLevels] = {};  // where each level starts in FWords
     std::size_t FCount[kMaxLevels] = {};  // how many words it has
     std::size_t FLevelCount = 0;
@@ -98,8 +99,8 @@ public:
     using Pos = PositionSet::Pos;
 
     PositionBits() = default;
-    explicit PositionBits(Pos size) : FWords((static_cast<std::size_t>(size) + 63) / 64, 0) {}
-    void Reset(Pos size) { FWords.assign((static_cast<std::size_t>(size) + 63) / 64, 0); }
+    explicit PositionBits(Pos size) { Reset(size); }
+    void Reset(Pos size) { FWords.Reset((static_cast<std::size_t>(size) + 63) / 64); }
 
     bool Contains(Pos p) const { return (FWords[p >> 6] >> (p & 63)) & 1u; }
     void Insert(Pos p) { FWords[p >> 6] |= uint64_t{1} << (p & 63); }
@@ -110,7 +111,7 @@ public:
     Pos Next(Pos p, Pos limit) const;
 
 private:
-    std::vector<uint64_t> FWords;
+    ZeroWords FWords;
 };
 
 }  // namespace tarvex
