@@ -105,6 +105,30 @@ TEST(PositionSet, FullAndEmptyEnds)
     EXPECT_EQ(none.Prev(0), PositionSet::npos);
 }
 
+// A set started over keeps its storage when that is large enough, and must
+// then hold none of the members it had.
+TEST(PositionSet, StartsOverWithoutItsMembers)
+{
+    uint32_t held = 5000;
+    PositionSet set(held);
+    PositionBits bits(held);
+    for (uint32_t size : {100u, 5000u, 9000u, 64u}) {
+        for (uint32_t p = 3; p < held; p += 7) {
+            set.Insert(p);
+            bits.Insert(p);
+        }
+        held = size;
+        set.Reset(size);
+        bits.Reset(size);
+        EXPECT_TRUE(set.Empty()) << size;
+        EXPECT_EQ(set.Next(0), PositionSet::npos) << size;
+        EXPECT_EQ(bits.Next(0, size), size) << size;
+        set.Reset(size, true);
+        EXPECT_EQ(set.NextAbsent(0, size), size) << size;
+        set.Reset(size);
+    }
+}
+
 // The closing bracket as a left-to-right count finds it.
 uint32_t CountedClosing(const std::string& s, const std::vector<bool>& removed, uint32_t from, uint32_t to)
 {
