@@ -184,7 +184,7 @@ void LiveText::AppendText(Pos a, Pos b, std::string& out) const
     Pos x = FStanding.Next(a, b);
     while (x != PositionSet::npos) {
         if (FSlots.Holds(x)) {
-            out += FSlots.Text(FSlots.At(x));
+            out += FSlots.At(x).Text;
             x = FStanding.Next(x + 1, b);
             continue;
         }
@@ -198,7 +198,7 @@ void LiveText::AppendText(Pos a, Pos b, std::string& out) const
 bool LiveText::IsCheckedValue(Pos lo, Pos hi) const
 {
     const Pos x = FStanding.Next(lo, hi);
-    if (x == PositionSet::npos || !FSlots.Holds(x) || !FSlots.At(x).checked) return false;
+    if (x == PositionSet::npos || !FSlots.Holds(x) || !FSlots.Checked(x)) return false;
     return FStanding.Next(x + 1, hi) == PositionSet::npos;
 }
 
@@ -230,9 +230,9 @@ LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
         // The first value keeps its slot until the new value takes it over.
         for (uint64_t v = values; v != 0; v &= v - 1) {
             const Pos p = base + static_cast<Pos>(std::countr_zero(v));
-            const SlotStore::Slot& consumed = FSlots.At(p);
-            from = std::min(from, consumed.from);
-            to = std::max(to, consumed.to);
+            const auto [consumedFrom, consumedTo] = FSlots.Stretch(p);
+            from = std::min(from, consumedFrom);
+            to = std::max(to, consumedTo);
             if (spare == npos) spare = p;
             else FSlots.Erase(p);
         }
@@ -241,11 +241,8 @@ LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
     }
     if (FSlots.Holds(slot)) {
         if (spare != npos) FSlots.Erase(spare);
-        SlotStore::Slot& existing = FSlots.At(slot);
-        FSlots.SetText(existing, value);
-        existing.checked = checked;
-        existing.from = std::min(from, existing.from);
-        existing.to = std::max(to, existing.to);
+        const auto [existingFrom, existingTo] = FSlots.Stretch(slot);
+        FSlots.Set(slot, value, checked, std::min(from, existingFrom), std::max(to, existingTo));
         return slot;
     }
     if (FStanding.Contains(slot)) {
@@ -254,20 +251,14 @@ LiveText::Pos LiveText::Replace(Pos a, Pos b, std::string value, bool checked)
     } else {
         FStanding.Insert(slot);
     }
-    SlotStore::Slot& s = spare == npos ? FSlots.Add(slot) : FSlots.Move(spare, slot);
-    FSlots.SetText(s, value);
-    s.checked = checked;
-    s.from = from;
-    s.to = to;
+    if (spare == npos) FSlots.Add(slot, value, checked, from, to);
+    else FSlots.Move(spare, slot, value, checked, from, to);
     return slot;
 }
 
 void LiveText::Widen(Pos slot, Pos from, Pos to)
 {
-    SlotStore::Slot* s = FSlots.Find(slot);
-    if (s == nullptr) return;
-    s->from = std::min(s->from, from);
-    s->to = std::max(s->to, to);
+    FSlots.Widen(slot, from, to);
 }
 
 std::pair<LiveText::Pos, LiveText::Pos> LiveText::Extent(Pos a, Pos b) const
@@ -282,9 +273,9 @@ std::pair<LiveText::Pos, LiveText::Pos> LiveText::Extent(Pos a, Pos b) const
     // that character's run, since anything else that removes one replaces
     // what lies between it and a value.
     auto removed = [&](Pos x, char bracket) { return !FStanding.Contains(x) && FText[x] == bracket; };
-    if (FSlots.Holds(first)) from = std::min(from, FSlots.At(first).from);
+    if (FSlots.Holds(first)) from = std::min(from, FSlots.Stretch(first).first);
     else if (first > 0 && removed(first - 1, '(')) from = std::min(from, first - 1);
-    if (FSlots.Holds(last)) to = std::max(to, FSlots.At(last).to);
+    if (FSlots.Holds(last)) to = std::max(to, FSlots.Stretch(last).second);
     else if (last + 1 < Size() && removed(last + 1, ')')) to = std::max(to, last + 2);
     return {from, to};
 }
@@ -295,7 +286,7 @@ std::size_t LiveText::TextLength(Pos a, Pos b) const
     Pos x = FStanding.Next(a, b);
     while (x != PositionSet::npos) {
         if (FSlots.Holds(x)) {
-            length += FSlots.At(x).length;
+            length += FSlots.Length(x);
             x = FStanding.Next(x + 1, b);
             continue;
         }

@@ -99,13 +99,13 @@ public:
     char FirstCharAt(Pos x) const
     {
         if (!FSlots.Holds(x)) return FText[x];
-        const std::string_view t = FSlots.Text(FSlots.At(x));
+        const std::string_view t = FSlots.At(x).Text;
         return t.empty() ? '\0' : t.front();
     }
     char LastCharAt(Pos x) const
     {
         if (!FSlots.Holds(x)) return FText[x];
-        const std::string_view t = FSlots.Text(FSlots.At(x));
+        const std::string_view t = FSlots.At(x).Text;
         return t.empty() ? '\0' : t.back();
     }
 
@@ -136,7 +136,7 @@ public:
     // passed as a value of its own.
     bool IsCheckedValue(Pos lo, Pos hi) const;
     // The text of the slot at `p`.
-    std::string_view SlotText(Pos p) const { return FSlots.Text(FSlots.At(p)); }
+    std::string_view SlotText(Pos p) const { return FSlots.At(p).Text; }
     // The value in the slot at `p` and the stretch it stands for, as
     // Extent(p, p + 1) gives it, from one look-up of the slot.
     struct SlotValue {
@@ -145,8 +145,8 @@ public:
     };
     SlotValue ValueAt(Pos p) const
     {
-        const SlotStore::Slot& s = FSlots.At(p);
-        return {std::min(p, s.from), std::max(p + 1, s.to), FSlots.Text(s)};
+        const SlotStore::Value v = FSlots.At(p);
+        return {std::min(p, v.From), std::max(p + 1, v.To), v.Text};
     }
 
     // Replaces [a, b), a non-empty stretch, by `value`; gives the position

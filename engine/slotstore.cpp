@@ -47,19 +47,83 @@ void SlotStore::Reset(Pos size)
     FBits.Reset(size);
     FFirst.clear();
     FRoom.clear();
-    FSlots.clear();
+    FCells.clear();
     ClearFree();
     FCount = 0;
+    FFulls.clear();
+    FFreeFulls.clear();
     FBuffer.clear();
     FHeld = 0;
 }
 
-TARVEX_COUNTING SlotStore::Slot* SlotStore::Find(Pos p)
+TARVEX_COUNTING SlotStore::Cell* SlotStore::Find(Pos p)
 {
     const std::size_t w = p >> 6;
     const unsigned bit = p & 63;
     if (!FBits.Contains(p)) return nullptr;
-    return &FSlots[FFirst[w] + Rank(w, bit)];
+    return &FCells[FFirst[w] + Rank(w, bit)];
+}
+
+SlotStore::Cell SlotStore::ShortCell(Pos p, std::string_view text, bool checked, Pos from, Pos to)
+{
+    Cell c;
+    text.copy(c.text, text.size());
+    c.meta = static_cast<uint16_t>((p - from) | (to - p - 1) << 8 | (checked ? 1u : 0u) << 12 | text.size() << 13);
+    return c;
+}
+
+SlotStore::Full& SlotStore::MakeFull(Cell& c, bool checked, Pos from, Pos to)
+{
+    uint32_t index;
+    if (!FFreeFulls.empty()) {
+        index = FFreeFulls.back();
+        FFreeFulls.pop_back();
+    } else {
+        // Indexes are counted in 31 bits: more full records than that are
+        // more than any calculation can hold.
+        if (FFulls.size() >= (std::size_t{1} << 31)) throw std::bad_alloc();
+        index = static_cast<uint32_t>(FFulls.size());
+        FFulls.push_back(Full{});
+    }
+    c.meta = static_cast<uint16_t>(kFull | index >> 16);
+    c.text[0] = static_cast<char>((index >> 8) & 0xffu);
+    c.text[1] = static_cast<char>(index & 0xffu);
+    Full& f = FFulls[index];
+    f = Full{};
+    f.checked = checked ? 1u : 0u;
+    f.from = from;
+    f.to = to;
+    return f;
+}
+
+void SlotStore::FreeFull(Cell& c)
+{
+    const uint32_t index = FullIndex(c);
+    Full& f = FFulls[index];
+    FHeld -= f.length;
+    f.length = 0;
+    FFreeFulls.push_back(index);
+    c = Cell{};
+}
+
+void SlotStore::SetFullText(Full& f, std::string_view text)
+{
+    // A value's length is counted in 31 bits; one of 2 GiB or more is more
+    // than any calculation can hold.
+    if (text.size() >= kMaxLength) throw std::bad_alloc();
+    if (text.size() <= f.length) {
+        // The bytes it no longer fills are left behind, for Compact.
+        text.copy(FBuffer.data() + f.at, text.size());
+        FHeld -= f.length - text.size();
+        f.length = static_cast<uint32_t>(text.size());
+        return;
+    }
+    FHeld -= f.length;
+    f.at = static_cast<uint32_t>(FBuffer.size());
+    f.length = static_cast<uint32_t>(text.size());
+    FBuffer.append(text);
+    FHeld += f.length;
+    if (FBuffer.size() > 2 * FHeld + 4096) Compact();
 }
 
 uint32_t SlotStore::TakeGroup(unsigned room)
@@ -70,8 +134,8 @@ uint32_t SlotStore::TakeGroup(unsigned room)
         list.pop_back();
         return at;
     }
-    const uint32_t at = static_cast<uint32_t>(FSlots.size());
-    FSlots.resize(FSlots.size() + room);
+    const uint32_t at = static_cast<uint32_t>(FCells.size());
+    FCells.resize(FCells.size() + room);
     return at;
 }
 
@@ -82,7 +146,7 @@ void SlotStore::FreeGroup(std::size_t w)
     FFirst[w] = kNone;
 }
 
-TARVEX_COUNTING SlotStore::Slot& SlotStore::Add(Pos p)
+TARVEX_COUNTING SlotStore::Cell& SlotStore::AddCell(Pos p)
 {
     const std::size_t w = p >> 6;
     const unsigned bit = p & 63;
@@ -95,99 +159,124 @@ TARVEX_COUNTING SlotStore::Slot& SlotStore::Add(Pos p)
     if (FFirst[w] == kNone) {
         FRoom[w] = 1;
         FFirst[w] = TakeGroup(1);
-    } else if (count == FRoom[w] && FFirst[w] + count == FSlots.size()) {
+    } else if (count == FRoom[w] && FFirst[w] + count == FCells.size()) {
         // Full, and the last group: it grows where it stands.
-        FSlots.resize(FSlots.size() + 1);
+        FCells.resize(FCells.size() + 1);
         ++FRoom[w];
     } else if (count == FRoom[w]) {
         // Full: the group moves to one of twice the room.
         const uint32_t old = FFirst[w];
         const unsigned room = std::min(64u, 2 * count);
         const uint32_t at = TakeGroup(room);
-        std::copy(FSlots.begin() + old, FSlots.begin() + old + count, FSlots.begin() + at);
+        std::copy(FCells.begin() + old, FCells.begin() + old + count, FCells.begin() + at);
         FreeGroup(w);
         FRoom[w] = static_cast<uint8_t>(room);
         FFirst[w] = at;
     }
-    Slot* group = FSlots.data() + FFirst[w];
+    Cell* group = FCells.data() + FFirst[w];
     std::copy_backward(group + rank, group + count, group + count + 1);
-    group[rank] = Slot{};
+    group[rank] = Cell{};
     FBits.Insert(p);
     ++FCount;
     return group[rank];
 }
 
-SlotStore::Slot& SlotStore::Move(Pos from, Pos to)
+void SlotStore::Add(Pos p, std::string_view text, bool checked, Pos from, Pos to)
+{
+    Cell& c = AddCell(p);
+    if (FitsShort(p, text.size(), from, to)) c = ShortCell(p, text, checked, from, to);
+    else SetFullText(MakeFull(c, checked, from, to), text);
+}
+
+void SlotStore::Write(Cell& c, Pos p, std::string_view text, bool checked, Pos from, Pos to)
+{
+    if (FitsShort(p, text.size(), from, to)) {
+        if (IsFull(c)) FreeFull(c);
+        c = ShortCell(p, text, checked, from, to);
+        return;
+    }
+    if (!IsFull(c)) {
+        SetFullText(MakeFull(c, checked, from, to), text);
+        return;
+    }
+    Full& f = FFulls[FullIndex(c)];
+    f.checked = checked ? 1u : 0u;
+    f.from = from;
+    f.to = to;
+    SetFullText(f, text);
+}
+
+void SlotStore::Set(Pos p, std::string_view text, bool checked, Pos from, Pos to)
+{
+    Write(*Find(p), p, text, checked, from, to);
+}
+
+void SlotStore::Widen(Pos p, Pos from, Pos to)
+{
+    Cell* c = Find(p);
+    if (c == nullptr) return;
+    if (IsFull(*c)) {
+        Full& f = FFulls[FullIndex(*c)];
+        f.from = std::min(f.from, from);
+        f.to = std::max(f.to, to);
+        return;
+    }
+    const Value v = At(p);
+    const std::string text(v.Text);  // the record holds it
+    Write(*c, p, text, v.Checked, std::min(v.From, from), std::max(v.To, to));
+}
+
+void SlotStore::Move(Pos from, Pos to, std::string_view text, bool checked, Pos stretchFrom, Pos stretchTo)
 {
     // Within one word, with no other slot between the two positions, the
     // record keeps its place in the group: only its bit moves.
+    Cell* c = Find(from);
     const std::size_t w = from >> 6;
-    if ((to >> 6) == w) {
-        const unsigned a = std::min(from, to) & 63, b = std::max(from, to) & 63;
-        const uint64_t between = ((uint64_t{1} << b) - 1) & ~((uint64_t{2} << a) - 1);
-        if ((FBits.Word(w) & between) == 0) {
-            Slot& s = At(from);
-            FBits.Erase(from);
-            FBits.Insert(to);
-            return s;
-        }
+    const unsigned a = std::min(from, to) & 63, b = std::max(from, to) & 63;
+    const uint64_t between = ((uint64_t{1} << b) - 1) & ~((uint64_t{2} << a) - 1);
+    if ((to >> 6) == w && (FBits.Word(w) & between) == 0) {
+        FBits.Erase(from);
+        FBits.Insert(to);
+    } else {
+        const Cell kept = *c;
+        DropCell(from);
+        c = &AddCell(to);
+        *c = kept;
     }
-    const Slot kept = At(from);
-    Erase(from);
-    Slot& s = Add(to);
-    s = kept;
-    FHeld += s.length;
-    return s;
+    Write(*c, to, text, checked, stretchFrom, stretchTo);
 }
 
-TARVEX_COUNTING void SlotStore::Erase(Pos p)
+TARVEX_COUNTING void SlotStore::DropCell(Pos p)
 {
     const std::size_t w = p >> 6;
     const unsigned bit = p & 63;
-    if (!FBits.Contains(p)) return;
     const uint32_t count = static_cast<uint32_t>(std::popcount(FBits.Word(w)));
     const uint32_t rank = Rank(w, bit);
-    Slot* group = FSlots.data() + FFirst[w];
-    FHeld -= group[rank].length;
+    Cell* group = FCells.data() + FFirst[w];
     std::copy(group + rank + 1, group + count, group + rank);
     FBits.Erase(p);
     --FCount;
     if (count == 1) FreeGroup(w);
-    if (FSlots.size() > 4 * FCount + 64) PackRecords();
+    if (FCells.size() > 4 * FCount + 64) PackRecords();
 }
 
-void SlotStore::SetText(Slot& s, std::string_view text)
+void SlotStore::Erase(Pos p)
 {
-    // A value's length is counted in 31 bits; one of 2 GiB or more is more
-    // than any calculation can hold.
-    if (text.size() >= kMaxLength) throw std::bad_alloc();
-    if (text.size() <= s.length) {
-        // The bytes it no longer fills are left behind, for Compact.
-        text.copy(FBuffer.data() + s.at, text.size());
-        FHeld -= s.length - text.size();
-        s.length = static_cast<uint32_t>(text.size());
-        return;
-    }
-    FHeld -= s.length;
-    s.at = static_cast<uint32_t>(FBuffer.size());
-    s.length = static_cast<uint32_t>(text.size());
-    FBuffer.append(text);
-    FHeld += s.length;
-    if (FBuffer.size() > 2 * FHeld + 4096) Compact();
+    Cell* c = Find(p);
+    if (c == nullptr) return;
+    if (IsFull(*c)) FreeFull(*c);
+    DropCell(p);
 }
 
 void SlotStore::Compact()
 {
+    // A full record given back holds no text.
     std::string packed;
     packed.reserve(2 * FHeld);
-    for (std::size_t w = 0; w < FFirst.size(); ++w) {
-        if (FFirst[w] == kNone) continue;
-        Slot* group = FSlots.data() + FFirst[w];
-        for (int k = 0, count = std::popcount(FBits.Word(w)); k < count; ++k) {
-            const uint32_t at = static_cast<uint32_t>(packed.size());
-            packed.append(FBuffer, group[k].at, group[k].length);
-            group[k].at = at;
-        }
+    for (Full& f : FFulls) {
+        const uint32_t at = static_cast<uint32_t>(packed.size());
+        packed.append(FBuffer.data() + f.at, f.length);
+        f.at = at;
     }
     FBuffer = std::move(packed);
 }
@@ -206,13 +295,13 @@ void SlotStore::PackRecords()
         const uint32_t count = static_cast<uint32_t>(std::popcount(FBits.Word(w)));
         FFirst[w] = static_cast<uint32_t>(packed);
         FRoom[w] = static_cast<uint8_t>(count);
-        std::copy(FSlots.begin() + first, FSlots.begin() + first + count, FSlots.begin() + packed);
+        std::copy(FCells.begin() + first, FCells.begin() + first + count, FCells.begin() + packed);
         packed += count;
     }
-    FSlots.resize(packed);
+    FCells.resize(packed);
     // The room the records no longer fill goes back to the system, for
     // whatever the calculation builds next.
-    FSlots.shrink_to_fit();
+    FCells.shrink_to_fit();
     ClearFree();
 }
 

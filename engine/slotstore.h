@@ -4,9 +4,12 @@
 // records of the values within one word of 64 positions lie side by side in
 // one array, in the order of their positions, so a record is found from its
 // word's first record and the number of bits below it, with no search.
-// Their texts lie in one shared buffer, where a value no longer than the one
-// before it takes its place. Sixteen bytes a value and its text, and a few
-// bits a position, with no allocation of its own.
+// A record is four bytes. Most values a reduction holds at once are short
+// and stand for a short stretch that ends at or just past them, such as the
+// "6" that replaced "2*3": such a record holds the value's text and its
+// stretch itself. Any other record names a full one, which keeps the
+// stretch and where the text lies in a shared buffer; there a value no
+// longer than the one before it takes its place.
 #pragma once
 
 #include <array>
@@ -14,6 +17,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/growingarray.h"
@@ -28,15 +32,12 @@ public:
     // A value's text is shorter than this.
     static constexpr std::size_t kMaxLength = std::size_t{1} << 31;
 
-    // A record names no position: its place among its word's records does.
-    struct Slot {
-        uint32_t at = 0;             // where its text starts in the shared buffer
-        uint32_t length : 31 = 0;    // the text's length, and the bytes it may fill there
-        uint32_t checked : 1 = 0;    // passed the value test as it stands
-        // The stretch of positions the value stands for.
-        Pos from = 0, to = 0;
+    // What a slot holds. The text is good until the store next changes.
+    struct Value {
+        std::string_view Text;
+        Pos From = 0, To = 0;  // the stretch of positions the value stands for
+        bool Checked = false;  // passed the value test as it stands
     };
-    static_assert(sizeof(Slot) == 16);
 
     SlotStore() = default;
     // A store for positions 0..size-1.
@@ -47,21 +48,103 @@ public:
     // The positions that hold a slot.
     const PositionBits& Positions() const { return FBits; }
     bool Holds(Pos p) const { return FBits.Contains(p); }
-    Slot* Find(Pos p);
-    const Slot* Find(Pos p) const { return const_cast<SlotStore*>(this)->Find(p); }
-    Slot& At(Pos p) { return *Find(p); }
-    const Slot& At(Pos p) const { return *Find(p); }
-    // A new slot at `p`, where none stands, without text. Records of other
-    // slots may move: a reference to one is good until the next change.
-    Slot& Add(Pos p);
-    // Moves the slot at `from` to `to`, where none stands, text and all.
-    Slot& Move(Pos from, Pos to);
+    // The slot at `p`, which must hold one.
+    Value At(Pos p) const
+    {
+        const Cell& c = *Find(p);
+        if (IsFull(c)) {
+            const Full& f = FFulls[FullIndex(c)];
+            return {std::string_view(FBuffer.data() + f.at, f.length), f.from, f.to, f.checked != 0};
+        }
+        return {std::string_view(c.text, ShortLength(c)), p - ShortBefore(c), p + 1 + ShortAfter(c), ShortChecked(c)};
+    }
+    // Its stretch, its text's length and its mark, each read alone.
+    std::pair<Pos, Pos> Stretch(Pos p) const
+    {
+        const Cell& c = *Find(p);
+        if (IsFull(c)) {
+            const Full& f = FFulls[FullIndex(c)];
+            return {f.from, f.to};
+        }
+        return {p - ShortBefore(c), p + 1 + ShortAfter(c)};
+    }
+    std::size_t Length(Pos p) const
+    {
+        const Cell& c = *Find(p);
+        return IsFull(c) ? FFulls[FullIndex(c)].length : ShortLength(c);
+    }
+    bool Checked(Pos p) const
+    {
+        const Cell& c = *Find(p);
+        return IsFull(c) ? FFulls[FullIndex(c)].checked != 0 : ShortChecked(c);
+    }
+
+    // A new slot at `p`, where none stands.
+    void Add(Pos p, std::string_view text, bool checked, Pos from, Pos to);
+    // Gives the slot at `p` another value and stretch.
+    void Set(Pos p, std::string_view text, bool checked, Pos from, Pos to);
+    // The stretch of the slot at `p`, if any, takes in [from, to) too.
+    void Widen(Pos p, Pos from, Pos to);
+    // Moves the slot at `from` to `to`, where none stands, and gives it
+    // this value and stretch: its record, and its text's room, serve again.
+    void Move(Pos from, Pos to, std::string_view text, bool checked, Pos stretchFrom, Pos stretchTo);
     void Erase(Pos p);
 
-    std::string_view Text(const Slot& s) const { return std::string_view(FBuffer).substr(s.at, s.length); }
-    void SetText(Slot& s, std::string_view text);
-
 private:
+    // A record. Bit 15 of `meta` clear: the value's text (up to two bytes)
+    // and its stretch are here, the stretch as its distances from the
+    // slot. Set: the other bits of `meta` and the two bytes of `text` name a
+    // full record.
+    struct Cell {
+        char text[2] = {};
+        uint16_t meta = 0;
+    };
+    static_assert(sizeof(Cell) == 4);
+    static constexpr uint16_t kFull = 0x8000;
+    static constexpr unsigned kShortText = 2;  // bytes of text a record holds
+    static constexpr Pos kShortBefore = 255;   // positions of the stretch before the slot it may hold
+    static constexpr Pos kShortAfter = 15;     // and after it
+    struct Full {
+        uint32_t at = 0;           // where its text starts in the shared buffer
+        uint32_t length : 31 = 0;  // the text's length, and the bytes it may fill there
+        uint32_t checked : 1 = 0;
+        Pos from = 0, to = 0;
+    };
+    static_assert(sizeof(Full) == 16);
+
+    static bool IsFull(const Cell& c) { return (c.meta & kFull) != 0; }
+    // A short record's meta: the positions of the stretch before the slot
+    // in bits 0-7, after it in bits 8-11, the mark in bit 12 and the text's
+    // length in bits 13-14.
+    static Pos ShortBefore(const Cell& c) { return c.meta & 0xffu; }
+    static Pos ShortAfter(const Cell& c) { return (c.meta >> 8) & 0xfu; }
+    static bool ShortChecked(const Cell& c) { return ((c.meta >> 12) & 1u) != 0; }
+    static std::size_t ShortLength(const Cell& c) { return (c.meta >> 13) & 3u; }
+    static uint32_t FullIndex(const Cell& c)
+    {
+        return static_cast<uint32_t>(c.meta & ~kFull) << 16 | static_cast<uint32_t>(static_cast<unsigned char>(c.text[0])) << 8 |
+               static_cast<unsigned char>(c.text[1]);
+    }
+    // Whether a value at `p` with this text and stretch fits in a record.
+    static bool FitsShort(Pos p, std::size_t length, Pos from, Pos to)
+    {
+        return length <= kShortText && from <= p && p - from <= kShortBefore && to > p && to - p - 1 <= kShortAfter;
+    }
+    static Cell ShortCell(Pos p, std::string_view text, bool checked, Pos from, Pos to);
+    // Gives the record of the slot at `p` this value and stretch.
+    void Write(Cell& c, Pos p, std::string_view text, bool checked, Pos from, Pos to);
+    // A full record for the cell, which names none, with this mark and
+    // stretch and no text yet.
+    Full& MakeFull(Cell& c, bool checked, Pos from, Pos to);
+    void FreeFull(Cell& c);
+    void SetFullText(Full& f, std::string_view text);
+
+    Cell* Find(Pos p);
+    const Cell* Find(Pos p) const { return const_cast<SlotStore*>(this)->Find(p); }
+    Cell& AddCell(Pos p);
+    // Takes the record at `p` out of its group, leaving its full record.
+    void DropCell(Pos p);
+
     // The records below position `bit` of word `w`.
     uint32_t Rank(std::size_t w, unsigned bit) const
     {
@@ -78,14 +161,16 @@ private:
 
     std::size_t FWords = 0;        // words of 64 positions
     PositionBits FBits;            // a bit for each position that holds a slot
-    std::vector<uint32_t> FFirst;  // per word: its records' place in FSlots, or kNone
+    std::vector<uint32_t> FFirst;  // per word: its records' place in FCells, or kNone
     std::vector<uint8_t> FRoom;    // per word: the records its group has room for
-    GrowingArray<Slot> FSlots;
+    GrowingArray<Cell> FCells;
     std::array<std::vector<uint32_t>, 65> FFree;  // groups given back, by their room
     bool FAnyFree = false;                        // whether one of FFree holds a group
-    std::size_t FCount = 0;  // slots held
+    std::size_t FCount = 0;                       // slots held
+    GrowingArray<Full> FFulls;
+    std::vector<uint32_t> FFreeFulls;  // full records given back
     std::string FBuffer;
-    std::size_t FHeld = 0;  // bytes of FBuffer held by slots
+    std::size_t FHeld = 0;  // bytes of FBuffer held by full records
 };
 
 }  // namespace tarvex

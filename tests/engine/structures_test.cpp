@@ -244,9 +244,12 @@ TEST(OriginRuns, ReadBackWhatWasAppended)
 }
 
 // The slot store against a map: values added, rewritten (shorter and
-// longer), moved (within a word and across words, past other values or
-// not) and erased in a random order over positions spread as the
-// step of a row says, read back the same after every change.
+// longer), widened, moved (within a word and across words, past other
+// values or not) and erased in a random order over positions spread as the
+// step of a row says, read back the same after every change. Texts and
+// stretches are short enough for a record to hold them, or just too long,
+// or far too long, so values pass from the short records to full ones and
+// back.
 struct SlotStoreCase {
     const char* name;
     uint32_t spread;  // positions are multiples of it
@@ -258,29 +261,55 @@ class SlotStoreTest : public testing::TestWithParam<SlotStoreCase> {};
 TEST_P(SlotStoreTest, AgreesWithAMap)
 {
     const SlotStoreCase& c = GetParam();
-    SlotStore store(2004 * c.spread);
-    std::map<uint32_t, std::string> expected;
+    const uint32_t size = 2004 * c.spread;
+    SlotStore store(size);
+    struct Held {
+        std::string text;
+        bool checked;
+        uint32_t from, to;
+    };
+    std::map<uint32_t, Held> expected;
     std::mt19937 random(c.spread);
-    auto someText = [&] { return std::string(1 + random() % 24, static_cast<char>('a' + random() % 26)); };
+    auto someText = [&] {
+        const std::size_t length = random() % 4 == 0 ? 3 + random() % 22 : random() % 3;
+        return std::string(length, static_cast<char>('a' + random() % 26));
+    };
+    // Distances a short record holds, those just beyond, and far ones.
+    auto distance = [&](uint32_t most) -> uint32_t {
+        switch (random() % 4) {
+        case 0: return most + static_cast<uint32_t>(random() % 3);
+        case 1: return static_cast<uint32_t>(random() % 5000);
+        default: return static_cast<uint32_t>(random() % (most + 1));
+        }
+    };
+    auto someValue = [&](uint32_t p) {
+        const uint32_t before = std::min(p, distance(255));
+        return Held{someText(), random() % 2 == 0, p - before, std::min(size, p + 1 + distance(15))};
+    };
     for (int k = 0; k < c.changes; ++k) {
         const uint32_t p = static_cast<uint32_t>(random() % 2000) * c.spread;
         const bool present = expected.count(p) != 0;
-        switch (random() % 4) {
+        switch (random() % 5) {
         case 0:
-        case 1:
-            if (!present) {
-                SlotStore::Slot& s = store.Add(p);
-                s.from = p;
-                expected[p] = someText();
-                store.SetText(s, expected[p]);
-            } else {
-                expected[p] = someText();
-                store.SetText(store.At(p), expected[p]);
-            }
+        case 1: {
+            const Held v = someValue(p);
+            if (!present) store.Add(p, v.text, v.checked, v.from, v.to);
+            else store.Set(p, v.text, v.checked, v.from, v.to);
+            expected[p] = v;
             break;
+        }
         case 2:
             store.Erase(p);
             expected.erase(p);
+            break;
+        case 3:
+            if (present) {
+                const Held v = someValue(p);
+                store.Widen(p, v.from, v.to);
+                Held& held = expected[p];
+                held.from = std::min(held.from, v.from);
+                held.to = std::max(held.to, v.to);
+            }
             break;
         default:
             if (present) {
@@ -289,20 +318,28 @@ TEST_P(SlotStoreTest, AgreesWithAMap)
                 const uint32_t distance = c.spread * (1 + random() % 3);
                 const uint32_t to = random() % 4 == 0 && p >= distance ? p - distance : p + distance;
                 if (expected.count(to) != 0) break;
-                store.Move(p, to);
-                expected[to] = expected[p];
+                // The value moved keeps its text, or takes another.
+                const Held v = random() % 2 == 0 ? expected[p] : someValue(to);
+                store.Move(p, to, v.text, v.checked, v.from, v.to);
+                expected[to] = v;
                 expected.erase(p);
             }
         }
         if (k % 97 != 0) continue;
-        for (const auto& [q, text] : expected) {
-            const SlotStore::Slot* s = store.Find(q);
-            ASSERT_NE(s, nullptr) << q << " after " << k;
-            ASSERT_EQ(store.Text(*s), text) << q << " after " << k;
+        for (const auto& [q, held] : expected) {
+            ASSERT_TRUE(store.Holds(q)) << q << " after " << k;
+            const SlotStore::Value v = store.At(q);
+            ASSERT_EQ(v.Text, held.text) << q << " after " << k;
+            ASSERT_EQ(store.Length(q), held.text.size()) << q << " after " << k;
+            ASSERT_EQ(v.Checked, held.checked) << q << " after " << k;
+            ASSERT_EQ(store.Checked(q), held.checked) << q << " after " << k;
+            ASSERT_EQ(v.From, held.from) << q << " after " << k;
+            ASSERT_EQ(v.To, held.to) << q << " after " << k;
+            ASSERT_EQ(store.Stretch(q), std::make_pair(held.from, held.to)) << q << " after " << k;
         }
         for (uint32_t q = 0; q < 2000 * c.spread; q += c.spread) {
             if (expected.count(q) == 0) {
-                ASSERT_EQ(store.Find(q), nullptr) << q << " after " << k;
+                ASSERT_FALSE(store.Holds(q)) << q << " after " << k;
             }
         }
     }
