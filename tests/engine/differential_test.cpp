@@ -342,6 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CommaInsideBracketArgument", "max(1,(2,3))"}, Case{"NestedCommas", "max(min(1,2),sum(3,4),5)"},
         Case{"CommasBetweenGroups", "max((1),(2,3),((4,5)),6)"}, Case{"CommaAfterUnclosedGroup", "max(1,(2,3)"},
         Case{"ClosingTakenAsBracket", "max)1,2)"}, Case{"GroupsInLetterBracket", "sumx(1,2),3,(4))"},
+        Case{"FailedArgumentAfterGroups", "max((1),(2,3),abc)"}, Case{"FailedArgumentInGroups", "sum(1,((2)),x1,4)"},
         Case{"DecimalCommaList", "max(1,5,2)"}, Case{"SemicolonList", "Max(1,5;2)"},
         Case{"RoundComma", "Round(1,2)"}, Case{"SumCommas", "Sum(1,5;2,5)"}, Case{"SemicolonsOnly", "max(;)"},
         Case{"ValueWithCommaStaysWhole", "max(1/4;2)+sum(0,5;0,25)"},
