@@ -131,6 +131,14 @@ std::string TCal::Run(const std::string& expression, std::string* own)
         } else {
             FText = std::make_unique<LiveText>(std::move(reduced), FTable, argSeparator);
         }
+        // Without a record of any kind, the brackets around values as typed
+        // that the reduction would take out first go in one pass.
+        if (!FLog.Logging() && !FRecordChanges && !FReadingOn && !FParts && !FExplaining) {
+            FText->DropPairsAroundValues([this](std::string_view s) {
+                long double v;
+                return s == "TRUE" || s == "FALSE" || ReadNumber(s, v, FSep);
+            });
+        }
         if (!Evaluate(0, FText->Size(), &result, {})) {
             result = "Error";
             if (!FCancelled) LocateFailure();

@@ -24,6 +24,7 @@ void LiveText::Reset(std::string text, char argSeparator)
     // Each priority's set is made when the first token of that priority
     // turns up: a text that is one long number needs none of them.
     FRanksHeld = FRanksMade = 0;
+    FHoldsFunction = false;
     FSlots.Reset(n);
 
     FTokens.Reset(n);
@@ -70,7 +71,19 @@ void LiveText::AddToken(Pos p, int op)
     FByRank[rank]->Insert(p);
     FRanksHeld |= 1u << rank;
     FTokens.Insert(p);
+    if (Op(op).Function) FHoldsFunction = true;
 }
+
+bool LiveText::OperatorEndsAt(Pos x) const
+{
+    if (x == 0) return true;
+    const Pos t = FTokens.Prev(x - 1);
+    if (t == PositionSet::npos) return false;
+    const TOp& op = Op(MatchAt(t));
+    return op.Kind == OpKind::Operator && t + op.Spelled.size() == x;
+}
+
+bool LiveText::OperatorStartsAt(Pos x) const { return FTokens.Contains(x) && Op(MatchAt(x)).Kind == OpKind::Operator; }
 
 void LiveText::DropToken(Pos p)
 {

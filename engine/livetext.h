@@ -158,6 +158,16 @@ public:
     // below where they start, so a search from outside the pair finds what
     // it found without them, and none starts inside it once it is gone.
     void RemovePair(Pos open, Pos close);
+    // Takes out, in one pass before any step, every bracket pair that a
+    // reduction without a record of its steps would take out first, leaving
+    // the characters between standing as typed: in a text with no function
+    // name, a pair outside every other bracket, with an operator or an end
+    // of the text on each side and no token inside, around characters that
+    // `isValue` accepts. Brackets go before every operator, and only a
+    // function goes before them; with operators on both sides nothing is
+    // glued to them.
+    template <typename IsValue>
+    void DropPairsAroundValues(IsValue isValue);
     // The value in the slot at `slot` also stands for [from, to) (the
     // brackets removed around it).
     void Widen(Pos slot, Pos from, Pos to);
@@ -170,6 +180,10 @@ public:
 
 private:
     int MatchAt(Pos i) const;
+    // Whether an operator's name, as the scan found it, ends right before
+    // `x`, or starts at `x`.
+    bool OperatorEndsAt(Pos x) const;
+    bool OperatorStartsAt(Pos x) const;
     bool ScanStopsAt(Pos x) const;
     void AddToken(Pos p, int op);
 
@@ -187,6 +201,7 @@ private:
     std::array<std::unique_ptr<PositionSet>, kMaxRanks> FByRank;
     uint32_t FRanksHeld = 0;          // bit r set while FByRank[r] holds a token
     uint32_t FRanksMade = 0;          // bit r set once FByRank[r] has been sized
+    bool FHoldsFunction = false;      // a function's name was found
     PositionSet FTokens;              // every token position
     PositionSet FStanding;            // positions still in the text: characters and slots
     // The values put in, each with the stretch of positions it stands for
@@ -194,5 +209,32 @@ private:
     SlotStore FSlots;
     BracketTree FBrackets;
 };
+
+template <typename IsValue>
+void LiveText::DropPairsAroundValues(IsValue isValue)
+{
+    if (FHoldsFunction) return;
+    const Pos n = Size();
+    // The bracket depth as typed; a closing bracket that opens none ends
+    // the pass, since the pairs after it are no longer outside every other.
+    std::size_t depth = 0;
+    for (Pos i = 0; i < n; ++i) {
+        const char c = FText[i];
+        if (c == ')') {
+            if (depth == 0) return;
+            --depth;
+            continue;
+        }
+        if (c != '(' || depth++ != 0) continue;
+        Pos q = i + 1;
+        while (q < n && FText[q] != '(' && FText[q] != ')' && !FTokens.Contains(q)) ++q;
+        if (q == n || FText[q] != ')' || q == i + 1) continue;
+        if (!OperatorEndsAt(i) || (q + 1 < n && !OperatorStartsAt(q + 1))) continue;
+        if (!isValue(std::string_view(FText).substr(i + 1, q - i - 1))) continue;
+        RemovePair(i, q);
+        --depth;
+        i = q;
+    }
+}
 
 }  // namespace tarvex

@@ -104,6 +104,9 @@ void ExpectSameWorking(const std::string& expression)
             EXPECT_EQ(unlogged.result, expected.result);
             EXPECT_EQ(unlogged.errors, expected.errors);
             EXPECT_TRUE(unlogged.steps.empty());
+            // The reason, which quotes the text as typed, is the same without a log.
+            EXPECT_EQ(quiet.LastFailure().Kind, cal.LastFailure().Kind);
+            EXPECT_EQ(quiet.LastFailure().Args, cal.LastFailure().Args);
 
             // Reduced in place, as tarvex-cli -r does, with the log on and
             // off: the same run and the same failure, quoted as typed.
@@ -306,7 +309,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"OperandRejected", "(1) AND #"}, Case{"NotANumber", "(1x)+1"},
                     Case{"DivideByBracket", "1/(0)"}, Case{"EmptyPair", "()+1"},
                     Case{"StepFromBracketQuoted", "(7)>=2<1"}, Case{"StepToBracketQuoted", "1<2>=(7)"},
-                    Case{"Chain", Repeat("(1)+", 300) + "(1)"}, Case{"ChainThenNoValue", Repeat("(1)+", 300) + "(1)#"}),
+                    Case{"Chain", Repeat("(1)+", 300) + "(1)"}, Case{"ChainThenNoValue", Repeat("(1)+", 300) + "(1)#"},
+                    // Pairs between operators, outside every other bracket,
+                    // and the brackets and failures around them.
+                    Case{"Alone", "(1)"}, Case{"Last", "1+(2)"}, Case{"StrayCloseBefore", ")+(1)"},
+                    Case{"UnclosedBefore", "(+(1)"}, Case{"UnclosedAfter", "(1)+(2"}, Case{"FailureBefore", "(x)+(1)"},
+                    Case{"EmptyBefore", "()+(1)"}, Case{"NestedBefore", "((1))+(2)"}, Case{"GluedRight", "(1)2+3"},
+                    Case{"GluedLeft", "2(1)+3"}, Case{"ExponentInside", "(1e5)+(2E-3)"}, Case{"Subtractions", "5-(2)-(1)"},
+                    Case{"Powers", "(2)^(3)^(2)"}, Case{"DecimalComma", "(2,5)+(1.5)"}, Case{"Truths", "not(TRUE)and(FALSE)"},
+                    Case{"Comparisons", "(1)<(2)=(TRUE)"}, Case{"FunctionInText", "sumx1,(1)+2)+(3)"},
+                    Case{"FunctionAfter", "(1)+abs(2)+(3)"}, Case{"DivisionByPair", "(1)/(0)+(2)"},
+                    Case{"OverflowBetween", "(1e308)*(10)+(1)"}),
     DiffRowName);
 
 // What today's engine does and the fast engine must keep.
