@@ -6,12 +6,10 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/failures.h"
 
