@@ -217,18 +217,19 @@ void LiveText::DropPairsAroundValues(IsValue isValue)
     const Pos n = Size();
     // The bracket depth as typed; a closing bracket that opens none ends
     // the pass, since the pairs after it are no longer outside every other.
+    // The pass goes from bracket to bracket.
     std::size_t depth = 0;
-    for (Pos i = 0; i < n; ++i) {
-        const char c = FText[i];
-        if (c == ')') {
+    for (Pos i = FBrackets.NextBracket(0, n); i != BracketTree::npos; i = FBrackets.NextBracket(i + 1, n)) {
+        if (FText[i] == ')') {
             if (depth == 0) return;
             --depth;
             continue;
         }
-        if (c != '(' || depth++ != 0) continue;
-        Pos q = i + 1;
-        while (q < n && FText[q] != '(' && FText[q] != ')' && !FTokens.Contains(q)) ++q;
-        if (q == n || FText[q] != ')' || q == i + 1) continue;
+        if (depth++ != 0) continue;
+        // The pair's inside: up to the next bracket, with no token.
+        const Pos q = FBrackets.NextBracket(i + 1, n);
+        if (q == BracketTree::npos || FText[q] != ')' || q == i + 1) continue;
+        if (FTokens.Next(i + 1, q) != PositionSet::npos) continue;
         if (!OperatorEndsAt(i) || (q + 1 < n && !OperatorStartsAt(q + 1))) continue;
         if (!isValue(std::string_view(FText).substr(i + 1, q - i - 1))) continue;
         RemovePair(i, q);
