@@ -88,8 +88,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QTemporaryDir dir;
     tarvex::RegisterFonts();
-    // An install record in a fresh directory: the machine's own is never touched.
+    // An install record and a history in a fresh directory: the machine's
+    // own are never touched, and the user's history keeps what it held.
     qputenv("TARVEX_INSTALL_RECORD", dir.filePath(QStringLiteral("absent/Tarvex.conf")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
 
     tarvex::TFmTarvex window;
     window.show();

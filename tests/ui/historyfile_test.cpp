@@ -220,6 +220,10 @@ void HistoryFileTest::hostilePaths()
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("relative"));
         QVERIFY(QDir(config).removeRecursively());
     } else if (layout == u"no home") {
+        // The probe reads the account's own history, which only a machine
+        // where Tarvex never ran for that account leaves empty.
+        if (account && QFileInfo::exists(accountHome + QStringLiteral("/.config/tarvex/history")))
+            QSKIP("SKIPPED: the account's own home holds a history");
         env.remove(QStringLiteral("HOME"));
     }
     // A home from the user database is the machine's own, not the test's to
