@@ -46,9 +46,12 @@ if [ ! -s "$work/display" ]; then
 fi
 export DISPLAY=":$(head -n 1 "$work/display")"
 # The window's own settings stay out of the way: no desktop theme, the
-# machine's install record left alone.
+# machine's install record left alone, and the user's history and window
+# settings neither read (each launch starts as on a new account) nor written.
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export TARVEX_INSTALL_RECORD="$work/absent/Tarvex.conf"
+mkdir -m 700 "$work/config"
+export XDG_CONFIG_HOME="$work/config"
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
