@@ -340,6 +340,10 @@ void PrintTo(const OverflowCase& c, std::ostream* os) { *os << c.name; }
 const OverflowCase kOverflows[] = {
     {"SmallWorkingIsErrorAlone", {QStringLiteral("std(1e155,0)")}, 65536, "Error\n"},
     {"StreamedWorkingEndsInError", {QStringLiteral("std(1e155,0)")}, 1, "  std(1e155,0)\nError\n"},
+    // 32 bytes of working, 43 with its highlight: held whole either way, as
+    // the plain working is.
+    {"HighlightNotCountedToHold", {QStringLiteral("--color=always"), QStringLiteral("std(5e155,1+1)")}, 40, "Error\n"},
+    {"PlainUnderTheSameHold", {QStringLiteral("--color=never"), QStringLiteral("std(5e155,1+1)")}, 40, "Error\n"},
     {"SmallJson", {QStringLiteral("--json"), QStringLiteral("std(1e155,0)")}, 65536,
      "{\"expression\":\"std(1e155,0)\",\"result\":\"Error\",\"steps\":[\"Error\"],\"error\":true,"
      "\"changes\":[null],\"reason\":\"a result beyond the number range\",\"span\":null,"
