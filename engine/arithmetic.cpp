@@ -24,30 +24,6 @@ Reason NotWhole(std::string_view text, char op, char sep)
     return {ReasonKind::NeedsPlainDigits, {std::move(name)}};
 }
 
-// A 32-bit whole number written as plain decimal digits (leading blanks and
-// a sign allowed): the texts that both the number reader and the 32-bit integer
-// reader accept, with the integer reader's value.
-bool ReadPlainInteger(std::string_view s, int64_t& value)
-{
-    const std::size_t n = s.size();
-    std::size_t i = 0;
-    while (i < n && s[i] == ' ') ++i;
-    bool negative = false;
-    if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    const std::size_t first = i;
-    int64_t acc = 0;
-    for (; i < n && s[i] >= '0' && s[i] <= '9'; ++i) {
-        acc = acc * 10 + (s[i] - '0');
-        if (acc > 2147483648LL) return false;
-    }
-    // Blanks after the digits make a number, but no 32-bit integer.
-    if (i == first || i != n) return false;
-    if (negative) acc = -acc;
-    if (acc > 2147483647LL) return false;
-    value = acc;
-    return true;
-}
-
 std::string ArithFirst(Failures& f, char sep, const std::string& l, const std::string& r, char op)
 {
     // The common case first: two plain 32-bit integers, read once each.
@@ -83,6 +59,38 @@ std::string IntDivision(Failures& f, char sep, const std::string& l, const std::
 }
 
 }  // namespace
+
+// The texts it accepts are those that both the number reader and the 32-bit
+// integer reader accept, with the integer reader's value.
+bool ReadPlainInteger(std::string_view s, int64_t& value)
+{
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    while (i < n && s[i] == ' ') ++i;
+    bool negative = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    const std::size_t first = i;
+    int64_t acc = 0;
+    for (; i < n && s[i] >= '0' && s[i] <= '9'; ++i) {
+        acc = acc * 10 + (s[i] - '0');
+        if (acc > 2147483648LL) return false;
+    }
+    // Blanks after the digits make a number, but no 32-bit integer.
+    if (i == first || i != n) return false;
+    if (negative) acc = -acc;
+    if (acc > 2147483647LL) return false;
+    value = acc;
+    return true;
+}
+
+bool PlainIntegerResult(OperatorRoutine routine, int64_t a, int64_t b, int64_t& value)
+{
+    if (routine == &OpAdd) value = a + b;
+    else if (routine == &OpSubtract) value = a - b;
+    else if (routine == &OpMultiply) value = a * b;
+    else return false;
+    return true;
+}
 
 std::string OpAdd(Failures& f, char sep, const std::string& l, const std::string& r)
 {

@@ -4,9 +4,12 @@
 // read and written with the decimal separator `sep`.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/failures.h"
+#include "engine/op.h"
 
 namespace tarvex {
 
@@ -18,5 +21,13 @@ std::string OpDivide(Failures& f, char sep, const std::string& l, const std::str
 std::string OpIntDivide(Failures& f, char sep, const std::string& l, const std::string& r);
 std::string OpModulo(Failures& f, char sep, const std::string& l, const std::string& r);
 std::string OpPower(Failures& f, char sep, const std::string& l, const std::string& r);
+
+// The case OpAdd, OpSubtract and OpMultiply take first: two 32-bit whole
+// numbers written as plain digits (leading blanks and a sign allowed), whose
+// exact 64-bit result the routine writes with FormatInteger, never failing.
+// ReadPlainInteger reads such an operand; PlainIntegerResult gives what
+// `routine` makes of two of them, and false when it is none of the three.
+bool ReadPlainInteger(std::string_view s, int64_t& value);
+bool PlainIntegerResult(OperatorRoutine routine, int64_t a, int64_t b, int64_t& value);
 
 }  // namespace tarvex

@@ -138,6 +138,11 @@ private:
     // stands (the last logged line); called while FText lives.
     void LocateFailure();
     bool ReduceOperator(int op, uint32_t p, uint32_t lo, uint32_t hi, Change& change);
+    // Takes the steps of + - * that come right after a step of the
+    // operator `op` ending at `to`, as far as they can be taken on plain
+    // 32-bit whole numbers without writing out the values in between; gives
+    // `value` the last one's value and where it ends (`to`: none taken).
+    uint32_t FoldPlainIntegers(int op, std::string& value, uint32_t to, uint32_t hi);
     // --- explanations
     // Whether the step under way is explained: explanations are on and the
     // log budget still lasts.
@@ -189,6 +194,9 @@ private:
     // Explanations and the reading for the calculation under way.
     bool FExplaining = false;
     bool FReadingOn = false;
+    // Nothing records the steps of the calculation under way: no log, no
+    // changes, no reading, no parts, no explanations.
+    bool FUnrecorded = false;
     // With explanations: what the step under way did, until its line takes it.
     std::optional<StepExplanation> FExplained;
     // With explanations: the normalized text, the stretches its steps

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/arithmetic.h"
 #include "engine/calc.h"
 #include "engine/fpenv.h"
 #include "engine/functions.h"
@@ -71,6 +72,7 @@ std::string TCal::Run(const std::string& expression, std::string* own)
     FExplained.reset();
     FLog.Begin(expression, FRecordChanges || explain);
     FExplaining = FLog.Recording() && explain;
+    FUnrecorded = !FLog.Logging() && !FRecordChanges && !FReadingOn && !FParts && !FExplaining;
     // A text of the caller's that normalizes where it stands is reduced in
     // its own storage, so that a long line is held once. It holds the
     // normalized text until the end (which has no constant to glue) and is
@@ -133,7 +135,7 @@ std::string TCal::Run(const std::string& expression, std::string* own)
         }
         // Without a record of any kind, the brackets around values as typed
         // that the reduction would take out first go in one pass.
-        if (!FLog.Logging() && !FRecordChanges && !FReadingOn && !FParts && !FExplaining) {
+        if (FUnrecorded) {
             FText->DropPairsAroundValues([this](std::string_view s) {
                 long double v;
                 return s == "TRUE" || s == "FALSE" || ReadNumber(s, v, FSep);
@@ -397,8 +399,43 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
     change.ValueLength = value.size();
     if (Explaining()) ExplainOperator(o, from, to, lo, hi, value);
     change.ReducedLength = FLeft.size() + o.Spelled.size() + FRight.size();
-    change.Slot = FText->Replace(from, to, std::move(value), false);
+    const Pos reducedTo = FUnrecorded ? FoldPlainIntegers(op, value, to, hi) : to;
+    change.Slot = FText->Replace(from, reducedTo, std::move(value), false);
     return true;
+}
+
+// With nothing to record, a run such as the rest of "1+1+1+..." goes in one
+// step. The next step to come takes the token right after this step's
+// right operand when that token has the same priority: it is the leftmost
+// of the strongest priority left in the stretch. Its left operand is then
+// this step's value, and when that value and its right operand are both
+// plain 32-bit whole numbers, + - and * give their exact result and never
+// fail: it can be carried as a number to the end of the run, which is
+// replaced at once, stretch and all. A value beyond 32 bits ends the run,
+// as it would send the next step to the routine's other cases.
+Pos TCal::FoldPlainIntegers(int op, std::string& value, Pos to, Pos hi)
+{
+    int64_t acc;
+    if (to >= hi || !ReadPlainInteger(value, acc)) return to;
+    const uint8_t rank = FTable.RankOf[static_cast<std::size_t>(op)];
+    Pos end = to;
+    while (end < hi && acc >= INT32_MIN && acc <= INT32_MAX) {
+        // A cancel is seen by the next step.
+        if (FCancel && FCancel->load(std::memory_order_relaxed)) break;
+        const int next = FText->TokenIndexAt(end);
+        if (next == LiveText::kNoToken || FTable.RankOf[static_cast<std::size_t>(next)] != rank) break;
+        const TOp& o = FOps[static_cast<std::size_t>(next)];
+        const Pos from = end + static_cast<Pos>(o.Spelled.size());
+        const Pos stop = FText->OperandEnd(from, hi);
+        FRight.clear();
+        FText->AppendText(from, stop, FRight);
+        int64_t right, result;
+        if (!ReadPlainInteger(FRight, right) || !PlainIntegerResult(o.Operator, acc, right, result)) break;
+        acc = result;
+        end = stop;
+    }
+    if (end != to) value = FormatInteger(acc);
+    return end;
 }
 
 bool TCal::Rejects(const TOp& op, const std::string& text) const

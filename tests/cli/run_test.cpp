@@ -188,10 +188,12 @@ TEST(LineLimitTest, RefusedLineHasAnErrorObject)
 // is closed as an Error, and the program ends with 128 and its number.
 
 // A chain of two million terms: seconds of work for the engine.
+// Long enough to take a second in every mode. Halves are no whole numbers,
+// so no step of the chain can be taken together with the next.
 std::string SlowExpression()
 {
     std::string e;
-    for (int i = 0; i < 2000000; ++i) e += "1+";
+    for (int i = 0; i < 1000000; ++i) e += "0.5+";
     return e + "1";
 }
 

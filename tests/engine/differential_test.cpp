@@ -322,6 +322,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"OverflowBetween", "(1e308)*(10)+(1)"}),
     DiffRowName);
 
+// Runs of + - * on whole numbers, which a calculation without a log takes
+// in one: where a run ends (beyond 32 bits, at a number that is not plain,
+// at another priority or routine) and what fails after it.
+INSTANTIATE_TEST_SUITE_P(
+    WholeNumberRuns, Differential,
+    testing::Values(Case{"Sums", "1+2+3+4"}, Case{"Mixed", "10-2+3-40+5"}, Case{"Products", "2*3*4*5"},
+                    Case{"SumsOfProducts", "1+2*3+4*5*6+7"}, Case{"AtTheTopOfThe32Bits", "2147483646+1+1+1"},
+                    Case{"AtTheBottom", "-2147483647-1-1-1"}, Case{"ProductBeyond", "65536*65536*2+1"},
+                    Case{"BackInRange", "2147483647+1-2+3"}, Case{"SignedOperands", "1+-2--3+-4"},
+                    Case{"LeadingZeros", "007+08*09"}, Case{"Fraction", "1+2+0.5+3+4"}, Case{"Exponent", "1+2+1e3+4"},
+                    Case{"Hex", "1+$F+2"}, Case{"Division", "6/3*4*5"}, Case{"DivisionAfter", "2*3/4*5"},
+                    Case{"WholeDivision", "7\\2*3+1"}, Case{"Remainder", "2*7%4*3"}, Case{"PowerBetween", "1+2^3+4"},
+                    Case{"Comparison", "1+2+3<4+5+6"}, Case{"Logic", "1+1=2 and 2+2=4"}, Case{"Blanks", "1 + 2 + 3 000 + 4"},
+                    Case{"DecimalComma", "1+2,0+3"}, Case{"TruthInRun", "1+2+TRUE+3"}, Case{"NoValueInRun", "1+2+#+3"},
+                    Case{"EmptyOperand", "1+2++3"}, Case{"FailureAfterRun", "1+2+3/0+4"},
+                    Case{"InBrackets", "(1+2+3)*(4-5-6)"}, Case{"InArguments", "max(1+2+3,4*5*6)+min(1-2,3)"},
+                    Case{"BracketsAroundEach", "(1)+(2)-(3)*(4)"}, Case{"Constant", "1+PI+2"},
+                    Case{"LongRun", Repeat("7+", 1000) + "7"}, Case{"LongRunThenFailure", Repeat("1-", 1000) + "x"},
+                    Case{"PastTheBound", "2*3*1073741824*1073741824*8+1"}, Case{"SquarePastTheBound", "1*2147483647*2147483647*2"}),
+    DiffRowName);
+
 // What today's engine does and the fast engine must keep.
 INSTANTIATE_TEST_SUITE_P(
     Traps, Differential,
