@@ -83,6 +83,11 @@ bool ReadPlainInteger(std::string_view s, int64_t& value)
     return true;
 }
 
+bool TakesPlainIntegers(OperatorRoutine routine)
+{
+    return routine == &OpAdd || routine == &OpSubtract || routine == &OpMultiply;
+}
+
 bool PlainIntegerResult(OperatorRoutine routine, int64_t a, int64_t b, int64_t& value)
 {
     if (routine == &OpAdd) value = a + b;

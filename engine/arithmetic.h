@@ -25,9 +25,11 @@ std::string OpPower(Failures& f, char sep, const std::string& l, const std::stri
 // The case OpAdd, OpSubtract and OpMultiply take first: two 32-bit whole
 // numbers written as plain digits (leading blanks and a sign allowed), whose
 // exact 64-bit result the routine writes with FormatInteger, never failing.
-// ReadPlainInteger reads such an operand; PlainIntegerResult gives what
-// `routine` makes of two of them, and false when it is none of the three.
+// ReadPlainInteger reads such an operand; TakesPlainIntegers says whether
+// `routine` is one of the three, and PlainIntegerResult gives what it makes
+// of two such numbers (false when it is none of the three).
 bool ReadPlainInteger(std::string_view s, int64_t& value);
+bool TakesPlainIntegers(OperatorRoutine routine);
 bool PlainIntegerResult(OperatorRoutine routine, int64_t a, int64_t b, int64_t& value);
 
 }  // namespace tarvex

@@ -138,11 +138,19 @@ private:
     // stands (the last logged line); called while FText lives.
     void LocateFailure();
     bool ReduceOperator(int op, uint32_t p, uint32_t lo, uint32_t hi, Change& change);
-    // Takes the steps of + - * that come right after a step of the
-    // operator `op` ending at `to`, as far as they can be taken on plain
-    // 32-bit whole numbers without writing out the values in between; gives
-    // `value` the last one's value and where it ends (`to`: none taken).
-    uint32_t FoldPlainIntegers(int op, std::string& value, uint32_t to, uint32_t hi);
+    // Without a record of the steps, the steps of + - * on plain 32-bit
+    // whole numbers are taken together where the reduction would take them
+    // one after another (see evaluate.cpp). FoldStretch reduces [lo, hi)
+    // at once when every step of it is such a step, and says whether it
+    // did. FoldRun takes the steps that come right after a step of the
+    // operator `op` ending at `to`, as far as they go on such numbers; it
+    // gives `value` the last one's value and where that step ends (`to`:
+    // none taken).
+    bool FoldStretch(uint32_t lo, uint32_t hi);
+    uint32_t FoldRun(int op, std::string& value, uint32_t to, uint32_t hi);
+    // Reads the operand [from, to) as a plain 32-bit whole number, through
+    // FRight when it is not one run of the text.
+    bool ReadPlainOperand(uint32_t from, uint32_t to, int64_t& value);
     // --- explanations
     // Whether the step under way is explained: explanations are on and the
     // log budget still lasts.

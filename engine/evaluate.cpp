@@ -4,6 +4,7 @@
 // expression; repeat until a value is left. Bracket contents and function
 // arguments are stretches of the same text, reduced by nested calls.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -203,13 +204,23 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
     // consumes the start of the stretch, so that no search crosses the
     // text already reduced there.
     lo = FText->FirstStanding(lo, hi);
+    // Tried once, when the first operator comes up: by then every bracket
+    // and function of the stretch is reduced.
+    bool foldable = FUnrecorded;
     for (;;) {
         if (Cancelling()) return false;
         Pos p = 0;
         const int op = FText->TopToken(lo, hi, p);
         if (op == LiveText::kNoToken) break;
-        Change change;
         const TOp& top = FOps[static_cast<std::size_t>(op)];
+        if (foldable && top.Kind == OpKind::Operator) {
+            foldable = false;
+            if (FoldStretch(lo, hi)) {
+                lo = hi - 1;
+                break;
+            }
+        }
+        Change change;
         bool reduced;
         if (top.Kind == OpKind::Operator) reduced = ReduceOperator(op, p, lo, hi, change);
         else if (top.Function) reduced = ReduceFunction(op, p, lo, hi, change);
@@ -399,27 +410,96 @@ bool TCal::ReduceOperator(int op, Pos p, Pos lo, Pos hi, Change& change)
     change.ValueLength = value.size();
     if (Explaining()) ExplainOperator(o, from, to, lo, hi, value);
     change.ReducedLength = FLeft.size() + o.Spelled.size() + FRight.size();
-    const Pos reducedTo = FUnrecorded ? FoldPlainIntegers(op, value, to, hi) : to;
+    const Pos reducedTo = FUnrecorded ? FoldRun(op, value, to, hi) : to;
     change.Slot = FText->Replace(from, reducedTo, std::move(value), false);
     return true;
 }
 
-// With nothing to record, a run such as the rest of "1+1+1+..." goes in one
-// step. The next step to come takes the token right after this step's
-// right operand when that token has the same priority: it is the leftmost
-// of the strongest priority left in the stretch. Its left operand is then
-// this step's value, and when that value and its right operand are both
-// plain 32-bit whole numbers, + - and * give their exact result and never
-// fail: it can be carried as a number to the end of the run, which is
-// replaced at once, stretch and all. A value beyond 32 bits ends the run,
+// --- steps taken together
+//
+// With nothing to record, steps of + - * on plain 32-bit whole numbers need
+// not be taken one by one. On two such numbers these operators give their
+// exact 64-bit result and never fail, so a value that is one again can be
+// carried as a number to the step that takes it as an operand, instead of
+// being written into the text and read back; the stretch the steps consume
+// together is replaced once, and stands for what they stood for.
+//
+// FoldStretch takes a whole stretch whose operators are all + - * (its
+// brackets and functions reduced, as they are before any operator): the
+// reduction takes the strongest operator first, the leftmost among equals,
+// which computes each operator on the same two operands as reading the
+// stretch from left to right with a stack of the operators still waiting
+// for their right operand. It gives up, leaving the stretch as it was, at
+// the first operand or value that is no plain 32-bit whole number (the
+// last value may be any), and at any other operator.
+//
+// FoldRun takes the steps right after one: the next step takes the token
+// right after this step's right operand when that token has the same
+// priority (it is the leftmost of the strongest priority left), with this
+// step's value as its left operand. A value beyond 32 bits ends the run,
 // as it would send the next step to the routine's other cases.
-Pos TCal::FoldPlainIntegers(int op, std::string& value, Pos to, Pos hi)
+
+bool TCal::ReadPlainOperand(Pos from, Pos to, int64_t& value)
+{
+    if (const std::optional<std::string_view> run = FText->OneRun(from, to)) return ReadPlainInteger(*run, value);
+    FRight.clear();
+    FText->AppendText(from, to, FRight);
+    return ReadPlainInteger(FRight, value);
+}
+
+namespace {
+
+bool Within32Bits(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+
+}  // namespace
+
+bool TCal::FoldStretch(Pos lo, Pos hi)
+{
+    struct Waiting {
+        int64_t left;
+        OperatorRoutine routine;
+        uint8_t rank;
+    };
+    // From the bottom up, each binds more strongly than the one below it:
+    // one for each priority at most.
+    std::array<Waiting, LiveText::kMaxRanks> waiting;
+    std::size_t count = 0;
+    // An operator waiting takes `right`, if both operands are plain.
+    auto apply = [&](int64_t& right) {
+        const Waiting& w = waiting[--count];
+        return Within32Bits(right) && PlainIntegerResult(w.routine, w.left, right, right);
+    };
+    Pos at = FText->OperandEnd(lo, hi);
+    int64_t value;
+    if (at == hi || !ReadPlainOperand(lo, at, value)) return false;
+    while (at < hi) {
+        if (FCancel && FCancel->load(std::memory_order_relaxed)) return false;
+        const int k = FText->TokenIndexAt(at);
+        if (k == LiveText::kNoToken) return false;
+        const TOp& o = FOps[static_cast<std::size_t>(k)];
+        if (o.Kind != OpKind::Operator || !TakesPlainIntegers(o.Operator)) return false;
+        const uint8_t rank = FTable.RankOf[static_cast<std::size_t>(k)];
+        while (count > 0 && waiting[count - 1].rank <= rank)
+            if (!apply(value)) return false;
+        if (!Within32Bits(value)) return false;
+        waiting[count++] = {value, o.Operator, rank};
+        const Pos from = at + static_cast<Pos>(o.Spelled.size());
+        at = FText->OperandEnd(from, hi);
+        if (!ReadPlainOperand(from, at, value)) return false;
+    }
+    while (count > 0)
+        if (!apply(value)) return false;
+    FText->Replace(lo, hi, FormatInteger(value), false);
+    return true;
+}
+
+Pos TCal::FoldRun(int op, std::string& value, Pos to, Pos hi)
 {
     int64_t acc;
     if (to >= hi || !ReadPlainInteger(value, acc)) return to;
     const uint8_t rank = FTable.RankOf[static_cast<std::size_t>(op)];
     Pos end = to;
-    while (end < hi && acc >= INT32_MIN && acc <= INT32_MAX) {
+    while (end < hi && Within32Bits(acc)) {
         // A cancel is seen by the next step.
         if (FCancel && FCancel->load(std::memory_order_relaxed)) break;
         const int next = FText->TokenIndexAt(end);
@@ -427,10 +507,8 @@ Pos TCal::FoldPlainIntegers(int op, std::string& value, Pos to, Pos hi)
         const TOp& o = FOps[static_cast<std::size_t>(next)];
         const Pos from = end + static_cast<Pos>(o.Spelled.size());
         const Pos stop = FText->OperandEnd(from, hi);
-        FRight.clear();
-        FText->AppendText(from, stop, FRight);
         int64_t right, result;
-        if (!ReadPlainInteger(FRight, right) || !PlainIntegerResult(o.Operator, acc, right, result)) break;
+        if (!ReadPlainOperand(from, stop, right) || !PlainIntegerResult(o.Operator, acc, right, result)) break;
         acc = result;
         end = stop;
     }

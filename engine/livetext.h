@@ -130,6 +130,23 @@ public:
         if (FStanding.NextAbsent(a, b) != b || FSlots.Positions().Next(a, b) != b) return std::nullopt;
         return std::string_view(FText).substr(a, b - a);
     }
+    // The current text of [a, b) where it lies, when that is one value or
+    // one run of characters as typed, with only gaps around it.
+    std::optional<std::string_view> OneRun(Pos a, Pos b) const
+    {
+        const Pos x = FStanding.Next(a, b);
+        if (x == PositionSet::npos) return std::string_view();
+        Pos end = x + 1;
+        std::string_view run;
+        if (FSlots.Holds(x)) {
+            run = FSlots.At(x).Text;
+        } else {
+            end = FSlots.Positions().Next(x, FStanding.NextAbsent(x, b));
+            run = std::string_view(FText).substr(x, end - x);
+        }
+        if (FStanding.Next(end, b) != PositionSet::npos) return std::nullopt;
+        return run;
+    }
     // The length of the current text of [a, b).
     std::size_t TextLength(Pos a, Pos b) const;
     // True when [lo, hi) holds exactly one slot, whose text has already

@@ -340,7 +340,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"InBrackets", "(1+2+3)*(4-5-6)"}, Case{"InArguments", "max(1+2+3,4*5*6)+min(1-2,3)"},
                     Case{"BracketsAroundEach", "(1)+(2)-(3)*(4)"}, Case{"Constant", "1+PI+2"},
                     Case{"LongRun", Repeat("7+", 1000) + "7"}, Case{"LongRunThenFailure", Repeat("1-", 1000) + "x"},
-                    Case{"PastTheBound", "2*3*1073741824*1073741824*8+1"}, Case{"SquarePastTheBound", "1*2147483647*2147483647*2"}),
+                    Case{"PastTheBound", "2*3*1073741824*1073741824*8+1"}, Case{"SquarePastTheBound", "1*2147483647*2147483647*2"},
+                    Case{"TermPastTheBound", "1+2147483647*2147483647+1"}, Case{"LeftPastTheBound", "2147483647*2-65536*65536"},
+                    Case{"LastStepPastTheBound", "1+2147483647*2147483647"}, Case{"SumOfTwoPastTheBound", "65536*32768+65536*32768"},
+                    Case{"WeakerOperatorAtTheEnd", Repeat("1+2*3-", 200) + "1<2"}, Case{"PowerAtTheEnd", "1+2*3+2^2"},
+                    Case{"NoValueAtTheEnd", Repeat("4*5+", 200) + "x"}),
     DiffRowName);
 
 // What today's engine does and the fast engine must keep.
