@@ -41,12 +41,11 @@ void SlotStore::ClearFree()
 
 void SlotStore::Reset(Pos size)
 {
-    // The records' places are made with the first slot: a text that is one
-    // number needs none.
+    // Zeroed storage for the bits and the groups: a text with few values
+    // touches few of their pages.
     FWords = (static_cast<std::size_t>(size) + 63) / 64;
     FBits.Reset(size);
-    FFirst.clear();
-    FRoom.clear();
+    FGroupOf.Reset(FWords);
     FCells.clear();
     ClearFree();
     FCount = 0;
@@ -61,7 +60,7 @@ TARVEX_COUNTING SlotStore::Cell* SlotStore::Find(Pos p)
     const std::size_t w = p >> 6;
     const unsigned bit = p & 63;
     if (!FBits.Contains(p)) return nullptr;
-    return &FCells[FFirst[w] + Rank(w, bit)];
+    return &FCells[First(w) + Rank(w, bit)];
 }
 
 SlotStore::Cell SlotStore::ShortCell(Pos p, std::string_view text, bool checked, Pos from, Pos to)
@@ -141,39 +140,33 @@ uint32_t SlotStore::TakeGroup(unsigned room)
 
 void SlotStore::FreeGroup(std::size_t w)
 {
-    FFree[FRoom[w]].push_back(FFirst[w]);
+    FFree[Room(w)].push_back(First(w));
     FAnyFree = true;
-    FFirst[w] = kNone;
+    SetGroup(w, kNone, 0);
 }
 
 TARVEX_COUNTING SlotStore::Cell& SlotStore::AddCell(Pos p)
 {
     const std::size_t w = p >> 6;
     const unsigned bit = p & 63;
-    if (FFirst.empty()) {
-        FFirst.assign(FWords, kNone);
-        FRoom.assign(FWords, 0);
-    }
     const uint32_t count = static_cast<uint32_t>(std::popcount(FBits.Word(w)));
     const uint32_t rank = Rank(w, bit);
-    if (FFirst[w] == kNone) {
-        FRoom[w] = 1;
-        FFirst[w] = TakeGroup(1);
-    } else if (count == FRoom[w] && FFirst[w] + count == FCells.size()) {
+    if (First(w) == kNone) {
+        SetGroup(w, TakeGroup(1), 1);
+    } else if (count == Room(w) && First(w) + count == FCells.size()) {
         // Full, and the last group: it grows where it stands.
         FCells.resize(FCells.size() + 1);
-        ++FRoom[w];
-    } else if (count == FRoom[w]) {
+        SetGroup(w, First(w), count + 1);
+    } else if (count == Room(w)) {
         // Full: the group moves to one of twice the room.
-        const uint32_t old = FFirst[w];
+        const uint32_t old = First(w);
         const unsigned room = std::min(64u, 2 * count);
         const uint32_t at = TakeGroup(room);
         std::copy(FCells.begin() + old, FCells.begin() + old + count, FCells.begin() + at);
         FreeGroup(w);
-        FRoom[w] = static_cast<uint8_t>(room);
-        FFirst[w] = at;
+        SetGroup(w, at, room);
     }
-    Cell* group = FCells.data() + FFirst[w];
+    Cell* group = FCells.data() + First(w);
     std::copy_backward(group + rank, group + count, group + count + 1);
     group[rank] = Cell{};
     FBits.Insert(p);
@@ -252,7 +245,7 @@ TARVEX_COUNTING void SlotStore::DropCell(Pos p)
     const unsigned bit = p & 63;
     const uint32_t count = static_cast<uint32_t>(std::popcount(FBits.Word(w)));
     const uint32_t rank = Rank(w, bit);
-    Cell* group = FCells.data() + FFirst[w];
+    Cell* group = FCells.data() + First(w);
     std::copy(group + rank + 1, group + count, group + rank);
     FBits.Erase(p);
     --FCount;
@@ -287,14 +280,13 @@ void SlotStore::PackRecords()
     // of those before it, in place, in the order the groups lie in.
     std::vector<std::pair<uint32_t, uint32_t>> groups;  // (first record, word)
     groups.reserve(FCount);
-    for (std::size_t w = 0; w < FFirst.size(); ++w)
-        if (FFirst[w] != kNone) groups.emplace_back(FFirst[w], static_cast<uint32_t>(w));
+    for (std::size_t w = 0; w < FWords; ++w)
+        if (First(w) != kNone) groups.emplace_back(First(w), static_cast<uint32_t>(w));
     std::sort(groups.begin(), groups.end());
     std::size_t packed = 0;
     for (const auto& [first, w] : groups) {
         const uint32_t count = static_cast<uint32_t>(std::popcount(FBits.Word(w)));
-        FFirst[w] = static_cast<uint32_t>(packed);
-        FRoom[w] = static_cast<uint8_t>(count);
+        SetGroup(w, static_cast<uint32_t>(packed), count);
         std::copy(FCells.begin() + first, FCells.begin() + first + count, FCells.begin() + packed);
         packed += count;
     }

@@ -22,6 +22,7 @@
 
 #include "engine/growingarray.h"
 #include "engine/positionset.h"
+#include "engine/zerowords.h"
 
 namespace tarvex {
 
@@ -161,8 +162,17 @@ private:
 
     std::size_t FWords = 0;        // words of 64 positions
     PositionBits FBits;            // a bit for each position that holds a slot
-    std::vector<uint32_t> FFirst;  // per word: its records' place in FCells, or kNone
-    std::vector<uint8_t> FRoom;    // per word: the records its group has room for
+    // Per word: its records' place in FCells plus one (0: none) in the low
+    // 32 bits, and the records its group has room for in the next eight.
+    // Zeroed storage: a long text with few slots pays for the pages its
+    // slots touch.
+    ZeroWords FGroupOf;
+    uint32_t First(std::size_t w) const { return static_cast<uint32_t>(FGroupOf[w]) - 1u; }
+    unsigned Room(std::size_t w) const { return static_cast<unsigned>(FGroupOf[w] >> 32); }
+    void SetGroup(std::size_t w, uint32_t first, unsigned room)
+    {
+        FGroupOf[w] = static_cast<uint32_t>(first + 1u) | uint64_t{room} << 32;
+    }
     GrowingArray<Cell> FCells;
     std::array<std::vector<uint32_t>, 65> FFree;  // groups given back, by their room
     bool FAnyFree = false;                        // whether one of FFree holds a group
