@@ -20,6 +20,8 @@ BracketTree::BracketTree(std::string_view text) { Reset(text); }
 
 void BracketTree::Reset(std::string_view text)
 {
+    FText = text;
+    FBuilt = true;
     FCount = 0;
     FAt.Reset(0);
     FGroups.clear();
@@ -27,31 +29,39 @@ void BracketTree::Reset(std::string_view text)
     FFirstInBlock.clear();
     FSum.clear();
     FLow.clear();
+    FLeaves = 0;
     // Most texts hold no bracket at all, which two quick searches tell:
     // every search then ends before it starts.
-    if (text.find('(') == std::string_view::npos && text.find(')') == std::string_view::npos) {
-        FLeaves = 0;
-        return;
-    }
-    const std::size_t words = text.size() / 64 + 1;
-    FAt.Reset(words);
+    if (text.find('(') == std::string_view::npos && text.find(')') == std::string_view::npos) return;
+    FAt.Reset(text.size() / 64 + 1);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '(' || text[i] == ')') FAt[i / 64] |= uint64_t{1} << (i % 64);
+    FBuilt = false;
+}
+
+void BracketTree::Build()
+{
+    FBuilt = true;
+    const std::size_t words = FAt.size();
     FFirstInBlock.assign(words + 1, 0);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '(' && c != ')') continue;
-        const std::size_t j = FCount++;
-        if (j % kGroup == 0) {
-            FGroups.emplace_back();
-            FGroupBlock.push_back(static_cast<uint32_t>(i / 64));
-        }
-        Group& g = FGroups.back();
-        const uint64_t bit = uint64_t{1} << (j % kGroup);
-        g.live |= bit;
-        if (c == '(') g.open |= bit;
-        FAt[i / 64] |= uint64_t{1} << (i % 64);
-    }
     for (std::size_t w = 0; w < words; ++w)
         FFirstInBlock[w + 1] = FFirstInBlock[w] + static_cast<uint32_t>(std::popcount(FAt[w]));
+    FCount = FFirstInBlock[words];
+    // Made at their final size, so that a long text never holds two copies
+    // of them while they grow.
+    FGroups.assign((FCount + kGroup - 1) / kGroup, Group{});
+    FGroupBlock.assign(FGroups.size(), 0);
+    std::size_t j = 0;
+    for (std::size_t w = 0; w < words; ++w) {
+        for (uint64_t bits = FAt[w]; bits != 0; bits &= bits - 1, ++j) {
+            const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+            Group& g = FGroups[j / kGroup];
+            if (j % kGroup == 0) FGroupBlock[j / kGroup] = static_cast<uint32_t>(w);
+            const uint64_t bit = uint64_t{1} << (j % kGroup);
+            g.live |= bit;
+            if (FText[i] == '(') g.open |= bit;
+        }
+    }
     FLeaves = FGroups.size();
     FSum.assign(2 * FLeaves, 0);
     FLow.assign(2 * FLeaves, 0);
@@ -149,8 +159,9 @@ std::size_t BracketTree::FirstReach(std::size_t j) const
     return ReachInGroup(v - FLeaves, 0, sum);
 }
 
-BracketTree::Pos BracketTree::Closing(Pos from, Pos to) const
+BracketTree::Pos BracketTree::Closing(Pos from, Pos to)
 {
+    if (!FBuilt) Build();
     const std::size_t k = FirstReach(IndexAtOrAfter(from));
     if (k >= FCount) return npos;
     const Pos at = PositionOf(k);
@@ -160,6 +171,7 @@ BracketTree::Pos BracketTree::Closing(Pos from, Pos to) const
 void BracketTree::Remove(Pos p)
 {
     if (p / 64 >= FAt.size() || ((FAt[p / 64] >> (p % 64)) & 1u) == 0) return;
+    if (!FBuilt) Build();
     const std::size_t j = IndexAtOrAfter(p);
     const std::size_t g = j / kGroup;
     FGroups[g].live &= ~(uint64_t{1} << (j % kGroup));

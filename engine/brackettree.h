@@ -18,6 +18,9 @@ public:
     static constexpr Pos npos = UINT32_MAX;
 
     BracketTree() = default;
+    // `text` must stay as it is while the tree is used: the tree itself is
+    // built from it when a search or a removal first needs it, so that a
+    // calculation that only asks where the brackets stand never pays for it.
     explicit BracketTree(std::string_view text);
     // The same, in the storage the tree already has.
     void Reset(std::string_view text);
@@ -25,7 +28,7 @@ public:
     // The first position in [from, to) at which the running sum of weights
     // from `from` reaches -1: the bracket that closes one opened just before
     // `from`. npos when there is none before `to`.
-    Pos Closing(Pos from, Pos to) const;
+    Pos Closing(Pos from, Pos to);
     // Takes the bracket at `p` out of every later search (no effect when
     // the text holds no bracket there).
     void Remove(Pos p);
@@ -43,6 +46,8 @@ private:
         uint64_t open = 0;  // bit k: the group's k-th bracket is "("
         uint64_t live = 0;  // bit k: it has not been removed
     };
+    // Builds the groups and the tree over them from the text, once.
+    void Build();
     // The sum and the lowest running sum (0 if never below) of the live
     // brackets of a group from its k-th on.
     static void Weigh(const Group& g, unsigned k, int32_t& sum, int32_t& low);
@@ -62,6 +67,8 @@ private:
     // of 64 positions the number of brackets before it (one entry more for
     // the end), so that both ways between a bracket's index and its
     // position take a count of bits.
+    std::string_view FText;
+    bool FBuilt = true;                   // the groups and the tree are made
     std::size_t FCount = 0;               // brackets
     ZeroWords FAt;                        // bit p % 64 of word p / 64: a bracket stands at p
     std::vector<uint32_t> FFirstInBlock;  // per word of FAt: index of the first bracket at or after it

@@ -128,7 +128,7 @@ LiveText::Pos LiveText::OperandEnd(Pos from, Pos hi) const
     return t != PositionSet::npos ? t : hi;
 }
 
-LiveText::Pos LiveText::NextSeparator(SeparatorScan& scan) const
+LiveText::Pos LiveText::NextSeparator(SeparatorScan& scan)
 {
     // Before the scan's end the brackets never close more than they open:
     // the first bracket at the top level opens a group, passed over whole,

@@ -60,7 +60,7 @@ public:
 
     // The ")" closing a bracket opened just before `from`, searched only up
     // to `hi`; npos when there is none.
-    Pos Closing(Pos from, Pos hi) const { return FBrackets.Closing(from, hi); }
+    Pos Closing(Pos from, Pos hi) { return FBrackets.Closing(from, hi); }
     // The argument separators in [from, to) that stand outside every bracket
     // opened after `from`, found from left to right while the arguments
     // behind them are reduced: what is not yet passed must still be as typed.
@@ -70,7 +70,7 @@ public:
     };
     SeparatorScan ScanSeparators(Pos from, Pos to) const { return {from, to, FBrackets.NextBracket(from, to)}; }
     // The next separator, or the scan's end when none is left.
-    Pos NextSeparator(SeparatorScan& scan) const;
+    Pos NextSeparator(SeparatorScan& scan);
     // The stretch of the k-th of the arguments in [from, to), as the text
     // stood when it was given (brackets and separators are never changed).
     std::pair<Pos, Pos> TypedArgument(Pos from, Pos to, std::size_t k) const;

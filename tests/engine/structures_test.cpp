@@ -174,6 +174,15 @@ TEST_P(Brackets, ClosingAgreesWithCounting)
             const uint32_t expected = at < to ? static_cast<uint32_t>(at) : BracketTree::npos;
             ASSERT_EQ(tree.NextBracket(from, to), expected) << "from " << from << " to " << to;
         }
+    // A tree whose removals come before its first search, and one reset over
+    // another text before it, search alike.
+    BracketTree removedFirst;
+    removedFirst.Reset("((x)");
+    removedFirst.Reset(s);
+    for (uint32_t p = 0; p < n; ++p)
+        if (removed[p]) removedFirst.Remove(p);
+    for (uint32_t from = 0; from <= n; ++from)
+        ASSERT_EQ(removedFirst.Closing(from, n), tree.Closing(from, n)) << "from " << from;
 }
 
 INSTANTIATE_TEST_SUITE_P(
