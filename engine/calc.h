@@ -207,9 +207,8 @@ private:
     bool FUnrecorded = false;
     // With explanations: what the step under way did, until its line takes it.
     std::optional<StepExplanation> FExplained;
-    // With explanations: the normalized text, the stretches its steps
-    // consumed, and the reading made of them at the end.
-    std::string FReadText;
+    // With the reading: the stretches the steps consumed, and the reading
+    // made of them and of the text under reduction at the end.
     ReadingTree FReadingTree;
     std::string FReading;
     PartLog* FParts = nullptr;

@@ -118,7 +118,6 @@ std::string TCal::Run(const std::string& expression, std::string* own)
                 text.reset();
             }
         } release{FText, FSpareText};
-        if (FReadingOn) FReadText = reduced;
         if (FParts && FPartText) *FPartText = reduced;
         const char argSeparator = ArgumentSeparatorFor(FSep);
         if (FSpareText && reduced.size() <= kSpareTextSize) {
@@ -146,11 +145,8 @@ std::string TCal::Run(const std::string& expression, std::string* own)
             result = "Error";
             if (!FCancelled) LocateFailure();
         } else if (FReadingOn) {
-            FReading = FReadingTree.Render(FReadText, ArgumentSeparatorFor(FSep));
+            FReading = FReadingTree.Render(FText->Given(), ArgumentSeparatorFor(FSep));
         }
-        // The copy read from goes now, storage and all, not with the next
-        // calculation.
-        std::string().swap(FReadText);
         FReadingTree.Clear();
     }
     if (typed.text) {

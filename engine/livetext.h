@@ -43,6 +43,8 @@ public:
     void Reset(std::string text, char argSeparator);
 
     Pos Size() const { return static_cast<Pos>(FText.size()); }
+    // The text as it was given, which the values put in never change.
+    std::string_view Given() const { return FText; }
     // Gives the text up, as it was given: nothing but Reset or the
     // destructor may follow.
     std::string TakeText() { return std::move(FText); }

@@ -48,8 +48,13 @@ std::string ReadingTree::Render(std::string_view text, char argSeparator)
     // parts at once. How each was opened is kept in the part itself.
     GrowingArray<uint32_t> open;
     auto has = [&](uint32_t part, uint8_t flag) { return (FParts[part].opened & flag) != 0; };
+    // Room for the longest reading at once: each character at most twice
+    // (a separator and its blank), and each part at most eight more (two
+    // pairs of brackets and the blanks around its name). Room reserved and
+    // never filled is never touched, and growing would hold two copies of a
+    // long reading at once.
     std::string out;
-    out.reserve(text.size() + text.size() / 2);
+    out.reserve(2 * text.size() + 8 * FParts.size());
     std::size_t next = 0;
     const uint32_t size = static_cast<uint32_t>(text.size());
     uint32_t skipTo = 0;
