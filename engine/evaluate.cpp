@@ -468,6 +468,10 @@ bool TCal::FoldStretch(Pos lo, Pos hi)
     Pos at = FText->OperandEnd(lo, hi);
     int64_t value;
     if (at == hi || !ReadPlainOperand(lo, at, value)) return false;
+    // A stretch whose last operand is none, such as a line that ends in an
+    // operator or a typo, is seen before the rest is read.
+    int64_t last;
+    if (!ReadPlainOperand(FText->OperandStart(hi, lo), hi, last)) return false;
     while (at < hi) {
         if (FCancel && FCancel->load(std::memory_order_relaxed)) return false;
         const int k = FText->TokenIndexAt(at);
