@@ -212,6 +212,8 @@ bool TCal::Evaluate(Pos lo, Pos hi, std::string* value, std::string_view owner)
         if (foldable && top.Kind == OpKind::Operator) {
             foldable = false;
             if (FoldStretch(lo, hi)) {
+                // Its value stands at the stretch's last position, where
+                // every value put in stands.
                 lo = hi - 1;
                 break;
             }
