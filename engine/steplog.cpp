@@ -5,6 +5,7 @@
 #include "engine/steplog.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/livetext.h"
 
@@ -12,33 +13,6 @@ namespace tarvex {
 namespace {
 
 constexpr std::size_t kPrefix = 2;  // "= " before the text of a step line
-
-template <class SpacedOp>
-const SpacedOp* LastAtOrBefore(const GrowingArray<SpacedOp>& spaced, std::size_t x)
-{
-    auto it = std::upper_bound(spaced.begin(), spaced.end(), x,
-                               [](std::size_t at, const SpacedOp& s) { return at < s.At; });
-    return it == spaced.begin() ? nullptr : &*(it - 1);
-}
-
-// Offset in the line of the character at offset x of the whole text.
-template <class SpacedOp>
-std::size_t LineOffset(const GrowingArray<SpacedOp>& spaced, std::size_t x)
-{
-    const SpacedOp* s = LastAtOrBefore(spaced, x);
-    if (!s) return kPrefix + x;
-    if (x < s->At + s->Length) return s->Out + (s->Shown == s->Length ? x - s->At : 0);
-    return s->Out + s->Shown + 1 + (x - s->At - s->Length);
-}
-
-// Offset in the line just after the character at offset x of the whole text.
-template <class SpacedOp>
-std::size_t LineEnd(const GrowingArray<SpacedOp>& spaced, std::size_t x)
-{
-    const SpacedOp* s = LastAtOrBefore(spaced, x);
-    if (s && x < s->At + s->Length && s->Shown != s->Length) return s->Out + s->Shown;
-    return LineOffset(spaced, x) + 1;
-}
 
 }  // namespace
 
@@ -53,40 +27,100 @@ void StepLog::Begin(const std::string& expression, bool record)
     FChanges.clear();
     FBytes = 0;
     FLeftOut = 0;
-    ForgetSpaced();
+    ForgetLastWhole();
     FOrigins.Clear();
     FLogging = FEnabled;
     FRecording = FEnabled && record;
     if (FLogging) Emit("  " + expression, nullptr);
 }
 
-std::string StepLog::RenderLine(std::string_view whole, GrowingArray<SpacedOp>* spaced) const
+std::string StepLog::RenderLine(std::string_view whole, std::size_t locate, std::size_t* located) const
 {
     std::string out = "= ";
-    out.reserve(whole.size() + whole.size() / 2 + kPrefix);
+    // Room for the longest line at once: spacing an operator at most triples
+    // it. Room never filled is never touched, and growing would hold two
+    // copies of a long line at once.
+    out.reserve(kPrefix + 3 * whole.size());
     std::size_t i = 0;
     while (i < whole.size()) {
         // Characters that start no operator's name are copied as a run.
         std::size_t run = i;
         while (run < whole.size() && !FTable.StartsOperator[static_cast<unsigned char>(whole[run])]) ++run;
+        if (located && i <= locate && locate < run) *located = out.size() + (locate - i);
         out.append(whole, i, run - i);
         i = run;
         if (i == whole.size()) break;
         const TOp* hit = FTable.OperatorAt(whole, i);
         if (!hit) {
+            if (located && locate == i) *located = out.size();
             out.push_back(whole[i++]);
             continue;
         }
-        const std::string_view shown = hit->Shown();
         out.push_back(' ');
-        if (spaced)
-            spaced->push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(hit->Spelled.size()),
-                               static_cast<uint32_t>(out.size()), static_cast<uint32_t>(shown.size())});
-        out += shown;
+        if (located && i <= locate && locate < i + hit->Spelled.size())
+            *located = out.size() + (hit->Shown().size() == hit->Spelled.size() ? locate - i : 0);
+        out += hit->Shown();
         out.push_back(' ');
         i += hit->Spelled.size();
     }
+    // Past the end of the text the line goes on a character for each.
+    if (located && locate >= whole.size()) *located = out.size() + (locate - whole.size());
     return out;
+}
+
+std::pair<std::size_t, std::size_t> StepLog::LineSpan(std::string_view whole, std::size_t from,
+                                                      std::size_t last) const
+{
+    if (last < from) return {LineSpan(whole, from, from).first, LineSpan(whole, last, last).second};
+    // The same walk as RenderLine's, counting instead of writing: `out` is
+    // where the character at offset i of the whole text lands in the line.
+    std::size_t out = kPrefix;
+    std::size_t i = 0;
+    std::size_t start = 0;
+    bool started = false;
+    // The character at x lands in a run copied as it is, or in an operator's
+    // name shown at `name`, `shown` long, and spelled in the text from `at`
+    // on, `length` long.
+    auto inRun = [&](std::size_t x) { return out + (x - i); };
+    auto inName = [](std::size_t x, std::size_t at, std::size_t length, std::size_t name, std::size_t shown) {
+        return std::pair(name + (shown == length ? x - at : 0), shown == length ? name + (x - at) + 1 : name + shown);
+    };
+    while (i < whole.size()) {
+        std::size_t run = i;
+        while (run < whole.size() && !FTable.StartsOperator[static_cast<unsigned char>(whole[run])]) ++run;
+        if (!started && from < run) {
+            start = inRun(from);
+            started = true;
+        }
+        if (last < run) return {start, inRun(last) + 1};
+        out += run - i;
+        i = run;
+        if (i == whole.size()) break;
+        const TOp* hit = FTable.OperatorAt(whole, i);
+        if (!hit) {
+            if (!started && from == i) {
+                start = out;
+                started = true;
+            }
+            if (last == i) return {start, out + 1};
+            ++out;
+            ++i;
+            continue;
+        }
+        const std::size_t length = hit->Spelled.size();
+        const std::size_t shown = hit->Shown().size();
+        const std::size_t name = out + 1;
+        if (!started && from < i + length) {
+            start = inName(from, i, length, name, shown).first;
+            started = true;
+        }
+        if (last < i + length) return {start, inName(last, i, length, name, shown).second};
+        out = name + shown + 1;
+        i += length;
+    }
+    // Past the end of the text the line goes on a character for each.
+    if (!started) start = inRun(from);
+    return {start, inRun(last) + 1};
 }
 
 std::size_t StepLog::LineLength(std::string_view whole, std::size_t limit) const
@@ -120,7 +154,7 @@ void StepLog::Step(const LiveText& text, const Change& change, std::optional<Ste
     }
     const bool record = FRecording;
     std::size_t at = 0;
-    const std::string whole = text.Whole(record ? change.Slot : LiveText::npos, at);
+    std::string whole = text.Whole(record ? change.Slot : LiveText::npos, at);
     // A line that would not fit is counted, never built: building it (and
     // where each operator landed) costs several times the text's size. The
     // count is needed only near the budget: spacing an operator at most
@@ -132,20 +166,18 @@ void StepLog::Step(const LiveText& text, const Change& change, std::optional<Ste
     }
     StepChange c;
     if (record) {
-        // Where the step's stretch stood in the line before, found before
-        // this line's operators take the place of that line's.
+        // Where the step's stretch stood in the line before.
         const std::size_t last = at + change.ReducedLength - 1;
         if (FBytes == 0) {
             // The line before is the expression as typed, two blanks first.
             c.ReducedFrom = kPrefix + FOrigins[static_cast<uint32_t>(at)].first;
             c.ReducedTo = kPrefix + FOrigins[static_cast<uint32_t>(last)].second;
         } else {
-            c.ReducedFrom = LineOffset(FSpaced, at);
-            c.ReducedTo = LineEnd(FSpaced, last);
+            std::tie(c.ReducedFrom, c.ReducedTo) = LineSpan(FLastWhole, at, last);
         }
-        FSpaced.clear();
     }
-    std::string line = RenderLine(whole, record ? &FSpaced : nullptr);
+    std::size_t from = 0;
+    std::string line = RenderLine(whole, at, record ? &from : nullptr);
     if (FBytes + line.size() > FBudget) {
         StartLeavingOut();
         return;
@@ -154,8 +186,9 @@ void StepLog::Step(const LiveText& text, const Change& change, std::optional<Ste
         c.Op = change.Op;
         c.Explanation = std::move(explained);
         explained.reset();
-        c.From = LineOffset(FSpaced, at);
+        c.From = from;
         c.To = c.From + change.ValueLength;
+        FLastWhole = std::move(whole);
     }
     FBytes += line.size();
     Emit(std::move(line), record ? &c : nullptr);
@@ -165,18 +198,17 @@ void StepLog::StartLeavingOut()
 {
     ++FLeftOut;
     // No line is logged from here on, so none needs to know where the
-    // operators of the line before stood: for a long text that is more
-    // memory than the text itself.
-    FSpaced.Release();
+    // stretches stood in the line before.
+    std::string().swap(FLastWhole);
 }
 
-void StepLog::ForgetSpaced()
+void StepLog::ForgetLastWhole()
 {
-    // Room for the operators of a line of a few thousand characters is kept
-    // for the next calculation; more than that is given back.
+    // Room for a text of a few thousand characters is kept for the next
+    // calculation; more than that is given back.
     constexpr std::size_t kKept = 4096;
-    if (FSpaced.capacity() > kKept) FSpaced.Release();
-    else FSpaced.clear();
+    if (FLastWhole.capacity() > kKept) std::string().swap(FLastWhole);
+    else FLastWhole.clear();
 }
 
 bool StepLog::Locate(const LiveText& text, uint32_t from, uint32_t to, std::size_t& lineFrom,
@@ -191,10 +223,7 @@ bool StepLog::Locate(const LiveText& text, uint32_t from, uint32_t to, std::size
     if (b <= a) return false;
     std::size_t unused = 0;
     const std::string whole = text.Whole(LiveText::npos, unused);
-    GrowingArray<SpacedOp> spaced;
-    RenderLine(whole, &spaced);
-    lineFrom = LineOffset(spaced, a);
-    lineTo = LineEnd(spaced, b - 1);
+    std::tie(lineFrom, lineTo) = LineSpan(whole, a, b - 1);
     return true;
 }
 

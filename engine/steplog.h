@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/growingarray.h"
 #include "engine/op.h"
 #include "engine/originruns.h"
 #include "engine/steprule.h"
@@ -106,7 +105,7 @@ public:
     void EndText()
     {
         FOrigins.Clear();
-        ForgetSpaced();
+        ForgetLastWhole();
     }
     // Ends the log of a calculation that ran to its end with `result`: the
     // "left out" line when the budget cut it, and the lone result line when
@@ -121,20 +120,20 @@ public:
     std::size_t LeftOut() const { return FLeftOut; }
 
 private:
-    // Where a logged line shows an operator it spaced: the operator's offset
-    // and length in the whole text, its offset and length in the line.
-    struct SpacedOp {
-        uint32_t At, Length, Out, Shown;
-    };
-
     void Emit(std::string line, const StepChange* change);
     // Counts the first step the budget leaves out of the log.
     void StartLeavingOut();
-    // Empties FSpaced, and gives its storage back when a long line needed it.
-    void ForgetSpaced();
+    // Empties FLastWhole, and gives its storage back when a long line needed it.
+    void ForgetLastWhole();
     // "= " and the whole text with its operators spaced, a subtraction shown as
-    // "-"; `spaced` gets where each spaced operator went.
-    std::string RenderLine(std::string_view whole, GrowingArray<SpacedOp>* spaced) const;
+    // "-"; with `located`, where the character at offset `locate` of the
+    // whole text starts in the line.
+    std::string RenderLine(std::string_view whole, std::size_t locate = 0, std::size_t* located = nullptr) const;
+    // Where, in the line RenderLine gives for `whole`, the character at
+    // offset `from` of the whole text starts and the one at offset `last`
+    // (not before `from`) ends: half-open offsets into the line. A character
+    // of an operator whose name the line shows differently covers all of it.
+    std::pair<std::size_t, std::size_t> LineSpan(std::string_view whole, std::size_t from, std::size_t last) const;
     // The size of the line RenderLine would give, counted without building
     // it; once past `limit` the count stops and is returned as it stands.
     std::size_t LineLength(std::string_view whole, std::size_t limit) const;
@@ -150,10 +149,11 @@ private:
     std::size_t FLeftOut = 0;
     std::vector<std::string> FSteps;
     std::vector<std::optional<StepChange>> FChanges;
-    // With changes recorded: where the last logged line placed each operator
-    // it spaced, to find the stretch the next step reduces there. Each line
-    // writes its own over the last one's, so a long text's is held once.
-    GrowingArray<SpacedOp> FSpaced;
+    // With changes recorded: the whole text the last logged line shows, to
+    // find where the stretch the next step reduces stood in that line. It
+    // takes no more room than the text, where a record of each operator the
+    // line spaced took several times as much.
+    std::string FLastWhole;
     OriginRuns FOrigins;
 };
 
