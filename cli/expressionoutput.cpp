@@ -555,10 +555,23 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     // How the expression was read, and what each line of "steps" did.
     tail += ",\"reading\":";
     if (!c.outcome.reading.empty() && !c.cutShort) {
-        const std::string& reading = c.outcome.reading;
+        // Passed on a part at a time, as the expression is: a long reading is
+        // several times the expression.
         tail += '"';
-        if (MayHoldLogicWords(reading)) AppendJsonEscaped(tail, CapitaliseLogicWords(reading));
-        else AppendJsonEscaped(tail, reading);
+        held.Append(tail);
+        tail.clear();
+        const std::string_view reading = c.outcome.reading;
+        for (std::size_t pos = 0; pos < reading.size();) {
+            // A part ends where no word goes on, so each word is raised whole.
+            std::size_t end = std::min(pos + kPart, reading.size());
+            while (end < reading.size() && IsLetter(reading[end])) ++end;
+            const std::string_view part = reading.substr(pos, end - pos);
+            escaped.clear();
+            if (MayHoldLogicWords(part)) AppendJsonEscaped(escaped, CapitaliseLogicWords(part));
+            else AppendJsonEscaped(escaped, part);
+            held.Append(escaped);
+            pos = end;
+        }
         tail += '"';
     } else {
         tail += "null";

@@ -16,6 +16,7 @@
 #include "engine/failures.h"
 #include "engine/op.h"
 #include "engine/reading.h"
+#include "engine/readingmarks.h"
 #include "engine/reducedpart.h"
 #include "engine/steplog.h"
 
@@ -95,8 +96,9 @@ public:
     // and then the result line.
     std::size_t LeftOut() const { return FLog.LeftOut(); }
     // With the reading on: the expression fully bracketed as the calculation
-    // read it, when it succeeded; empty otherwise.
-    const std::string& Reading() const { return FReading; }
+    // read it, when it succeeded; empty otherwise. Handed over without
+    // copying it; empty after.
+    std::string TakeReading() { return std::move(FReading); }
     bool Cancelled() const { return FCancelled; }
     // Failures counted; only whether it is zero means anything to a front
     // end, the reference engine counts the same.
@@ -165,6 +167,9 @@ private:
     void ExplainOperator(const TOp& op, uint32_t from, uint32_t to, uint32_t lo, uint32_t hi, const std::string& value);
     // Records the stretch a step consumed for the reading.
     void AddToReading(const TOp& top, uint32_t p, const Change& change);
+    // The reading of `expression` by another calculator that records each
+    // step for it, for a calculation whose reading the marks lost.
+    std::string ReadByParts(const std::string& expression) const;
     // Records the step under way in the part log.
     void AddPart(int op, uint32_t p, const Change& change);
     // Whether the cancel flag is up; the first time it is seen, the
@@ -207,9 +212,12 @@ private:
     bool FUnrecorded = false;
     // With explanations: what the step under way did, until its line takes it.
     std::optional<StepExplanation> FExplained;
-    // With the reading: the stretches the steps consumed, and the reading
-    // made of them and of the text under reduction at the end.
+    // With the reading: what each step showed, marked on the positions of
+    // the text under reduction, or (FReadingByParts) the stretch each step
+    // consumed; and the reading made of them at the end.
+    ReadingMarks FReadingMarks{FTable};
     ReadingTree FReadingTree;
+    bool FReadingByParts = false;
     std::string FReading;
     PartLog* FParts = nullptr;
     std::string* FPartText = nullptr;

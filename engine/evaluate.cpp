@@ -69,7 +69,11 @@ std::string TCal::Run(const std::string& expression, std::string* own)
     const bool explain = FExplain;
     FReadingOn = FReadingWanted;
     FReadingTree.Clear();
+    FReadingMarks.Clear();
     FReading.clear();
+    // A reading the marks could not follow is made again from a record of
+    // each step, once the caller's text is as typed again.
+    bool readByParts = false;
     FExplained.reset();
     FLog.Begin(expression, FRecordChanges || explain);
     FExplaining = FLog.Recording() && explain;
@@ -141,18 +145,25 @@ std::string TCal::Run(const std::string& expression, std::string* own)
                 return s == "TRUE" || s == "FALSE" || ReadNumber(s, v, FSep);
             });
         }
+        if (FReadingOn && !FReadingByParts) FReadingMarks.Reset(FText->Given());
         if (!Evaluate(0, FText->Size(), &result, {})) {
             result = "Error";
             if (!FCancelled) LocateFailure();
-        } else if (FReadingOn) {
+        } else if (FReadingOn && FReadingByParts) {
             FReading = FReadingTree.Render(FText->Given(), ArgumentSeparatorFor(FSep));
+        } else if (FReadingOn) {
+            FReadingMarks.End();
+            if (FReadingMarks.Lost()) readByParts = true;
+            else FReading = FReadingMarks.Render(FText->Given());
         }
         FReadingTree.Clear();
+        FReadingMarks.Clear();
     }
     if (typed.text) {
         RestoreTyped(*typed.text);
         typed.text = nullptr;
     }
+    if (readByParts) FReading = ReadByParts(expression);
     if (FFailures.Count != 0 && !FCancelled && !FQuoted.empty()) QuoteAsTyped(expression);
     FLog.EndText();
 
@@ -326,6 +337,10 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
         const Pos end = FText->NextSeparator(scan);
         std::string value;
         const bool evaluated = Evaluate(start, end, &value, fn.Name);
+        if (FReadingOn && !FReadingByParts) {
+            if (evaluated) FReadingMarks.Argument(start, end, end < q);
+            else FReadingMarks.Lose();
+        }
         args.push_back(evaluated ? std::string_view(value) : std::string_view("Error"));
         start = end + 1;
     }

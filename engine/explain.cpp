@@ -61,14 +61,32 @@ void TCal::AddToReading(const TOp& top, uint32_t p, const Change& change)
     // A value stands at one position but for the whole stretch it replaced,
     // values it consumed included: the stretches of the steps nest.
     const auto [from, to] = FText->Extent(change.Slot, change.Slot + 1);
+    const bool prefix = top.Rule == StepRule::Not;
+    if (!FReadingByParts) {
+        if (top.Kind == OpKind::Operator) FReadingMarks.Operator(from, to, p, top, prefix);
+        else if (top.Function) FReadingMarks.Call(from, to, top);
+        else FReadingMarks.Pair(from, to);
+        return;
+    }
     const auto nameLength = static_cast<uint32_t>(top.Spelled.size());
     if (top.Kind == OpKind::Operator)
-        FReadingTree.Add(top.Rule == StepRule::Not ? ReadingTree::Kind::Prefix : ReadingTree::Kind::Operator, from, to,
-                         p, nameLength, top.Shown());
+        FReadingTree.Add(prefix ? ReadingTree::Kind::Prefix : ReadingTree::Kind::Operator, from, to, p, nameLength,
+                         top.Shown());
     else if (top.Function)
         FReadingTree.Add(ReadingTree::Kind::Function, from, to, p, nameLength, top.Name);
     else
         FReadingTree.Add(ReadingTree::Kind::Brackets, from, to, p, 0, {});
+}
+
+std::string TCal::ReadByParts(const std::string& expression) const
+{
+    TCal other(FSep);
+    other.FReadingByParts = true;
+    other.SetLogEnabled(false);
+    other.SetReading(true);
+    other.SetCancelFlag(FCancel);
+    other.Calculate(expression);
+    return std::move(other.FReading);
 }
 
 void TCal::AddPart(int op, uint32_t p, const Change& change)

@@ -52,7 +52,7 @@ Outcome Run(TCal& cal, const std::string& expression, std::string* own, const Ca
         o.result = own ? cal.CalculateInPlace(*own) : cal.Calculate(expression);
         o.steps = cal.TakeSteps();
         o.changes = cal.Changes();
-        o.reading = cal.Reading();
+        o.reading = cal.TakeReading();
         o.failure = cal.LastFailure();
         o.cancelled = cal.Cancelled();
         o.leftOut = cal.LeftOut();

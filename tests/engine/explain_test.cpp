@@ -179,8 +179,23 @@ INSTANTIATE_TEST_SUITE_P(
                       // "not" reads its right operand only: what stands on its
                       // left is dropped, brackets and all.
                       ReadingCase{"5 not 0", "not 0"}, ReadingCase{"(1+2)) not 3", "not 3"},
-                      ReadingCase{"1 and 5 not 0", "1 and (not 0)"},
-                      ReadingCase{"Max(1,5;2)*2", "max(1,5; 2) * 2", ','}));
+                      ReadingCase{"1 and 5 not 0", "1 and (not 0)"}, ReadingCase{"1+2 not 3", "not 3"},
+                      ReadingCase{"(1+2)*3 not 4", "not 4"},
+                      ReadingCase{"Max(1,5;2)*2", "max(1,5; 2) * 2", ','},
+                      // Pairs around pairs: what fills the innermost needs
+                      // brackets only where the outermost stands.
+                      ReadingCase{"Max(((1+2)))", "max(1 + 2)"}, ReadingCase{"(((1+2)))*2", "(1 + 2) * 2"},
+                      ReadingCase{"Sqrt(((1+2)*3))", "sqrt((1 + 2) * 3)"},
+                      ReadingCase{"Max(-(3),((4)))", "max(-3, 4)"}, ReadingCase{"2*-(1+2)", "2 * (-(1 + 2))"},
+                      ReadingCase{"Absx-1)", "abs(-1)"},
+                      // Fifteen and more brackets opening or closing at one
+                      // place, some of them dropped again.
+                      ReadingCase{"Max(1+1+1+1+1+1+1+1+1+1+1+1+1+1+1)",
+                                  "max((((((((((((((1 + 1) + 1) + 1) + 1) + 1) + 1) + 1) + 1) + 1) + 1) + 1) + 1) + 1) + 1)"},
+                      ReadingCase{"Max(1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1)",
+                                  "max(((((((((((((((1 + 1) + 1) + 1) + 1) + 1) + 1) + 1) + 1) + 1) + 1) + 1) + 1) + 1) + 1) + 1)"},
+                      ReadingCase{"1-(1-(1-(1-(1-(1-(1-(1-(1-(1-(1-(1-(1-(1-(1-(1-2)))))))))))))))",
+                                  "1 - (1 - (1 - (1 - (1 - (1 - (1 - (1 - (1 - (1 - (1 - (1 - (1 - (1 - (1 - (1 - 2)))))))))))))))"}));
 
 TEST(Reading, IsMadeWithoutALog)
 {
