@@ -466,13 +466,43 @@ private:
     std::string& sentence_;
 };
 
+// The reading, escaped for a JSON string with its logic words raised, into
+// a spool as the engine makes it.
+class JsonReading : public ReadingSink {
+public:
+    JsonReading(SpoolOutput& spool, std::string& escaped) : spool_(spool), escaped_(escaped) {}
+    void Part(std::string_view part) override
+    {
+        given_ = given_ || !part.empty();
+        for (std::size_t pos = 0; pos < part.size();) {
+            // The engine's parts split no word, and neither do these.
+            std::size_t end = std::min(pos + kPart, part.size());
+            while (end < part.size() && IsLetter(part[end])) ++end;
+            const std::string_view piece = part.substr(pos, end - pos);
+            escaped_.clear();
+            if (MayHoldLogicWords(piece)) AppendJsonEscaped(escaped_, CapitaliseLogicWords(piece));
+            else AppendJsonEscaped(escaped_, piece);
+            spool_.Write(escaped_);
+            pos = end;
+        }
+    }
+    // Whether there was a reading: an expression that reads as nothing has
+    // none.
+    bool Given() const { return given_; }
+
+private:
+    SpoolOutput& spool_;
+    std::string& escaped_;
+    bool given_ = false;
+};
+
 ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out)
 {
     // What one object needs besides its steps, kept for the next one.
     struct Scratch {
         JsonSteps::Buffers steps;
         std::string held, escaped, middle, tail;
-        SpoolOutput spool;
+        SpoolOutput spool, reading;
     };
     thread_local Scratch scratch;
     HeldOutput held(out, p.holdBytes, scratch.held);
@@ -502,15 +532,23 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     spool.Clear();
     std::optional<StepWords> ownWords;
     JsonSteps steps(spool, stop, p.decimalSeparator, WordsOf(p, ownWords), scratch.steps);
+    // The reading comes before the steps are all written, and may be
+    // several times the expression: it waits in a spool of its own.
+    SpoolOutput& readingSpool = scratch.reading;
+    readingSpool.Clear();
+    JsonReading reading(readingSpool, escaped);
     CalcOptions options;
     options.Sink = &steps;
     options.RecordChanges = true;
     options.Explain = true;
     options.Reading = true;
+    options.ReadingTo = &reading;
     options.Cancel = &stop;
-    Calculation c = Calculate(text, p, options);
-    const bool interrupted = MarkInterrupted(c, held.Failed() || spool.Failed());
-    if (spool.Failed() && !c.outcome.error) CutShort(c, ReasonKind::TemporaryFileUnwritable);
+    // The expression is written: it is reduced in its own storage.
+    Calculation c = Calculate(text, p, options, &text);
+    const bool spoolFailed = spool.Failed() || readingSpool.Failed();
+    const bool interrupted = MarkInterrupted(c, held.Failed() || spoolFailed);
+    if (spoolFailed && !c.outcome.error) CutShort(c, ReasonKind::TemporaryFileUnwritable);
     // The working that the overflow of std or ave replaces is never written.
     if (c.cutShort) {
         steps.Reset();
@@ -554,24 +592,11 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     }
     // How the expression was read, and what each line of "steps" did.
     tail += ",\"reading\":";
-    if (!c.outcome.reading.empty() && !c.cutShort) {
-        // Passed on a part at a time, as the expression is: a long reading is
-        // several times the expression.
+    if (reading.Given() && !c.cutShort) {
         tail += '"';
         held.Append(tail);
         tail.clear();
-        const std::string_view reading = c.outcome.reading;
-        for (std::size_t pos = 0; pos < reading.size();) {
-            // A part ends where no word goes on, so each word is raised whole.
-            std::size_t end = std::min(pos + kPart, reading.size());
-            while (end < reading.size() && IsLetter(reading[end])) ++end;
-            const std::string_view part = reading.substr(pos, end - pos);
-            escaped.clear();
-            if (MayHoldLogicWords(part)) AppendJsonEscaped(escaped, CapitaliseLogicWords(part));
-            else AppendJsonEscaped(escaped, part);
-            held.Append(escaped);
-            pos = end;
-        }
+        if (!held.Failed()) readingSpool.CopyTo(heldSink);
         tail += '"';
     } else {
         tail += "null";
@@ -585,8 +610,10 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
     const bool written = held.Finish();
     // The spool's temporary file goes now, as it did with the spool, and a
     // long expression's buffers are given back rather than kept.
-    spool.Clear();
-    spool.Trim(kPart);
+    for (SpoolOutput* kept : {&spool, &readingSpool}) {
+        kept->Clear();
+        kept->Trim(kPart);
+    }
     for (std::string* buffer : {&scratch.steps.changes, &scratch.steps.rules, &scratch.steps.explanations,
                                 &scratch.steps.escaped, &scratch.steps.sentence, &scratch.held, &scratch.escaped,
                                 &scratch.middle, &scratch.tail})

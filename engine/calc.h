@@ -64,8 +64,14 @@ public:
     // (StepChange::Explanation); changes are recorded with them. Steps past
     // the log budget are not explained.
     void SetExplain(bool explain) { FExplain = explain; }
-    // Makes the reading of the expression, with the log switched off too.
-    void SetReading(bool reading) { FReadingWanted = reading; }
+    // Makes the reading of the expression, with the log switched off too;
+    // with a sink, hands it to the sink a part at a time as it is made,
+    // and TakeReading gives nothing.
+    void SetReading(bool reading, ReadingSink* sink = nullptr)
+    {
+        FReadingWanted = reading;
+        FReadingSink = sink;
+    }
     // Each step of the next calculations as a part of the normalized text,
     // appended to `parts` (null: none recorded), and that text in
     // `normalized`. Recorded with the log switched off too; a failed
@@ -218,6 +224,7 @@ private:
     ReadingMarks FReadingMarks{FTable};
     ReadingTree FReadingTree;
     bool FReadingByParts = false;
+    ReadingSink* FReadingSink = nullptr;
     std::string FReading;
     PartLog* FParts = nullptr;
     std::string* FPartText = nullptr;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "engine/arithmetic.h"
 #include "engine/calc.h"
@@ -145,7 +146,7 @@ std::string TCal::Run(const std::string& expression, std::string* own)
                 return s == "TRUE" || s == "FALSE" || ReadNumber(s, v, FSep);
             });
         }
-        if (FReadingOn && !FReadingByParts) FReadingMarks.Reset(FText->Given());
+        if (FReadingOn && !FReadingByParts) FReadingMarks.Reset(FText->Given(), argSeparator);
         if (!Evaluate(0, FText->Size(), &result, {})) {
             result = "Error";
             if (!FCancelled) LocateFailure();
@@ -154,7 +155,7 @@ std::string TCal::Run(const std::string& expression, std::string* own)
         } else if (FReadingOn) {
             FReadingMarks.End();
             if (FReadingMarks.Lost()) readByParts = true;
-            else FReading = FReadingMarks.Render(FText->Given());
+            else FReading = FReadingMarks.Render(FText->Given(), FReadingSink);
         }
         FReadingTree.Clear();
         FReadingMarks.Clear();
@@ -163,7 +164,10 @@ std::string TCal::Run(const std::string& expression, std::string* own)
         RestoreTyped(*typed.text);
         typed.text = nullptr;
     }
-    if (readByParts) FReading = ReadByParts(expression);
+    if (readByParts) {
+        FReading = ReadByParts(expression);
+        if (FReadingSink && !FReading.empty()) FReadingSink->Part(std::exchange(FReading, {}));
+    }
     if (FFailures.Count != 0 && !FCancelled && !FQuoted.empty()) QuoteAsTyped(expression);
     FLog.EndText();
 

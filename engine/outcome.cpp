@@ -45,7 +45,7 @@ Outcome Run(TCal& cal, const std::string& expression, std::string* own, const Ca
         cal.SetLogEnabled(options.Log);
         cal.SetRecordChanges(options.RecordChanges);
         cal.SetExplain(options.Explain);
-        cal.SetReading(options.Reading);
+        cal.SetReading(options.Reading, options.ReadingTo);
         cal.SetStepSink(options.Sink);
         cal.SetCancelFlag(options.Cancel);
         cal.SetPartLog(options.Parts, options.PartText);

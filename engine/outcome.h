@@ -20,6 +20,7 @@ struct CalcOptions {
     bool RecordChanges = false;  // what each step did, for highlighting
     bool Explain = false;        // and why: StepChange::Explanation
     bool Reading = false;        // the expression read fully bracketed, in `reading`
+    ReadingSink* ReadingTo = nullptr;  // or handed to this a part at a time
     StepSink* Sink = nullptr;    // the log line by line instead of in `steps`
     const std::atomic<bool>* Cancel = nullptr;
     // Each step as a part of the normalized text, and that text (see

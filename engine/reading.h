@@ -14,6 +14,14 @@
 
 namespace tarvex {
 
+// Receives a reading a part at a time as it is made, in parts that never
+// split a word (a run of ASCII letters).
+class ReadingSink {
+public:
+    virtual ~ReadingSink() = default;
+    virtual void Part(std::string_view text) = 0;
+};
+
 class ReadingTree {
 public:
     // A prefix is an operator that reads its right operand only ("not"):

@@ -16,40 +16,49 @@ namespace {
 constexpr uint32_t kNone = UINT32_MAX;
 
 bool IsSign(char c) { return c == '-' || c == '+'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 enum : uint16_t {
     kName = 1u << 0,       // an operator's name starts here: shown with blanks
     kHidden = 1u << 1,     // not shown: a name's other characters, a pair's brackets
     kCall = 1u << 2,       // a call starts here: its name and "(" are shown first
-    kSeparator = 1u << 3,  // a call's separator: a blank follows it
-    kWrapsLeft = 1u << 4,  // at a name: its signed left operand is closed first
-    kWrapsRight = 1u << 5, // at a name: its signed right operand is opened after it
-    kSpaced = 1u << 6,     // at a name: a blank before it, for its left operand
-    kStarts = 1u << 7,     // a part starts here
-    kOpenStart = 1u << 8,  // the outermost part starting here is inside no other yet
-    kOpenEnd = 1u << 9,    // the outermost part ending here is inside no other yet
-    kFilled = 1u << 10,    // a pair holding one part whose brackets go when the pair's place needs none
-    kFilledByPair = 1u << 11,  // that part is a pair too
-    kKind = 3u << 12,      // the kind of the outermost part starting here:
-    kIsOperator = 1u << 12,    // its brackets are its own, or
-    kIsPair = 2u << 12,        // those of the part it fills, or
-    kIsCall = 3u << 12,        // it keeps its brackets wherever it stands
+    kWrapsLeft = 1u << 3,  // at a name: its signed left operand is closed first
+    kWrapsRight = 1u << 4, // at a name: its signed right operand is opened after it
+    kSpaced = 1u << 5,     // at a name: a blank before it, for its left operand
+    kStarts = 1u << 6,     // a part starts here
+    kOpenStart = 1u << 7,  // the outermost part starting here is inside no other yet
+    kOpenEnd = 1u << 8,    // the outermost part ending here is inside no other yet
+    kFilled = 1u << 9,     // a pair holding one part whose brackets go when the pair's place needs none
+    kFilledByPair = 1u << 10,  // that part is a pair too
+    kKind = 3u << 11,      // the kind of the outermost part starting here:
+    kIsOperator = 1u << 11,    // its brackets are its own, or
+    kIsPair = 2u << 11,        // those of the part it fills, or
+    kIsCall = 3u << 11,        // it keeps its brackets wherever it stands
 };
 
 constexpr unsigned kOpens = 0;
 constexpr unsigned kCloses = 4;
 constexpr uint8_t kMany = 15;
 constexpr std::size_t kKept = 4096;
+// The size of the parts a sink is handed.
+constexpr std::size_t kPart = 64 * 1024;
 
 }  // namespace
 
-void ReadingMarks::Reset(std::string_view text)
+void ReadingMarks::Reset(std::string_view text, char argSeparator)
 {
     Clear();
     FText = text;
+    FArgSeparator = argSeparator;
     FSize = text.size();
     FCounts.Reset(FSize + 1);
     FFlags.Reset(FSize + 1);
+    FSeparators.Reset(FSize / 64 + 1);
+}
+
+bool ReadingMarks::SeparatorAt(uint32_t x) const
+{
+    return FText[x] == FArgSeparator && ((FSeparators.Get(x / 64) >> (x % 64)) & 1u) != 0;
 }
 
 void ReadingMarks::Clear()
@@ -58,6 +67,7 @@ void ReadingMarks::Clear()
     if (FSize > kKept) {
         FCounts.Release();
         FFlags.Release();
+        FSeparators.Release();
     }
     // What only odd texts need is given back when it was needed.
     if (!FMoreOpens.empty()) FMoreOpens = {};
@@ -222,7 +232,7 @@ void ReadingMarks::Argument(uint32_t start, uint32_t end, bool separated)
     // A part that is the whole argument needs no brackets.
     const uint32_t part = Take(start, end);
     if (part == start) Bare(start, end);
-    if (separated && end < FSize) FFlags.At(end) |= kSeparator;
+    if (separated && end < FSize) FSeparators.At(end / 64) |= uint64_t{1} << (end % 64);
 }
 
 void ReadingMarks::Call(uint32_t from, uint32_t to, const TOp& fn)
@@ -267,14 +277,15 @@ void ReadingMarks::End()
         Bare(0, static_cast<uint32_t>(FSize));
 }
 
-std::string ReadingMarks::Render(std::string_view text)
+std::string ReadingMarks::Render(std::string_view text, ReadingSink* sink)
 {
     FText = text;
     std::stable_sort(FSilenced.begin(), FSilenced.end(),
                      [](const Silenced& a, const Silenced& b) { return a.from < b.from; });
     std::string out;
-    // Room for the longest reading at once (see ReadingTree::Render).
-    out.reserve(2 * FSize + 8 * FParts);
+    // Room for the longest reading at once (see ReadingTree::Render), or
+    // for a part of it.
+    out.reserve(sink ? 2 * kPart : 2 * FSize + 8 * FParts);
     std::size_t next = 0;
     // The text before `silentTo` is the left side of a prefix: not shown.
     uint32_t silentTo = 0;
@@ -286,6 +297,10 @@ std::string ReadingMarks::Render(std::string_view text)
     const std::size_t mask = FFlags.BlockSize() - 1;
     uint32_t blockEnd = 0;
     for (uint32_t x = 0; x <= size; ++x) {
+        if (sink && out.size() >= kPart && !IsLetter(out.back())) {
+            sink->Part(out);
+            out.clear();
+        }
         if (x == blockEnd) {
             counts = FCounts.BlockAt(x);
             flags = FFlags.BlockAt(x);
@@ -298,6 +313,7 @@ std::string ReadingMarks::Render(std::string_view text)
         const bool dropped = silenced && x <= silentTo;
         if (c == 0 && f == 0 && !dropStarts && !dropped && x < size) {
             out += FText[x];
+            if (SeparatorAt(x)) out += ' ';
             continue;
         }
         if (!dropped && (c >> kCloses) != 0) out.append(Count(FMoreCloses, x, kCloses), ')');
@@ -330,9 +346,11 @@ std::string ReadingMarks::Render(std::string_view text)
             continue;
         }
         out += FText[x];
-        if (f & kSeparator) out += ' ';
+        if (SeparatorAt(x)) out += ' ';
     }
-    return out;
+    if (!sink) return out;
+    if (!out.empty()) sink->Part(out);
+    return {};
 }
 
 }  // namespace tarvex

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/pagedarray.h"
+#include "engine/reading.h"
 
 namespace tarvex {
 
@@ -27,8 +28,9 @@ public:
     explicit ReadingMarks(const OpTable& table) : FTable(table) {}
 
     // Starts the reading of `text`, the text under reduction, whose
-    // positions and characters keep their place until Render.
-    void Reset(std::string_view text);
+    // positions and characters keep their place until Render; a call's
+    // arguments are separated by `argSeparator`.
+    void Reset(std::string_view text, char argSeparator);
     // Forgets the marks; a long text's storage is given back.
     void Clear();
 
@@ -55,8 +57,9 @@ public:
     // then be made from a record of each step.
     bool Lost() const { return FLost; }
     // The reading of `text`, the same as at Reset, as ReadingTree::Render
-    // makes it from a record of each step.
-    std::string Render(std::string_view text);
+    // makes it from a record of each step; with a sink, handed to it a
+    // part at a time instead.
+    std::string Render(std::string_view text, ReadingSink* sink = nullptr);
 
 private:
     // A part of the reading dropped with the left side of a prefix: from
@@ -82,17 +85,23 @@ private:
     // another one kept aside.
     void Note(uint32_t x, const TOp& op);
     const TOp& EntryAt(uint32_t x) const;
+    // Whether a call's arguments are separated at x.
+    bool SeparatorAt(uint32_t x) const;
     // The first entry of the table spelled at x, as a scan of the text finds it.
     const TOp* FirstAt(uint32_t x) const;
 
     const OpTable& FTable;
     std::string_view FText;
+    char FArgSeparator = ',';
     std::size_t FSize = 0;
     // Per position: the brackets opening before it (low four bits) and
     // closing before it (high four bits), fifteen meaning that the count is
     // in FMoreOpens or FMoreCloses; and its flags (readingmarks.cpp).
     PagedArray<uint8_t> FCounts;
     PagedArray<uint16_t> FFlags;
+    // A bit for each position where a call's arguments are separated: a
+    // call of a million numbers marks no other position.
+    PagedArray<uint64_t> FSeparators;
     std::unordered_map<uint32_t, uint32_t> FMoreOpens, FMoreCloses;
     // Where a step applied an entry other than the first spelled there.
     std::unordered_map<uint32_t, const TOp*> FEntries;
