@@ -16,6 +16,7 @@
 
 #include "cli/clirun.h"
 #include "cli/streams.h"
+#include "engine/logtext.h"
 #include "engine/outcome.h"
 
 namespace {
@@ -458,6 +459,27 @@ TEST_P(JsonObjectTest, QtReadsTheObject)
 
 INSTANTIATE_TEST_SUITE_P(Expressions, JsonObjectTest, testing::ValuesIn(kJson),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JsonReading, ALongReadingIsWrittenWholeWithItsWordsRaised)
+{
+    // A reading of more than a megabyte, waiting in a temporary file, its
+    // parts cut between words of every kind.
+    std::string expression = "true";
+    for (int i = 0; i < 80000; ++i) expression += i % 3 ? " and not false" : " or 1<2";
+    tarvex::CalcOptions options;
+    options.Log = false;
+    options.Reading = true;
+    const std::string reading = tarvex::CalculateOutcome(expression, options).reading;
+    ASSERT_GT(reading.size(), 1024u * 1024u);
+
+    Setting s;
+    s.input = expression + "\n";
+    const Ran r = RunCli({QStringLiteral("--json")}, s);
+    QJsonParseError error;
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    EXPECT_EQ(o.value(u"reading").toString().toStdString(), tarvex::CapitaliseLogicWords(reading));
+}
 
 TEST(JsonBudgetTest, BudgetLineHasNoChange)
 {

@@ -218,6 +218,43 @@ TEST(Reading, ALongChainReadsWithoutRecursion)
     EXPECT_EQ(o.reading.size(), 199999u + 200001u + 200000u * 3u + 199999u);
 }
 
+// Collects what a reading sink is handed.
+class PartsSink : public ReadingSink {
+public:
+    void Part(std::string_view text) override { parts.emplace_back(text); }
+    std::vector<std::string> parts;
+};
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+TEST(Reading, ASinkIsHandedItInPartsThatSplitNoWord)
+{
+    // Long enough for several parts, with words on every side of each cut;
+    // and one whose reading the marks cannot follow, made again from each step.
+    std::string words = "true";
+    for (int i = 0; i < 30000; ++i) words += i % 2 ? " and not false" : " or true";
+    for (const std::string& expression : {words, std::string("(1+2)) not 3")}) {
+        SCOPED_TRACE(expression.substr(0, 20));
+        const std::string whole = Explained(expression).reading;
+        ASSERT_FALSE(whole.empty());
+        PartsSink sink;
+        CalcOptions options;
+        options.Log = false;
+        options.Reading = true;
+        options.ReadingTo = &sink;
+        const Outcome o = CalculateOutcome(expression, options);
+        EXPECT_TRUE(o.reading.empty());
+        std::string joined;
+        for (std::size_t k = 0; k < sink.parts.size(); ++k) {
+            EXPECT_FALSE(sink.parts[k].empty());
+            if (k > 0) EXPECT_FALSE(IsLetter(joined.back()) && IsLetter(sink.parts[k].front())) << "part " << k;
+            joined += sink.parts[k];
+        }
+        EXPECT_EQ(joined, whole);
+        if (expression == words) EXPECT_GT(sink.parts.size(), 3u);
+    }
+}
+
 TEST(StepRules, IdentifiersAreStable)
 {
     StepExplanation s;
