@@ -70,7 +70,6 @@ std::string TCal::Run(const std::string& expression, std::string* own)
     const bool explain = FExplain;
     FReadingOn = FReadingWanted;
     FReadingTree.Clear();
-    FReadingMarks.Clear();
     FReading.clear();
     // A reading the marks could not follow is made again from a record of
     // each step, once the caller's text is as typed again.

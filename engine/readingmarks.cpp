@@ -280,12 +280,13 @@ void ReadingMarks::End()
 std::string ReadingMarks::Render(std::string_view text, ReadingSink* sink)
 {
     FText = text;
-    std::stable_sort(FSilenced.begin(), FSilenced.end(),
-                     [](const Silenced& a, const Silenced& b) { return a.from < b.from; });
+    if (FSilenced.size() > 1)
+        std::stable_sort(FSilenced.begin(), FSilenced.end(),
+                         [](const Silenced& a, const Silenced& b) { return a.from < b.from; });
     std::string out;
     // Room for the longest reading at once (see ReadingTree::Render), or
     // for a part of it.
-    out.reserve(sink ? 2 * kPart : 2 * FSize + 8 * FParts);
+    out.reserve(std::min(2 * FSize + 8 * FParts, sink ? 2 * kPart : SIZE_MAX));
     std::size_t next = 0;
     // The text before `silentTo` is the left side of a prefix: not shown.
     uint32_t silentTo = 0;
