@@ -596,7 +596,11 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
         tail += '"';
         held.Append(tail);
         tail.clear();
-        if (!held.Failed()) readingSpool.CopyTo(heldSink);
+        if (!held.Failed() && !readingSpool.CopyTo(heldSink) && !held.Failed()) {
+            // The reading was lost on the way back from the temporary file,
+            // as the steps can be: it ends in the one word.
+            held.Append("Error");
+        }
         tail += '"';
     } else {
         tail += "null";
