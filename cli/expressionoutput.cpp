@@ -395,10 +395,19 @@ public:
         explanations_.clear();
     }
 
+    // A long line comes in parts, each escaped and written as it comes.
+    std::size_t PartSize() const override { return kPart; }
+    void StepPart(std::string_view part) override
+    {
+        Open();
+        AppendJsonEscaped(escaped_, part);
+        Write(escaped_);
+    }
     void Step(std::string_view line, const StepChange* change) override
     {
         // The string of the line, written in parts; a short line is one.
-        escaped_ = count_ == 0 ? "\"" : ",\"";
+        Open();
+        open_ = false;
         for (std::size_t pos = 0; pos < line.size(); pos += kPart) {
             AppendJsonEscaped(escaped_, line.substr(pos, kPart));
             if (pos + kPart >= line.size()) break;
@@ -440,6 +449,7 @@ public:
     {
         spool_.Clear();
         count_ = 0;
+        open_ = false;
         changes_.clear();
         rules_.clear();
         explanations_.clear();
@@ -453,10 +463,23 @@ private:
     {
         if (!spool_.Write(bytes)) stop_ = true;
     }
+    // Starts `escaped_` with what comes before the line's text: the quote
+    // that opens its string, and the comma before it after the first line;
+    // nothing once the line's first part is written.
+    void Open()
+    {
+        if (open_) {
+            escaped_.clear();
+            return;
+        }
+        escaped_ = count_ == 0 ? "\"" : ",\"";
+        open_ = true;
+    }
 
     SpoolOutput& spool_;
     std::atomic<bool>& stop_;
     std::size_t count_ = 0;
+    bool open_ = false;  // a line's string is open: its first parts are written
     char sep_;
     StepWords& words_;
     std::string& changes_;

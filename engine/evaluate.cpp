@@ -89,9 +89,15 @@ std::string TCal::Run(const std::string& expression, std::string* own)
             if (text) RestoreTyped(*text);
         }
     } typed;
+    // Normalizing in place keeps every character where it stands, so each
+    // stands for itself in the text as typed.
     std::string normalized;
-    if (own && !FLog.Recording() && NormalizeInPlace(*own, FSep)) typed.text = own;
-    else normalized = Normalize(expression, FSep, FLog.Recording() ? &FLog.Origins() : nullptr);
+    if (own && (!FLog.Recording() || own->size() < LiveText::npos) && NormalizeInPlace(*own, FSep)) {
+        typed.text = own;
+        if (FLog.Recording()) FLog.Origins() = OriginRuns::Identity(static_cast<uint32_t>(own->size()));
+    } else {
+        normalized = Normalize(expression, FSep, FLog.Recording() ? &FLog.Origins() : nullptr);
+    }
     std::string& reduced = typed.text ? *own : normalized;
     std::string result;
     if (MaxBracketDepth(reduced) > kMaxDepth) {

@@ -297,6 +297,18 @@ std::string ReadingMarks::Render(std::string_view text, ReadingSink* sink)
     const uint16_t* flags = nullptr;
     const std::size_t mask = FFlags.BlockSize() - 1;
     uint32_t blockEnd = 0;
+    // A run of brackets, which a long chain opens by the million at its
+    // first position, goes to the sink a part at a time.
+    auto brackets = [&](std::size_t n, char bracket) {
+        while (sink && out.size() + n > 2 * kPart) {
+            const std::size_t some = 2 * kPart - std::min(out.size(), kPart);
+            out.append(some, bracket);
+            n -= some;
+            sink->Part(out);
+            out.clear();
+        }
+        out.append(n, bracket);
+    };
     for (uint32_t x = 0; x <= size; ++x) {
         if (sink && out.size() >= kPart && !IsLetter(out.back())) {
             sink->Part(out);
@@ -317,7 +329,7 @@ std::string ReadingMarks::Render(std::string_view text, ReadingSink* sink)
             if (SeparatorAt(x)) out += ' ';
             continue;
         }
-        if (!dropped && (c >> kCloses) != 0) out.append(Count(FMoreCloses, x, kCloses), ')');
+        if (!dropped && (c >> kCloses) != 0) brackets(Count(FMoreCloses, x, kCloses), ')');
         if (x == size) break;
         // The outermost prefix starting here drops the most.
         const Silenced* drop = nullptr;
@@ -330,7 +342,7 @@ std::string ReadingMarks::Render(std::string_view text, ReadingSink* sink)
             silentTo = drop->at;
             silenced = true;
         }
-        out.append(opens, '(');
+        brackets(opens, '(');
         if (silenced && x < silentTo) continue;
         if (f & kCall) {
             out += EntryAt(x).Name;

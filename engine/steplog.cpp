@@ -31,41 +31,66 @@ void StepLog::Begin(const std::string& expression, bool record)
     FOrigins.Clear();
     FLogging = FEnabled;
     FRecording = FEnabled && record;
-    if (FLogging) Emit("  " + expression, nullptr);
+    if (!FLogging) return;
+    // A long expression goes to a sink that takes parts as it stands.
+    if (FSink && FSink->PartSize() != 0 && expression.size() > FSink->PartSize()) {
+        FSink->StepPart("  ");
+        FSink->Step(expression, nullptr);
+        return;
+    }
+    Emit("  " + expression, nullptr);
 }
 
-std::string StepLog::RenderLine(std::string_view whole, std::size_t locate, std::size_t* located) const
+std::size_t StepLog::RenderLine(std::string_view whole, std::string& out, std::size_t part, std::size_t locate,
+                               std::size_t* located) const
 {
-    std::string out = "= ";
     // Room for the longest line at once: spacing an operator at most triples
     // it. Room never filled is never touched, and growing would hold two
-    // copies of a long line at once.
-    out.reserve(kPrefix + 3 * whole.size());
+    // copies of a long line at once. A line handed over in parts needs room
+    // for a part and the longest piece added after it.
+    const std::size_t longest = kPrefix + 3 * whole.size();
+    out = "= ";
+    out.reserve(part ? std::min(longest, 2 * part) : longest);
+    // What the sink has been handed of the line already.
+    std::size_t handed = 0;
+    auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    auto flush = [&] {
+        if (out.size() < part || isLetter(out.back())) return;
+        FSink->StepPart(out);
+        handed += out.size();
+        out.clear();
+    };
     std::size_t i = 0;
     while (i < whole.size()) {
-        // Characters that start no operator's name are copied as a run.
+        // Characters that start no operator's name are copied as a run, a
+        // part at most at a time.
         std::size_t run = i;
         while (run < whole.size() && !FTable.StartsOperator[static_cast<unsigned char>(whole[run])]) ++run;
-        if (located && i <= locate && locate < run) *located = out.size() + (locate - i);
-        out.append(whole, i, run - i);
-        i = run;
+        if (located && i <= locate && locate < run) *located = handed + out.size() + (locate - i);
+        while (i < run) {
+            const std::size_t n = part ? std::min(run - i, part) : run - i;
+            out.append(whole, i, n);
+            i += n;
+            if (part) flush();
+        }
         if (i == whole.size()) break;
         const TOp* hit = FTable.OperatorAt(whole, i);
         if (!hit) {
-            if (located && locate == i) *located = out.size();
+            if (located && locate == i) *located = handed + out.size();
             out.push_back(whole[i++]);
             continue;
         }
         out.push_back(' ');
         if (located && i <= locate && locate < i + hit->Spelled.size())
-            *located = out.size() + (hit->Shown().size() == hit->Spelled.size() ? locate - i : 0);
+            *located = handed + out.size() + (hit->Shown().size() == hit->Spelled.size() ? locate - i : 0);
         out += hit->Shown();
         out.push_back(' ');
         i += hit->Spelled.size();
+        if (part) flush();
     }
     // Past the end of the text the line goes on a character for each.
-    if (located && locate >= whole.size()) *located = out.size() + (locate - whole.size());
-    return out;
+    if (located && locate >= whole.size()) *located = handed + out.size() + (locate - whole.size());
+    return handed + out.size();
 }
 
 std::pair<std::size_t, std::size_t> StepLog::LineSpan(std::string_view whole, std::size_t from,
@@ -160,10 +185,19 @@ void StepLog::Step(const LiveText& text, const Change& change, std::optional<Ste
     // count is needed only near the budget: spacing an operator at most
     // triples it.
     const std::size_t room = FBudget - FBytes;
-    if (whole.size() > (room - std::min(room, kPrefix)) / 3 && LineLength(whole, room) > room) {
-        StartLeavingOut();
-        return;
+    bool counted = false;
+    if (whole.size() > (room - std::min(room, kPrefix)) / 3) {
+        if (LineLength(whole, room) > room) {
+            StartLeavingOut();
+            return;
+        }
+        counted = true;
     }
+    // A line may go to the sink in parts only once it is sure to fit: its
+    // length was counted, or spacing every operator could not make it longer
+    // than the room.
+    const bool fits = counted || kPrefix + 3 * whole.size() <= room;
+    const std::size_t part = FSink && fits ? FSink->PartSize() : 0;
     StepChange c;
     if (record) {
         // Where the step's stretch stood in the line before.
@@ -177,8 +211,9 @@ void StepLog::Step(const LiveText& text, const Change& change, std::optional<Ste
         }
     }
     std::size_t from = 0;
-    std::string line = RenderLine(whole, at, record ? &from : nullptr);
-    if (FBytes + line.size() > FBudget) {
+    std::string line;
+    const std::size_t length = RenderLine(whole, line, part, at, record ? &from : nullptr);
+    if (FBytes + length > FBudget) {
         StartLeavingOut();
         return;
     }
@@ -190,7 +225,7 @@ void StepLog::Step(const LiveText& text, const Change& change, std::optional<Ste
         c.To = c.From + change.ValueLength;
         FLastWhole = std::move(whole);
     }
-    FBytes += line.size();
+    FBytes += length;
     Emit(std::move(line), record ? &c : nullptr);
 }
 

@@ -47,6 +47,13 @@ public:
     // lone "= result" line, for the closing "left out" line, and whenever
     // changes are not being recorded.
     virtual void Step(std::string_view line, const StepChange* change) = 0;
+    // A sink that takes a long line in parts says how long a part may be
+    // (0: lines come whole). A line longer than that may then come as
+    // StepPart calls, each splitting no run of letters, before the Step that
+    // brings the rest of it; the offsets of `change` still count from the
+    // line's start.
+    virtual std::size_t PartSize() const { return 0; }
+    virtual void StepPart(std::string_view part) { (void)part; }
     // The closing line of a log cut by its budget, "= ... (N more steps left
     // out of this log)" in English, and N as a number, so that a front end
     // can show the line in its own words without reading the text. It is
@@ -126,9 +133,13 @@ private:
     // Empties FLastWhole, and gives its storage back when a long line needed it.
     void ForgetLastWhole();
     // "= " and the whole text with its operators spaced, a subtraction shown as
-    // "-"; with `located`, where the character at offset `locate` of the
-    // whole text starts in the line.
-    std::string RenderLine(std::string_view whole, std::size_t locate = 0, std::size_t* located = nullptr) const;
+    // "-", into `out`; with `located`, where the character at offset
+    // `locate` of the whole text starts in the line. With `part`, whatever
+    // `out` holds goes to the sink as a part each time it reaches that size
+    // where no run of letters goes on, and `out` keeps the rest. Gives the
+    // length of the whole line.
+    std::size_t RenderLine(std::string_view whole, std::string& out, std::size_t part = 0, std::size_t locate = 0,
+                           std::size_t* located = nullptr) const;
     // Where, in the line RenderLine gives for `whole`, the character at
     // offset `from` of the whole text starts and the one at offset `last`
     // (not before `from`) ends: half-open offsets into the line. A character

@@ -5,7 +5,9 @@
 // line. The reference costs the square of the length, so inputs stay small.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/calc.h"
@@ -85,6 +87,40 @@ void CheckChanges(const TCal& cal)
     }
 }
 
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Takes each long line in parts, which must split no run of letters, and
+// puts them together again, with the change of each line.
+class PartsSink : public tarvex::StepSink {
+public:
+    explicit PartsSink(std::size_t size) : size_(size) {}
+    std::size_t PartSize() const override { return size_; }
+    void StepPart(std::string_view part) override
+    {
+        FUZZ_CHECK(!part.empty());
+        Join(part);
+    }
+    void Step(std::string_view line, const tarvex::StepChange* change) override
+    {
+        Join(line);
+        lines.push_back(std::move(pending_));
+        pending_.clear();
+        changes.push_back(change ? std::optional<tarvex::StepChange>(*change) : std::nullopt);
+    }
+
+    std::vector<std::string> lines;
+    std::vector<std::optional<tarvex::StepChange>> changes;
+
+private:
+    void Join(std::string_view part)
+    {
+        FUZZ_CHECK(pending_.empty() || part.empty() || !IsLetter(pending_.back()) || !IsLetter(part.front()));
+        pending_ += part;
+    }
+    std::size_t size_;
+    std::string pending_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
@@ -138,13 +174,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     // With the reading made, every value is put in a slot, brackets around
     // a number as typed too: the same run, and the same failure, quoted and
     // placed alike.
+    // Its lines go to a sink that takes them in parts of a few bytes, with
+    // the same changes recorded as in the run above.
     static TCal readingPoint('.'), readingComma(',');
     TCal& reading = sep == '.' ? readingPoint : readingComma;
     reading.SetLogBudget(budget);
     reading.SetReading(true);
-    const Run read = RunOn(reading, text);
+    reading.SetRecordChanges(record);
+    PartsSink parts(1 + size % 5);
+    reading.SetStepSink(&parts);
+    Run read = RunOn(reading, text);
+    reading.SetStepSink(nullptr);
+    FUZZ_CHECK(read.steps.empty());
+    read.steps = parts.lines;
     CheckSameRun(read, expected, true);
     if (!read.overflow && !text.empty()) FUZZ_CHECK(reading.LastFailure() == cal.LastFailure());
+    if (record && !read.overflow && !actual.overflow) FUZZ_CHECK(parts.changes == cal.Changes());
 
     // Without a log: the same calculation.
     static TCal quietPoint('.'), quietComma(',');

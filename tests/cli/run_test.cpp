@@ -16,6 +16,7 @@
 
 #include "cli/clirun.h"
 #include "cli/streams.h"
+#include "engine/calc.h"
 #include "engine/logtext.h"
 #include "engine/outcome.h"
 
@@ -479,6 +480,44 @@ TEST(JsonReading, ALongReadingIsWrittenWholeWithItsWordsRaised)
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     EXPECT_EQ(o.value(u"reading").toString().toStdString(), tarvex::CapitaliseLogicWords(reading));
+}
+
+TEST(JsonSteps, LongLinesAreWrittenWholeWithTheirChanges)
+{
+    // Lines of a few hundred kilobytes, which the engine hands over in parts
+    // cut between words, and their changes counted from each line's start.
+    std::string expression = "true";
+    for (int i = 0; i < 20000; ++i) expression += i % 2 ? " and not false" : " or 1<2";
+    constexpr std::size_t kBudget = 1024 * 1024;
+    tarvex::TCal cal;
+    cal.SetLogBudget(kBudget);
+    cal.SetRecordChanges(true);
+    cal.Calculate(expression);
+    ASSERT_GT(cal.Steps().size(), 3u);
+    ASSERT_GT(cal.Steps()[1].size(), 200u * 1024u);
+
+    Setting s;
+    s.input = expression + "\n";
+    s.environment.logBudget = kBudget;
+    const Ran r = RunCli({QStringLiteral("--json")}, s);
+    QJsonParseError error;
+    const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonArray steps = o.value(u"steps").toArray();
+    const QJsonArray changes = o.value(u"changes").toArray();
+    ASSERT_EQ(static_cast<std::size_t>(steps.size()), cal.Steps().size());
+    for (std::size_t i = 0; i < cal.Steps().size(); ++i) {
+        const auto k = static_cast<qsizetype>(i);
+        EXPECT_EQ(steps.at(k).toString().toStdString(), cal.Steps()[i]) << "line " << i;
+        const auto& change = cal.Changes()[i];
+        if (i == 0 || !change) {
+            EXPECT_TRUE(changes.at(k).isNull()) << "line " << i;
+            continue;
+        }
+        const QJsonArray at = changes.at(k).toObject().value(u"at").toArray();
+        EXPECT_EQ(at.at(0).toInteger(), static_cast<qint64>(change->From)) << "line " << i;
+        EXPECT_EQ(at.at(1).toInteger(), static_cast<qint64>(change->To)) << "line " << i;
+    }
 }
 
 TEST(JsonBudgetTest, BudgetLineHasNoChange)

@@ -44,6 +44,15 @@ TEST_P(Changes, MarkTheValueAndTheTextItReplaced)
     ASSERT_EQ(cal.Changes().size(), c.lines.size());
     for (std::size_t i = 0; i < c.lines.size(); ++i)
         EXPECT_EQ(Describe(cal.Changes()[i]), Describe(c.changes[i])) << "line " << i << ": " << c.lines[i];
+
+    // Reduced in the caller's own storage where it normalizes there: the
+    // same records, and the text as typed again afterwards.
+    std::string lent = c.expression;
+    cal.CalculateInPlace(lent);
+    EXPECT_EQ(lent, c.expression);
+    ASSERT_EQ(cal.Steps(), c.lines);
+    for (std::size_t i = 0; i < c.lines.size(); ++i)
+        EXPECT_EQ(Describe(cal.Changes()[i]), Describe(c.changes[i])) << "in place, line " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,6 +143,67 @@ TEST(Changes, TheSinkGetsTheSameRecords)
     for (std::size_t i = 0; i < sink.changes.size(); ++i)
         EXPECT_EQ(Describe(sink.changes[i]), Describe(kept.Changes()[i])) << i;
     EXPECT_TRUE(streamed.Changes().empty());
+}
+
+// Takes each long line in parts of `size`, and puts them together again.
+class PartsSink : public RecordingSink {
+public:
+    explicit PartsSink(std::size_t size) : size(size) {}
+    std::size_t PartSize() const override { return size; }
+    void StepPart(std::string_view part) override
+    {
+        EXPECT_FALSE(part.empty());
+        if (!pending.empty() && IsLetter(pending.back()) && IsLetter(part.front())) splitWords = true;
+        pending += part;
+        ++parts;
+    }
+    void Step(std::string_view line, const StepChange* change) override
+    {
+        if (!pending.empty() && !line.empty() && IsLetter(pending.back()) && IsLetter(line.front())) splitWords = true;
+        RecordingSink::Step(pending + std::string(line), change);
+        pending.clear();
+    }
+    static bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+    std::size_t size;
+    std::string pending;
+    std::size_t parts = 0;
+    bool splitWords = false;
+};
+
+TEST(Changes, ASinkThatTakesLinesInPartsGetsTheSameLines)
+{
+    std::string chain = "1";
+    for (int i = 0; i < 600; ++i) chain += i % 3 ? "+2*3" : "-sqrt(4)";
+    std::string words = "true";
+    for (int i = 0; i < 200; ++i) words += i % 2 ? " and not false" : " or 1<2";
+    const std::string expressions[] = {"1+2*3", "(1+2)*max(3,4-1)", "Sqrt(16) + abs(-3)*2", "not true and false or 2>=1",
+                                       "1/0+2", chain, words};
+    for (const std::string& e : expressions) {
+        for (std::size_t budget : {std::size_t{40}, std::size_t{20000}, TCal::kLogBudget}) {
+            TCal whole;
+            whole.SetLogBudget(budget);
+            whole.SetRecordChanges(true);
+            whole.SetExplain(true);
+            RecordingSink expected;
+            whole.SetStepSink(&expected);
+            whole.Calculate(e);
+            for (std::size_t size : {1u, 2u, 5u, 64u}) {
+                SCOPED_TRACE(testing::Message() << e.substr(0, 20) << ", budget " << budget << ", parts of " << size);
+                TCal cal;
+                cal.SetLogBudget(budget);
+                cal.SetRecordChanges(true);
+                cal.SetExplain(true);
+                PartsSink sink(size);
+                cal.SetStepSink(&sink);
+                cal.Calculate(e);
+                EXPECT_EQ(sink.lines, expected.lines);
+                EXPECT_EQ(sink.changes, expected.changes);
+                EXPECT_FALSE(sink.splitWords);
+                if (e.size() > 64 && budget == TCal::kLogBudget) EXPECT_GT(sink.parts, expected.lines.size());
+            }
+        }
+    }
 }
 
 TEST(Changes, NothingIsRecordedUnlessAsked)

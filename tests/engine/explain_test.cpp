@@ -230,10 +230,14 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 TEST(Reading, ASinkIsHandedItInPartsThatSplitNoWord)
 {
     // Long enough for several parts, with words on every side of each cut;
-    // and one whose reading the marks cannot follow, made again from each step.
+    // one whose reading the marks cannot follow, made again from each step;
+    // and a chain whose reading opens 300,000 brackets at its first
+    // character, which come in parts too.
     std::string words = "true";
     for (int i = 0; i < 30000; ++i) words += i % 2 ? " and not false" : " or true";
-    for (const std::string& expression : {words, std::string("(1+2)) not 3")}) {
+    std::string chain = "1";
+    for (int i = 0; i < 300000; ++i) chain += "+1";
+    for (const std::string& expression : {words, std::string("(1+2)) not 3"), chain}) {
         SCOPED_TRACE(expression.substr(0, 20));
         const std::string whole = Explained(expression).reading;
         ASSERT_FALSE(whole.empty());
@@ -247,11 +251,12 @@ TEST(Reading, ASinkIsHandedItInPartsThatSplitNoWord)
         std::string joined;
         for (std::size_t k = 0; k < sink.parts.size(); ++k) {
             EXPECT_FALSE(sink.parts[k].empty());
+            EXPECT_LE(sink.parts[k].size(), 256u * 1024u) << "part " << k;
             if (k > 0) EXPECT_FALSE(IsLetter(joined.back()) && IsLetter(sink.parts[k].front())) << "part " << k;
             joined += sink.parts[k];
         }
         EXPECT_EQ(joined, whole);
-        if (expression == words) EXPECT_GT(sink.parts.size(), 3u);
+        if (expression != "(1+2)) not 3") EXPECT_GT(sink.parts.size(), 3u);
     }
 }
 
