@@ -264,7 +264,7 @@ void StepWords::AppendWhat(std::string& out, const StepExplanation& step, char d
     value_.clear();
     AppendRaised(value_, step.Value);
     if (step.Rule == StepRule::Brackets) return Fill(out, Word::DropBrackets, {value_});
-    const std::vector<std::string>& operands = step.Operands;
+    const TextList& operands = step.Operands;
     if (step.Rule == StepRule::Function) {
         // The arguments listed: "3, 7 and 5".
         list_.clear();
@@ -272,12 +272,16 @@ void StepWords::AppendWhat(std::string& out, const StepExplanation& step, char d
             if (!operands.empty()) AppendRaised(list_, operands.front());
         } else {
             first_.clear();
-            for (std::size_t i = 0; i + 1 < operands.size(); ++i) {
-                if (i > 0) first_ += decimalSeparator == ',' ? "; " : ", ";
-                AppendRaised(first_, operands[i]);
-            }
             last_.clear();
-            AppendRaised(last_, operands.back());
+            std::size_t i = 0;
+            for (const std::string_view operand : operands) {
+                if (++i == operands.size()) {
+                    AppendRaised(last_, operand);
+                    break;
+                }
+                if (i > 1) first_ += decimalSeparator == ',' ? "; " : ", ";
+                AppendRaised(first_, operand);
+            }
             Fill(list_, Word::And, {first_, last_});
         }
         const auto* named = std::find_if(std::begin(kFunctions), std::end(kFunctions),

@@ -363,9 +363,11 @@ void AppendJsonRule(std::string& out, const StepExplanation& step)
     out += "{\"rule\":";
     AppendJsonString(out, RuleId(step));
     out += ",\"operands\":[";
-    for (std::size_t k = 0; k < step.Operands.size(); ++k) {
-        if (k > 0) out += ',';
-        AppendJsonString(out, step.Operands[k]);
+    bool first = true;
+    for (const std::string_view operand : step.Operands) {
+        if (!first) out += ',';
+        first = false;
+        AppendJsonString(out, operand);
     }
     out += "],\"value\":";
     AppendJsonString(out, step.Value);

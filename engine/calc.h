@@ -169,7 +169,7 @@ private:
     // [from, to) of the stretch [lo, hi). Kept out of the reduction's own
     // code, which runs for every step with or without them.
     void ExplainBrackets(const Change& change);
-    void ExplainFunction(const TOp& fn, std::vector<std::string> operands, const std::string& value);
+    void ExplainFunction(const TOp& fn, TextList operands, const std::string& value);
     void ExplainOperator(const TOp& op, uint32_t from, uint32_t to, uint32_t lo, uint32_t hi, const std::string& value);
     // Records the stretch a step consumed for the reading.
     void AddToReading(const TOp& top, uint32_t p, const Change& change);

@@ -356,8 +356,8 @@ bool TCal::ReduceFunction(int op, Pos p, Pos lo, Pos hi, Change& change)
 
     const int32_t before = FFailures.Count;
     // The routine may consume its list.
-    std::vector<std::string> operands;
-    if (Explaining()) operands.assign(args.begin(), args.end());
+    FunctionArgs operands;
+    if (Explaining()) operands = args;
     std::string value = fn.Function(FFailures, FSep, args);
     if (value == "Error") {
         FFailures.Explain(before, fn.Name, {ReasonKind::FunctionCannot, {fn.Name}});

@@ -15,7 +15,7 @@ void TCal::ExplainBrackets(const Change& change)
     step.Why = StepWhy::Brackets;
 }
 
-void TCal::ExplainFunction(const TOp& fn, std::vector<std::string> operands, const std::string& value)
+void TCal::ExplainFunction(const TOp& fn, TextList operands, const std::string& value)
 {
     StepExplanation& step = FExplained.emplace();
     step.Rule = StepRule::Function;

@@ -13,19 +13,6 @@
 
 namespace tarvex {
 
-void FunctionArgs::push_back(std::string_view text)
-{
-    for (std::size_t length = text.size(); ; length >>= 7) {
-        if (length < 0x80) {
-            FData.push_back(static_cast<char>(length));
-            break;
-        }
-        FData.push_back(static_cast<char>(0x80 | (length & 0x7f)));
-    }
-    FData.append(text);
-    ++FCount;
-}
-
 namespace {
 
 constexpr long double kTwoTo63 = 9223372036854775808.0L;

@@ -15,7 +15,8 @@
 namespace tarvex {
 
 struct Failures;
-class FunctionArgs;
+class TextList;
+using FunctionArgs = TextList;
 
 // The routine of an operator: its left and right operand texts to a value,
 // or "Error" with the failure counted; numbers are read and written with

@@ -34,11 +34,22 @@ enum : uint16_t {
     kIsOperator = 1u << 11,    // its brackets are its own, or
     kIsPair = 2u << 11,        // those of the part it fills, or
     kIsCall = 3u << 11,        // it keeps its brackets wherever it stands
+    // The brackets opening and closing before the character, while they
+    // are few: opens + 2 * closes for at most one opening and two closing,
+    // which is what all but a few positions of a long text ever hold; or
+    // kFar, the counts kept in FCounts instead.
+    kFew = 7u << 13,
 };
+constexpr unsigned kFewShift = 13;
+constexpr uint16_t kFar = 7;
+constexpr uint32_t kFewOpens = 1, kFewCloses = 2;
 
 constexpr unsigned kOpens = 0;
 constexpr unsigned kCloses = 4;
 constexpr uint8_t kMany = 15;
+
+uint16_t FewOf(uint16_t flags) { return static_cast<uint16_t>(flags >> kFewShift); }
+uint32_t FewCount(uint16_t few, unsigned shift) { return shift == kOpens ? few % 2 : few / 2; }
 constexpr std::size_t kKept = 4096;
 // The size of the parts a sink is handed.
 constexpr std::size_t kPart = 64 * 1024;
@@ -82,6 +93,8 @@ void ReadingMarks::Clear()
 
 uint32_t ReadingMarks::Count(const std::unordered_map<uint32_t, uint32_t>& more, uint32_t x, unsigned shift) const
 {
+    const uint16_t few = FewOf(FFlags.Get(x));
+    if (few != kFar) return FewCount(few, shift);
     const auto n = static_cast<uint8_t>((FCounts.Get(x) >> shift) & 15u);
     if (n != kMany) return n;
     const auto it = more.find(x);
@@ -90,6 +103,20 @@ uint32_t ReadingMarks::Count(const std::unordered_map<uint32_t, uint32_t>& more,
 
 void ReadingMarks::Add(std::unordered_map<uint32_t, uint32_t>& more, uint32_t x, unsigned shift)
 {
+    uint16_t& flags = FFlags.At(x);
+    const uint16_t few = FewOf(flags);
+    if (few != kFar) {
+        uint32_t opens = FewCount(few, kOpens), closes = FewCount(few, kCloses);
+        const uint8_t before = static_cast<uint8_t>(opens | (closes << kCloses));
+        (shift == kOpens ? opens : closes) += 1;
+        if (opens <= kFewOpens && closes <= kFewCloses) {
+            flags = static_cast<uint16_t>((flags & ~kFew) | ((opens + 2 * closes) << kFewShift));
+            return;
+        }
+        // Too many for the flags: the counts move to a byte of their own.
+        flags = static_cast<uint16_t>(flags | kFew);
+        FCounts.At(x) = before;
+    }
     uint8_t& counts = FCounts.At(x);
     const auto n = static_cast<uint8_t>((counts >> shift) & 15u);
     if (n == kMany) {
@@ -104,6 +131,19 @@ void ReadingMarks::Add(std::unordered_map<uint32_t, uint32_t>& more, uint32_t x,
 
 void ReadingMarks::Remove(std::unordered_map<uint32_t, uint32_t>& more, uint32_t x, unsigned shift)
 {
+    const uint16_t few = FewOf(FFlags.Get(x));
+    if (few != kFar) {
+        uint32_t opens = FewCount(few, kOpens), closes = FewCount(few, kCloses);
+        uint32_t& n = shift == kOpens ? opens : closes;
+        if (n == 0) {
+            FLost = true;
+            return;
+        }
+        --n;
+        uint16_t& flags = FFlags.At(x);
+        flags = static_cast<uint16_t>((flags & ~kFew) | ((opens + 2 * closes) << kFewShift));
+        return;
+    }
     const auto n = static_cast<uint8_t>((FCounts.Get(x) >> shift) & 15u);
     if (n == 0) {
         FLost = true;
@@ -293,7 +333,6 @@ std::string ReadingMarks::Render(std::string_view text, ReadingSink* sink)
     bool silenced = false;
     const auto size = static_cast<uint32_t>(FSize);
     // The marks of the block of positions under way (null: none there).
-    const uint8_t* counts = nullptr;
     const uint16_t* flags = nullptr;
     const std::size_t mask = FFlags.BlockSize() - 1;
     uint32_t blockEnd = 0;
@@ -315,12 +354,15 @@ std::string ReadingMarks::Render(std::string_view text, ReadingSink* sink)
             out.clear();
         }
         if (x == blockEnd) {
-            counts = FCounts.BlockAt(x);
             flags = FFlags.BlockAt(x);
             blockEnd = static_cast<uint32_t>((x | mask) + 1);
         }
-        const uint8_t c = counts ? counts[x & mask] : 0;
         const uint16_t f = flags ? flags[x & mask] : 0;
+        // The counts of brackets before x: the few in the flags, or a byte
+        // of their own.
+        const uint16_t few = FewOf(f);
+        const uint8_t c = few == kFar ? FCounts.Get(x)
+                                      : static_cast<uint8_t>(FewCount(few, kOpens) | (FewCount(few, kCloses) << kCloses));
         const bool dropStarts = next < FSilenced.size() && FSilenced[next].from == x;
         // What closes at the end of a dropped left side was inside it.
         const bool dropped = silenced && x <= silentTo;

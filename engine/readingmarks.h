@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The reading of an expression (see reading.h) recorded as marks on the
-// positions of its text, three bytes a position, instead of a record for
+// positions of its text, two bytes a position, instead of a record for
 // each step: a chain of millions of operators is read in a few times its own
 // size. A step's stretch holds the stretches of the steps it consumed, so
 // when a step comes, the parts inside its operands are known, and so is all
@@ -94,11 +94,14 @@ private:
     std::string_view FText;
     char FArgSeparator = ',';
     std::size_t FSize = 0;
-    // Per position: the brackets opening before it (low four bits) and
-    // closing before it (high four bits), fifteen meaning that the count is
-    // in FMoreOpens or FMoreCloses; and its flags (readingmarks.cpp).
-    PagedArray<uint8_t> FCounts;
+    // Per position: its flags, with the brackets opening and closing before
+    // it while they are few (readingmarks.cpp). Where they are more, a byte
+    // of FCounts holds them: those opening before it in the low four bits
+    // and those closing before it in the high four, fifteen meaning that the
+    // count is in FMoreOpens or FMoreCloses. Only the blocks of positions
+    // with more take its storage.
     PagedArray<uint16_t> FFlags;
+    PagedArray<uint8_t> FCounts;
     // A bit for each position where a call's arguments are separated: a
     // call of a million numbers marks no other position.
     PagedArray<uint64_t> FSeparators;

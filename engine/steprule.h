@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "engine/textlist.h"
 
 namespace tarvex {
 
@@ -52,7 +53,7 @@ struct StepExplanation {
     // The operands as they stood in the line before: both sides of an
     // operator (the right one alone for "not"), every argument of a
     // function, the value inside the brackets.
-    std::vector<std::string> Operands;
+    TextList Operands;
     std::string Value;  // as the engine wrote it
     StepWhy Why = StepWhy::Only;
     // For StepWhy::Stronger: the weaker operator beside it, as the log

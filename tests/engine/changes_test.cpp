@@ -200,7 +200,9 @@ TEST(Changes, ASinkThatTakesLinesInPartsGetsTheSameLines)
                 EXPECT_EQ(sink.lines, expected.lines);
                 EXPECT_EQ(sink.changes, expected.changes);
                 EXPECT_FALSE(sink.splitWords);
-                if (e.size() > 64 && budget == TCal::kLogBudget) EXPECT_GT(sink.parts, expected.lines.size());
+                if (e.size() > 64 && budget == TCal::kLogBudget) {
+                    EXPECT_GT(sink.parts, expected.lines.size());
+                }
             }
         }
     }

@@ -16,7 +16,12 @@ namespace {
 std::string Describe(const StepExplanation& s)
 {
     std::string out = RuleId(s) + ' ';
-    for (std::size_t k = 0; k < s.Operands.size(); ++k) out += (k ? "|" : "") + s.Operands[k];
+    bool first = true;
+    for (const std::string_view operand : s.Operands) {
+        out += first ? "" : "|";
+        out += operand;
+        first = false;
+    }
     out += " -> " + s.Value + " (" + std::string(WhyId(s.Why));
     if (!s.Over.empty()) out += ' ' + std::string(s.Over);
     return out + ')';
@@ -188,6 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadingCase{"Sqrt(((1+2)*3))", "sqrt((1 + 2) * 3)"},
                       ReadingCase{"Max(-(3),((4)))", "max(-3, 4)"}, ReadingCase{"2*-(1+2)", "2 * (-(1 + 2))"},
                       ReadingCase{"Absx-1)", "abs(-1)"},
+                      // More than one bracket opening, or two closing, at one
+                      // place, some of them dropped again.
+                      ReadingCase{"Max(((1+2)*3)*4)", "max(((1 + 2) * 3) * 4)"},
+                      ReadingCase{"1+(2*(3*(4+5)))", "1 + (2 * (3 * (4 + 5)))"},
+                      ReadingCase{"((1+2)*(3+4))*5", "((1 + 2) * (3 + 4)) * 5"},
+                      ReadingCase{"-(1+2)^-(3+4)", "(-(1 + 2)) ^ (-(3 + 4))"},
+                      ReadingCase{"2*(3-(4*(5-6)))+1", "(2 * (3 - (4 * (5 - 6)))) + 1"},
                       // Fifteen and more brackets opening or closing at one
                       // place, some of them dropped again.
                       ReadingCase{"Max(1+1+1+1+1+1+1+1+1+1+1+1+1+1+1)",
@@ -252,11 +264,15 @@ TEST(Reading, ASinkIsHandedItInPartsThatSplitNoWord)
         for (std::size_t k = 0; k < sink.parts.size(); ++k) {
             EXPECT_FALSE(sink.parts[k].empty());
             EXPECT_LE(sink.parts[k].size(), 256u * 1024u) << "part " << k;
-            if (k > 0) EXPECT_FALSE(IsLetter(joined.back()) && IsLetter(sink.parts[k].front())) << "part " << k;
+            if (k > 0) {
+                EXPECT_FALSE(IsLetter(joined.back()) && IsLetter(sink.parts[k].front())) << "part " << k;
+            }
             joined += sink.parts[k];
         }
         EXPECT_EQ(joined, whole);
-        if (expression != "(1+2)) not 3") EXPECT_GT(sink.parts.size(), 3u);
+        if (expression != "(1+2)) not 3") {
+            EXPECT_GT(sink.parts.size(), 3u);
+        }
     }
 }
 
