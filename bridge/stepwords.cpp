@@ -142,6 +142,16 @@ void AppendLatin1(std::string& out, std::string_view text)
     }
 }
 
+// A buffer that held a long text gives its room back once that text is
+// used, so that the steps of a sentence about a call of a million numbers
+// do not each keep a copy of the list; a short one keeps its room for the
+// next sentence.
+void GiveBackLong(std::string& buffer)
+{
+    constexpr std::size_t kKept = 64 * 1024;
+    if (buffer.capacity() > kKept) std::string().swap(buffer);
+}
+
 // Engine text as shown: the logical words raised, as in the working.
 void AppendRaised(std::string& out, std::string_view text)
 {
@@ -253,6 +263,11 @@ void StepWords::Fill(std::string& out, Word word, std::initializer_list<std::str
         out += filled.toStdString();
         return;
     }
+    // Room for the whole of it at once: an argument may be a list of a
+    // million numbers, which growing would hold twice.
+    std::size_t total = out.size();
+    for (const Template::Part& part : t.parts) total += part.text.size() + (part.arg >= 0 ? args.begin()[part.arg].size() : 0);
+    if (total > out.capacity()) out.reserve(std::max(total, 2 * out.capacity()));
     for (const Template::Part& part : t.parts) {
         out += part.text;
         if (part.arg >= 0) out += args.begin()[part.arg];
@@ -283,13 +298,19 @@ void StepWords::AppendWhat(std::string& out, const StepExplanation& step, char d
                 AppendRaised(first_, operand);
             }
             Fill(list_, Word::And, {first_, last_});
+            GiveBackLong(first_);
         }
         const auto* named = std::find_if(std::begin(kFunctions), std::end(kFunctions),
                                          [&](const Named& f) { return f.name == step.Function; });
-        if (named != std::end(kFunctions)) return Fill(out, named->word, {list_, value_});
-        first_.clear();
-        AppendLatin1(first_, step.Function);
-        return Fill(out, Word::FunctionOf, {first_, list_, value_});
+        if (named != std::end(kFunctions)) {
+            Fill(out, named->word, {list_, value_});
+        } else {
+            first_.clear();
+            AppendLatin1(first_, step.Function);
+            Fill(out, Word::FunctionOf, {first_, list_, value_});
+        }
+        GiveBackLong(list_);
+        return;
     }
     const std::optional<Word> word = OperatorWord(step.Rule);
     if (!word) return;
@@ -324,11 +345,9 @@ void StepWords::AppendSentence(std::string& out, const StepExplanation& step, ch
     why_.clear();
     AppendWhy(why_, step);
     // Without a reason (or one whose words are empty), the step alone.
-    if (why_.empty()) {
-        out += what_;
-        return;
-    }
-    Fill(out, Word::WithWhy, {what_, why_});
+    if (why_.empty()) out += what_;
+    else Fill(out, Word::WithWhy, {what_, why_});
+    GiveBackLong(what_);
 }
 
 void StepWords::AppendReading(std::string& out, std::string_view reading)

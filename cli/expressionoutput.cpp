@@ -441,6 +441,7 @@ public:
             explanations_ += '"';
             AppendJsonEscapedUtf8(explanations_, sentence_);
             explanations_ += '"';
+            if (sentence_.capacity() > kPart) std::string().swap(sentence_);
         } else {
             rules_ += "null";
             explanations_ += "null";
@@ -591,13 +592,20 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
         held.Append("\"Error\"");
     }
 
+    // The arrays that follow the steps go out a part at a time, as they
+    // stand: a call of a million numbers lists them all in its rule and in
+    // its sentence.
     std::string& tail = scratch.tail;
+    auto passOn = [&](std::string_view array) {
+        held.Append(tail);
+        tail.clear();
+        for (std::size_t pos = 0; pos < array.size(); pos += kPart) held.Append(array.substr(pos, kPart));
+    };
     tail.clear();
-    tail.reserve(steps.Changes().size() + steps.Rules().size() + steps.Explanations().size() + 256);
     tail += "],\"error\":";
     tail += c.outcome.error ? "true" : "false";
     tail += ",\"changes\":[";
-    tail += steps.Changes();
+    passOn(steps.Changes());
     tail += "],\"reason\":";
     // The same in every language, as the rest of the object is.
     if (c.outcome.error) AppendJsonString(tail, ReasonOf(c.outcome, Wording::English));
@@ -631,9 +639,9 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
         tail += "null";
     }
     tail += ",\"rules\":[";
-    tail += steps.Rules();
+    passOn(steps.Rules());
     tail += "],\"explanations\":[";
-    tail += steps.Explanations();
+    passOn(steps.Explanations());
     tail += "]}\n";
     held.Append(tail);
     const bool written = held.Finish();
