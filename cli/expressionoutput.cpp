@@ -153,8 +153,17 @@ public:
     {
     }
 
+    // Without highlighting, a long line may come in parts, each written as
+    // it comes.
+    std::size_t PartSize() const override { return p_.colour ? 0 : kPart; }
+    void StepPart(std::string_view part) override
+    {
+        WriteText(part, std::nullopt);
+        open_ = true;
+    }
     void Step(std::string_view line, const StepChange* change) override
     {
+        open_ = false;
         WriteLine(line, change);
         if (!p_.explain) return;
         if (first_ && !reading_.empty()) {
@@ -181,6 +190,14 @@ public:
         if (held_.Failed()) stop_ = true;
     }
 
+    // The calculation stopped in the middle of a line: what was passed on
+    // of it ends there, and what is still held goes with the rest.
+    void CutOff()
+    {
+        if (open_ && held_.Streaming()) held_.Append("\n");
+        open_ = false;
+    }
+
 private:
     // A sentence, in UTF-8, is made in `shown_` between these two; it
     // quotes no typed text, only values.
@@ -202,14 +219,20 @@ private:
         std::optional<Span> highlight;
         if (p_.colour && change && change->From < change->To && change->To <= line.size())
             highlight = Span{change->From, change->To};
-        for (std::size_t pos = 0; pos < line.size();) {
-            const std::size_t end = PartEnd(line, pos);
+        WriteText(line, highlight);
+        held_.Append("\n");
+        if (held_.Failed()) stop_ = true;
+    }
+    // A line, or a part of one that splits no word, as shown.
+    void WriteText(std::string_view text, std::optional<Span> highlight)
+    {
+        for (std::size_t pos = 0; pos < text.size();) {
+            const std::size_t end = PartEnd(text, pos);
             shown_.clear();
-            AppendShown(shown_, RaisedPart(line, pos, end), pos, p_.showControls, highlight);
+            AppendShown(shown_, RaisedPart(text, pos, end), pos, p_.showControls, highlight);
             held_.Append(shown_);
             pos = end;
         }
-        held_.Append("\n");
         if (held_.Failed()) stop_ = true;
     }
 
@@ -219,6 +242,7 @@ private:
     std::atomic<bool>& stop_;
     std::string reading_;
     bool first_ = true;
+    bool open_ = false;  // a line's first parts are written, and its end is not
     std::string shown_;
 };
 
@@ -246,10 +270,13 @@ ExpressionReport WriteWorking(std::string& text, const Presentation& p, Output& 
     options.RecordChanges = p.colour;
     options.Explain = p.explain;
     options.Cancel = &stop;
-    Calculation c = Calculate(text, p, options);
+    // The engine writes the expression as typed first: it is reduced in its
+    // own storage.
+    Calculation c = Calculate(text, p, options, &text);
     const bool interrupted = MarkInterrupted(c, held.Failed());
     if (c.cutShort) {
         held.TakeBackTo(0);
+        lines.CutOff();
         lines.Step("Error", nullptr);
     }
     return Report(c, held.Finish(), interrupted);

@@ -520,6 +520,26 @@ TEST(JsonSteps, LongLinesAreWrittenWholeWithTheirChanges)
     }
 }
 
+TEST(WorkingLinesTest, LongLinesAreWrittenWholeWithTheirWordsRaised)
+{
+    // The same lines as in JSON, shown as the working shows them.
+    std::string expression = "true";
+    for (int i = 0; i < 20000; ++i) expression += i % 2 ? " and not false" : " or 1<2";
+    constexpr std::size_t kBudget = 1024 * 1024;
+    tarvex::TCal cal;
+    cal.SetLogBudget(kBudget);
+    cal.Calculate(expression);
+    std::string expected;
+    for (const std::string& line : cal.Steps()) expected += tarvex::CapitaliseLogicWords(line) + "\n";
+    ASSERT_GT(expected.size(), 3u * 200u * 1024u);
+
+    Setting s;
+    s.input = expression + "\n";
+    s.environment.logBudget = kBudget;
+    const Ran r = RunCli({}, s);
+    EXPECT_EQ(r.out, expected);
+}
+
 TEST(JsonBudgetTest, BudgetLineHasNoChange)
 {
     Setting s;
