@@ -482,24 +482,34 @@ TEST(JsonReading, ALongReadingIsWrittenWholeWithItsWordsRaised)
     EXPECT_EQ(o.value(u"reading").toString().toStdString(), tarvex::CapitaliseLogicWords(reading));
 }
 
+// An expression whose working lines are a few hundred kilobytes each, which
+// the engine hands over in parts cut between words, run with a budget that
+// keeps a few of them: the engine's own working of it, and its input.
+struct LongLines {
+    explicit LongLines(bool record)
+    {
+        for (int i = 0; i < 20000; ++i) expression += i % 2 ? " and not false" : " or 1<2";
+        cal.SetLogBudget(kBudget);
+        cal.SetRecordChanges(record);
+        cal.Calculate(expression);
+        setting.input = expression + "\n";
+        setting.environment.logBudget = kBudget;
+    }
+    static constexpr std::size_t kBudget = 1024 * 1024;
+    std::string expression = "true";
+    tarvex::TCal cal;
+    Setting setting;
+};
+
 TEST(JsonSteps, LongLinesAreWrittenWholeWithTheirChanges)
 {
-    // Lines of a few hundred kilobytes, which the engine hands over in parts
-    // cut between words, and their changes counted from each line's start.
-    std::string expression = "true";
-    for (int i = 0; i < 20000; ++i) expression += i % 2 ? " and not false" : " or 1<2";
-    constexpr std::size_t kBudget = 1024 * 1024;
-    tarvex::TCal cal;
-    cal.SetLogBudget(kBudget);
-    cal.SetRecordChanges(true);
-    cal.Calculate(expression);
+    // Each line's changes count from its start.
+    LongLines lines(true);
+    const tarvex::TCal& cal = lines.cal;
     ASSERT_GT(cal.Steps().size(), 3u);
     ASSERT_GT(cal.Steps()[1].size(), 200u * 1024u);
 
-    Setting s;
-    s.input = expression + "\n";
-    s.environment.logBudget = kBudget;
-    const Ran r = RunCli({QStringLiteral("--json")}, s);
+    const Ran r = RunCli({QStringLiteral("--json")}, lines.setting);
     QJsonParseError error;
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
@@ -523,20 +533,12 @@ TEST(JsonSteps, LongLinesAreWrittenWholeWithTheirChanges)
 TEST(WorkingLinesTest, LongLinesAreWrittenWholeWithTheirWordsRaised)
 {
     // The same lines as in JSON, shown as the working shows them.
-    std::string expression = "true";
-    for (int i = 0; i < 20000; ++i) expression += i % 2 ? " and not false" : " or 1<2";
-    constexpr std::size_t kBudget = 1024 * 1024;
-    tarvex::TCal cal;
-    cal.SetLogBudget(kBudget);
-    cal.Calculate(expression);
+    LongLines lines(false);
     std::string expected;
-    for (const std::string& line : cal.Steps()) expected += tarvex::CapitaliseLogicWords(line) + "\n";
+    for (const std::string& line : lines.cal.Steps()) expected += tarvex::CapitaliseLogicWords(line) + "\n";
     ASSERT_GT(expected.size(), 3u * 200u * 1024u);
 
-    Setting s;
-    s.input = expression + "\n";
-    s.environment.logBudget = kBudget;
-    const Ran r = RunCli({}, s);
+    const Ran r = RunCli({}, lines.setting);
     EXPECT_EQ(r.out, expected);
 }
 
