@@ -5,6 +5,7 @@
 #include "engine/steplog.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "engine/livetext.h"
@@ -41,6 +42,24 @@ void StepLog::Begin(const std::string& expression, bool record)
     Emit("  " + expression, nullptr);
 }
 
+template <class Copied, class Spaced>
+void StepLog::WalkLine(std::string_view whole, Copied copied, Spaced spaced) const
+{
+    std::size_t i = 0;
+    while (i < whole.size()) {
+        // Characters that start no operator's name are copied as a run.
+        const TOp* hit = nullptr;
+        std::size_t run = i;
+        while (run < whole.size() &&
+               !(FTable.StartsOperator[static_cast<unsigned char>(whole[run])] && (hit = FTable.OperatorAt(whole, run))))
+            ++run;
+        if (run > i && !copied(i, run - i)) return;
+        if (!hit) return;
+        if (!spaced(run, *hit)) return;
+        i = run + hit->Spelled.size();
+    }
+}
+
 std::size_t StepLog::RenderLine(std::string_view whole, std::string& out, std::size_t part, std::size_t locate,
                                std::size_t* located) const
 {
@@ -55,39 +74,33 @@ std::size_t StepLog::RenderLine(std::string_view whole, std::string& out, std::s
     std::size_t handed = 0;
     auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     auto flush = [&] {
-        if (out.size() < part || isLetter(out.back())) return;
+        if (part == 0 || out.size() < part || isLetter(out.back())) return;
         FSink->StepPart(out);
         handed += out.size();
         out.clear();
     };
-    std::size_t i = 0;
-    while (i < whole.size()) {
-        // Characters that start no operator's name are copied as a run, a
-        // part at most at a time.
-        std::size_t run = i;
-        while (run < whole.size() && !FTable.StartsOperator[static_cast<unsigned char>(whole[run])]) ++run;
-        if (located && i <= locate && locate < run) *located = handed + out.size() + (locate - i);
-        while (i < run) {
-            const std::size_t n = part ? std::min(run - i, part) : run - i;
-            out.append(whole, i, n);
-            i += n;
-            if (part) flush();
-        }
-        if (i == whole.size()) break;
-        const TOp* hit = FTable.OperatorAt(whole, i);
-        if (!hit) {
-            if (located && locate == i) *located = handed + out.size();
-            out.push_back(whole[i++]);
-            continue;
-        }
-        out.push_back(' ');
-        if (located && i <= locate && locate < i + hit->Spelled.size())
-            *located = handed + out.size() + (hit->Shown().size() == hit->Spelled.size() ? locate - i : 0);
-        out += hit->Shown();
-        out.push_back(' ');
-        i += hit->Spelled.size();
-        if (part) flush();
-    }
+    WalkLine(
+        whole,
+        [&](std::size_t at, std::size_t n) {
+            if (located && at <= locate && locate < at + n) *located = handed + out.size() + (locate - at);
+            // A part at most at a time.
+            for (std::size_t done = 0; done < n;) {
+                const std::size_t some = part ? std::min(n - done, part) : n - done;
+                out.append(whole, at + done, some);
+                done += some;
+                flush();
+            }
+            return true;
+        },
+        [&](std::size_t at, const TOp& op) {
+            out.push_back(' ');
+            if (located && at <= locate && locate < at + op.Spelled.size())
+                *located = handed + out.size() + (op.Shown().size() == op.Spelled.size() ? locate - at : 0);
+            out += op.Shown();
+            out.push_back(' ');
+            flush();
+            return true;
+        });
     // Past the end of the text the line goes on a character for each.
     if (located && locate >= whole.size()) *located = handed + out.size() + (locate - whole.size());
     return handed + out.size();
@@ -97,73 +110,66 @@ std::pair<std::size_t, std::size_t> StepLog::LineSpan(std::string_view whole, st
                                                       std::size_t last) const
 {
     if (last < from) return {LineSpan(whole, from, from).first, LineSpan(whole, last, last).second};
-    // The same walk as RenderLine's, counting instead of writing: `out` is
-    // where the character at offset i of the whole text lands in the line.
+    // `out` is where the next piece of the line starts: the character at
+    // offset x of a run copied from `at` lands at out + (x - at); one of an
+    // operator's name spelled from `at` lands in its name, shown from
+    // out + 1, or covers all of the name when the line shows it otherwise.
     std::size_t out = kPrefix;
-    std::size_t i = 0;
     std::size_t start = 0;
     bool started = false;
-    // The character at x lands in a run copied as it is, or in an operator's
-    // name shown at `name`, `shown` long, and spelled in the text from `at`
-    // on, `length` long.
-    auto inRun = [&](std::size_t x) { return out + (x - i); };
-    auto inName = [](std::size_t x, std::size_t at, std::size_t length, std::size_t name, std::size_t shown) {
+    std::optional<std::pair<std::size_t, std::size_t>> span;
+    auto inName = [](std::size_t x, std::size_t at, const TOp& op, std::size_t name) {
+        const std::size_t length = op.Spelled.size(), shown = op.Shown().size();
         return std::pair(name + (shown == length ? x - at : 0), shown == length ? name + (x - at) + 1 : name + shown);
     };
-    while (i < whole.size()) {
-        std::size_t run = i;
-        while (run < whole.size() && !FTable.StartsOperator[static_cast<unsigned char>(whole[run])]) ++run;
-        if (!started && from < run) {
-            start = inRun(from);
-            started = true;
-        }
-        if (last < run) return {start, inRun(last) + 1};
-        out += run - i;
-        i = run;
-        if (i == whole.size()) break;
-        const TOp* hit = FTable.OperatorAt(whole, i);
-        if (!hit) {
-            if (!started && from == i) {
-                start = out;
+    WalkLine(
+        whole,
+        [&](std::size_t at, std::size_t n) {
+            if (!started && from < at + n) {
+                start = out + (from - at);
                 started = true;
             }
-            if (last == i) return {start, out + 1};
-            ++out;
-            ++i;
-            continue;
-        }
-        const std::size_t length = hit->Spelled.size();
-        const std::size_t shown = hit->Shown().size();
-        const std::size_t name = out + 1;
-        if (!started && from < i + length) {
-            start = inName(from, i, length, name, shown).first;
-            started = true;
-        }
-        if (last < i + length) return {start, inName(last, i, length, name, shown).second};
-        out = name + shown + 1;
-        i += length;
-    }
+            if (last < at + n) {
+                span.emplace(start, out + (last - at) + 1);
+                return false;
+            }
+            out += n;
+            return true;
+        },
+        [&](std::size_t at, const TOp& op) {
+            const std::size_t length = op.Spelled.size();
+            const std::size_t name = out + 1;
+            if (!started && from < at + length) {
+                start = inName(from, at, op, name).first;
+                started = true;
+            }
+            if (last < at + length) {
+                span.emplace(start, inName(last, at, op, name).second);
+                return false;
+            }
+            out = name + op.Shown().size() + 1;
+            return true;
+        });
+    if (span) return *span;
     // Past the end of the text the line goes on a character for each.
-    if (!started) start = inRun(from);
-    return {start, inRun(last) + 1};
+    if (!started) start = out + (from - whole.size());
+    return {start, out + (last - whole.size()) + 1};
 }
 
 std::size_t StepLog::LineLength(std::string_view whole, std::size_t limit) const
 {
     std::size_t length = kPrefix;
-    std::size_t i = 0;
-    while (i < whole.size() && length <= limit) {
-        if (!FTable.StartsOperator[static_cast<unsigned char>(whole[i])]) {
-            ++length;
-            ++i;
-        } else if (const TOp* hit = FTable.OperatorAt(whole, i)) {
-            length += hit->Shown().size() + 2;
-            i += hit->Spelled.size();
-        } else {
-            ++length;
-            ++i;
-        }
-    }
+    if (length > limit) return length;
+    WalkLine(
+        whole,
+        [&](std::size_t, std::size_t n) {
+            length += n;
+            return length <= limit;
+        },
+        [&](std::size_t, const TOp& op) {
+            length += op.Shown().size() + 2;
+            return length <= limit;
+        });
     return length;
 }
 

@@ -132,6 +132,12 @@ private:
     void StartLeavingOut();
     // Empties FLastWhole, and gives its storage back when a long line needed it.
     void ForgetLastWhole();
+    // Walks the line RenderLine makes for `whole` a piece at a time:
+    // `copied(at, n)` for n characters copied as they stand from offset
+    // `at` of the whole text, `spaced(at, op)` for the operator spelled at
+    // `at`, shown with a blank on each side. Either returns false to stop.
+    template <class Copied, class Spaced>
+    void WalkLine(std::string_view whole, Copied copied, Spaced spaced) const;
     // "= " and the whole text with its operators spaced, a subtraction shown as
     // "-", into `out`; with `located`, where the character at offset
     // `locate` of the whole text starts in the line. With `part`, whatever
