@@ -355,6 +355,24 @@ void StepWords::AppendReading(std::string& out, std::string_view reading)
     value_.clear();
     AppendRaised(value_, reading);
     Fill(out, Word::ReadAs, {value_});
+    GiveBackLong(value_);
 }
+
+bool StepWords::ReadingAround(std::string& before, std::string& after)
+{
+    const Template& t = Made(Word::ReadAs);
+    if (t.direct || std::count_if(t.parts.begin(), t.parts.end(), [](const Template::Part& p) { return p.arg == 0; }) != 1)
+        return false;
+    before.clear();
+    after.clear();
+    std::string* out = &before;
+    for (const Template::Part& part : t.parts) {
+        *out += part.text;
+        if (part.arg == 0) out = &after;
+    }
+    return true;
+}
+
+void StepWords::AppendReadingPart(std::string& out, std::string_view part) { AppendRaised(out, part); }
 
 }  // namespace tarvex

@@ -34,6 +34,13 @@ public:
     void AppendSentence(std::string& out, const StepExplanation& step, char decimalSeparator);
     // Appends the line ReadingLine(reading) in UTF-8.
     void AppendReading(std::string& out, std::string_view reading);
+    // For a reading written a part at a time: the words of its line before
+    // the reading and after it, in UTF-8; false when the translation's line
+    // cannot be cut so, and AppendReading makes it whole.
+    bool ReadingAround(std::string& before, std::string& after);
+    // Appends a part of a reading as its line shows it, in UTF-8; the parts
+    // split no word.
+    static void AppendReadingPart(std::string& out, std::string_view part);
     // The templates, one for each kind of sentence or part of one (in the
     // table beside their texts).
     enum class Word : uint8_t;

@@ -142,14 +142,77 @@ StepWords& WordsOf(const Presentation& p, std::optional<StepWords>& own)
 // Dim, for the sentences under the steps.
 constexpr std::string_view kDimOn = "\x1b[2m";
 
+// The reading of an expression as the working shows it. It stands above the
+// first step, so it is made before the working is written, by a calculation
+// without a log. It waits in a spool, its words raised, to be written between
+// the words of its line; when the translation does not let that line be cut
+// around it, it is kept whole instead.
+struct WorkingReading {
+    bool given = false;  // there is a reading to show
+    bool cut = false;    // the words around it are `before` and `after`, and it is in `spool`
+    std::string whole;   // otherwise the reading, engine text
+    std::string before, after;
+    SpoolOutput spool;
+};
+
+// A reading's parts as its line shows them, into a spool as the engine makes
+// them.
+class SpooledReading : public ReadingSink {
+public:
+    explicit SpooledReading(SpoolOutput& spool) : spool_(spool) {}
+    void Part(std::string_view part) override
+    {
+        given_ = given_ || !part.empty();
+        shown_.clear();
+        StepWords::AppendReadingPart(shown_, part);
+        spool_.Write(shown_);
+    }
+    bool Given() const { return given_; }
+
+private:
+    SpoolOutput& spool_;
+    std::string shown_;
+    bool given_ = false;
+};
+
+// The reading of an expression, made before its working is written, since
+// it stands above the first step: a calculation without a log.
+std::string ReadingOf(const std::string& text, const Presentation& p, std::atomic<bool>& stop)
+{
+    CalcOptions options;
+    options.Log = false;
+    options.Reading = true;
+    options.Cancel = &stop;
+    return Calculate(text, p, options).outcome.reading;
+}
+
+void ReadFor(WorkingReading& reading, const std::string& text, const Presentation& p, std::atomic<bool>& stop,
+             StepWords& words)
+{
+    if (!words.ReadingAround(reading.before, reading.after)) {
+        reading.whole = ReadingOf(text, p, stop);
+        reading.given = !reading.whole.empty();
+        return;
+    }
+    reading.cut = true;
+    SpooledReading sink(reading.spool);
+    CalcOptions options;
+    options.Log = false;
+    options.Reading = true;
+    options.ReadingTo = &sink;
+    options.Cancel = &stop;
+    // A calculation cut short has no reading, even if some of it was made.
+    reading.given = !Calculate(text, p, options).cutShort && sink.Given();
+}
+
 // The working: each line as the window's steps pane shows it; with
 // explanations, the reading after the expression and each step's sentence
 // after its line, indented to the text of the line.
 class WorkingLines : public StepSink {
 public:
     WorkingLines(HeldOutput& held, const Presentation& p, StepWords& words, std::atomic<bool>& stop,
-                 std::string reading)
-        : held_(held), p_(p), words_(words), stop_(stop), reading_(std::move(reading))
+                 WorkingReading& reading)
+        : held_(held), p_(p), words_(words), stop_(stop), reading_(reading)
     {
     }
 
@@ -166,9 +229,9 @@ public:
         open_ = false;
         WriteLine(line, change);
         if (!p_.explain) return;
-        if (first_ && !reading_.empty()) {
+        if (first_ && reading_.given) {
             StartWords();
-            words_.AppendReading(shown_, reading_);
+            WriteReading();
             EndWords();
         }
         first_ = false;
@@ -223,6 +286,24 @@ private:
         held_.Append("\n");
         if (held_.Failed()) stop_ = true;
     }
+    // The reading's line between StartWords and EndWords.
+    void WriteReading()
+    {
+        if (!reading_.cut) {
+            words_.AppendReading(shown_, reading_.whole);
+            return;
+        }
+        shown_ += reading_.before;
+        held_.Append(shown_);
+        shown_.clear();
+        HeldSink sink(held_);
+        if (!reading_.spool.CopyTo(sink) && !held_.Failed()) {
+            // The reading was lost on the way back from the temporary file,
+            // as a --json reading can be: it ends in the one word.
+            shown_ += "Error";
+        }
+        shown_ += reading_.after;
+    }
     // A line, or a part of one that splits no word, as shown.
     void WriteText(std::string_view text, std::optional<Span> highlight)
     {
@@ -240,22 +321,11 @@ private:
     const Presentation& p_;
     StepWords& words_;
     std::atomic<bool>& stop_;
-    std::string reading_;
+    WorkingReading& reading_;
     bool first_ = true;
     bool open_ = false;  // a line's first parts are written, and its end is not
     std::string shown_;
 };
-
-// The reading of an expression, made before its working is written, since
-// it stands above the first step: a calculation without a log.
-std::string ReadingOf(const std::string& text, const Presentation& p, std::atomic<bool>& stop)
-{
-    CalcOptions options;
-    options.Log = false;
-    options.Reading = true;
-    options.Cancel = &stop;
-    return Calculate(text, p, options).outcome.reading;
-}
 
 ExpressionReport WriteWorking(std::string& text, const Presentation& p, Output& out)
 {
@@ -264,7 +334,10 @@ ExpressionReport WriteWorking(std::string& text, const Presentation& p, Output& 
     std::atomic<bool> own{false};
     std::atomic<bool>& stop = StopFlag(p, own);
     std::optional<StepWords> ownWords;
-    WorkingLines lines(held, p, WordsOf(p, ownWords), stop, p.explain ? ReadingOf(text, p, stop) : std::string());
+    StepWords& words = WordsOf(p, ownWords);
+    WorkingReading reading;
+    if (p.explain) ReadFor(reading, text, p, stop, words);
+    WorkingLines lines(held, p, words, stop, reading);
     CalcOptions options;
     options.Sink = &lines;
     options.RecordChanges = p.colour;
@@ -273,7 +346,8 @@ ExpressionReport WriteWorking(std::string& text, const Presentation& p, Output& 
     // The engine writes the expression as typed first: it is reduced in its
     // own storage.
     Calculation c = Calculate(text, p, options, &text);
-    const bool interrupted = MarkInterrupted(c, held.Failed());
+    const bool interrupted = MarkInterrupted(c, held.Failed() || reading.spool.Failed());
+    if (reading.spool.Failed() && !c.outcome.error) CutShort(c, ReasonKind::TemporaryFileUnwritable);
     if (c.cutShort) {
         held.TakeBackTo(0);
         lines.CutOff();

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "bridge/stepwords.h"
 #include "cli/clirun.h"
 #include "cli/streams.h"
 #include "engine/calc.h"
@@ -461,20 +462,30 @@ TEST_P(JsonObjectTest, QtReadsTheObject)
 INSTANTIATE_TEST_SUITE_P(Expressions, JsonObjectTest, testing::ValuesIn(kJson),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// An expression whose reading is more than a megabyte, which waits in a
+// temporary file, its parts cut between words of every kind; and that
+// reading as the engine makes it.
+struct LongReading {
+    LongReading()
+    {
+        for (int i = 0; i < 80000; ++i) expression += i % 3 ? " and not false" : " or 1<2";
+        tarvex::CalcOptions options;
+        options.Log = false;
+        options.Reading = true;
+        reading = tarvex::CalculateOutcome(expression, options).reading;
+    }
+    std::string expression = "true";
+    std::string reading;
+};
+
 TEST(JsonReading, ALongReadingIsWrittenWholeWithItsWordsRaised)
 {
-    // A reading of more than a megabyte, waiting in a temporary file, its
-    // parts cut between words of every kind.
-    std::string expression = "true";
-    for (int i = 0; i < 80000; ++i) expression += i % 3 ? " and not false" : " or 1<2";
-    tarvex::CalcOptions options;
-    options.Log = false;
-    options.Reading = true;
-    const std::string reading = tarvex::CalculateOutcome(expression, options).reading;
+    const LongReading longReading;
+    const std::string& reading = longReading.reading;
     ASSERT_GT(reading.size(), 1024u * 1024u);
 
     Setting s;
-    s.input = expression + "\n";
+    s.input = longReading.expression + "\n";
     const Ran r = RunCli({QStringLiteral("--json")}, s);
     QJsonParseError error;
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error).object();
@@ -540,6 +551,24 @@ TEST(WorkingLinesTest, LongLinesAreWrittenWholeWithTheirWordsRaised)
 
     const Ran r = RunCli({}, lines.setting);
     EXPECT_EQ(r.out, expected);
+}
+
+TEST(WorkingLinesTest, ALongReadingIsWrittenWholeInItsLine)
+{
+    // Between the words of its line.
+    const LongReading longReading;
+    ASSERT_GT(longReading.reading.size(), 1024u * 1024u);
+    std::string line = "  ";
+    tarvex::StepWords().AppendReading(line, longReading.reading);
+
+    Setting s;
+    s.input = longReading.expression + "\n";
+    s.environment.logBudget = 4 * 1024 * 1024;
+    const Ran r = RunCli({QStringLiteral("--explain")}, s);
+    // It follows the expression as typed.
+    const std::size_t first = r.out.find('\n');
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(r.out.substr(first + 1, line.size() + 1), line + "\n");
 }
 
 TEST(JsonBudgetTest, BudgetLineHasNoChange)
