@@ -60,7 +60,7 @@ void StepLog::WalkLine(std::string_view whole, Copied copied, Spaced spaced) con
     }
 }
 
-std::size_t StepLog::RenderLine(std::string_view whole, std::string& out, std::size_t part, std::size_t locate,
+std::size_t StepLog::RenderLine(std::string_view whole, std::string& line, std::size_t part, std::size_t locate,
                                std::size_t* located) const
 {
     // Room for the longest line at once: spacing an operator at most triples
@@ -68,7 +68,7 @@ std::size_t StepLog::RenderLine(std::string_view whole, std::string& out, std::s
     // copies of a long line at once. A line handed over in parts needs room
     // for a part and the longest piece added after it.
     const std::size_t longest = kPrefix + 3 * whole.size();
-    out = "= ";
+    std::string out = "= ";
     out.reserve(part ? std::min(longest, 2 * part) : longest);
     // What the sink has been handed of the line already.
     std::size_t handed = 0;
@@ -83,6 +83,10 @@ std::size_t StepLog::RenderLine(std::string_view whole, std::string& out, std::s
         whole,
         [&](std::size_t at, std::size_t n) {
             if (located && at <= locate && locate < at + n) *located = handed + out.size() + (locate - at);
+            if (part == 0) {
+                out.append(whole.data() + at, n);
+                return true;
+            }
             // A part at most at a time.
             for (std::size_t done = 0; done < n;) {
                 const std::size_t some = part ? std::min(n - done, part) : n - done;
@@ -103,7 +107,9 @@ std::size_t StepLog::RenderLine(std::string_view whole, std::string& out, std::s
         });
     // Past the end of the text the line goes on a character for each.
     if (located && locate >= whole.size()) *located = handed + out.size() + (locate - whole.size());
-    return handed + out.size();
+    const std::size_t length = handed + out.size();
+    line = std::move(out);
+    return length;
 }
 
 std::pair<std::size_t, std::size_t> StepLog::LineSpan(std::string_view whole, std::size_t from,
@@ -202,8 +208,11 @@ void StepLog::Step(const LiveText& text, const Change& change, std::optional<Ste
     // A line may go to the sink in parts only once it is sure to fit: its
     // length was counted, or spacing every operator could not make it longer
     // than the room.
-    const bool fits = counted || kPrefix + 3 * whole.size() <= room;
-    const std::size_t part = FSink && fits ? FSink->PartSize() : 0;
+    const std::size_t longest = kPrefix + 3 * whole.size();
+    const bool fits = counted || longest <= room;
+    std::size_t part = FSink && fits ? FSink->PartSize() : 0;
+    // A line that cannot reach a part's size comes whole.
+    if (longest <= part) part = 0;
     StepChange c;
     if (record) {
         // Where the step's stretch stood in the line before.
