@@ -693,11 +693,15 @@ ExpressionReport WriteJson(std::string& text, const Presentation& p, Output& out
         held.Append("\"Error\"");
     }
 
-    // The arrays that follow the steps go out a part at a time, as they
-    // stand: a call of a million numbers lists them all in its rule and in
-    // its sentence.
+    // The arrays that follow the steps go out in the object's tail; a long
+    // one goes out a part at a time, as it stands: a call of a million
+    // numbers lists them all in its rule and in its sentence.
     std::string& tail = scratch.tail;
     auto passOn = [&](std::string_view array) {
+        if (array.size() <= kPart) {
+            tail += array;
+            return;
+        }
         held.Append(tail);
         tail.clear();
         for (std::size_t pos = 0; pos < array.size(); pos += kPart) held.Append(array.substr(pos, kPart));
