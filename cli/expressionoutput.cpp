@@ -28,8 +28,6 @@ namespace {
 // Lines of the working are converted and written in parts of about this size.
 constexpr std::size_t kPart = 64 * 1024;
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Where the part of `line` that starts at `pos` ends. The logical words are
 // raised a part at a time, so a cut never falls inside a word that could be
 // one of them: it moves on to the end of a run of letters, and a run so long
@@ -38,7 +36,7 @@ std::size_t PartEnd(std::string_view line, std::size_t pos)
 {
     constexpr std::size_t kWordReach = 8;  // longer than every logical word
     std::size_t end = pos + kPart;
-    for (std::size_t i = 0; end < line.size() && i < kWordReach && IsLetter(line[end - 1]) && IsLetter(line[end]); ++i)
+    for (std::size_t i = 0; end < line.size() && i < kWordReach && IsWordLetter(line[end - 1]) && IsWordLetter(line[end]); ++i)
         ++end;
     return std::min(end, line.size());
 }
@@ -49,8 +47,8 @@ std::size_t PartEnd(std::string_view line, std::size_t pos)
 std::string RaisedPart(std::string_view line, std::size_t pos, std::size_t end)
 {
     std::size_t tail = pos;
-    if (pos > 0 && IsLetter(line[pos - 1]))
-        while (tail < end && IsLetter(line[tail])) ++tail;
+    if (pos > 0 && IsWordLetter(line[pos - 1]))
+        while (tail < end && IsWordLetter(line[tail])) ++tail;
     std::string raised(line.substr(pos, tail - pos));
     raised += CapitaliseLogicWords(line.substr(tail, end - tail));
     return raised;
@@ -176,14 +174,21 @@ private:
 };
 
 // The reading of an expression, made before its working is written, since
-// it stands above the first step: a calculation without a log.
-std::string ReadingOf(const std::string& text, const Presentation& p, std::atomic<bool>& stop)
+// it stands above the first step: a calculation without a log. With a sink,
+// the reading goes there instead of into the outcome.
+Calculation Read(const std::string& text, const Presentation& p, std::atomic<bool>& stop, ReadingSink* to = nullptr)
 {
     CalcOptions options;
     options.Log = false;
     options.Reading = true;
+    options.ReadingTo = to;
     options.Cancel = &stop;
-    return Calculate(text, p, options).outcome.reading;
+    return Calculate(text, p, options);
+}
+
+std::string ReadingOf(const std::string& text, const Presentation& p, std::atomic<bool>& stop)
+{
+    return Read(text, p, stop).outcome.reading;
 }
 
 void ReadFor(WorkingReading& reading, const std::string& text, const Presentation& p, std::atomic<bool>& stop,
@@ -196,13 +201,8 @@ void ReadFor(WorkingReading& reading, const std::string& text, const Presentatio
     }
     reading.cut = true;
     SpooledReading sink(reading.spool);
-    CalcOptions options;
-    options.Log = false;
-    options.Reading = true;
-    options.ReadingTo = &sink;
-    options.Cancel = &stop;
     // A calculation cut short has no reading, even if some of it was made.
-    reading.given = !Calculate(text, p, options).cutShort && sink.Given();
+    reading.given = !Read(text, p, stop, &sink).cutShort && sink.Given();
 }
 
 // The working: each line as the window's steps pane shows it; with
@@ -604,7 +604,7 @@ public:
         for (std::size_t pos = 0; pos < part.size();) {
             // The engine's parts split no word, and neither do these.
             std::size_t end = std::min(pos + kPart, part.size());
-            while (end < part.size() && IsLetter(part[end])) ++end;
+            while (end < part.size() && IsWordLetter(part[end])) ++end;
             const std::string_view piece = part.substr(pos, end - pos);
             escaped_.clear();
             if (MayHoldLogicWords(piece)) AppendJsonEscaped(escaped_, CapitaliseLogicWords(piece));

@@ -3,11 +3,6 @@
 #include "engine/logtext.h"
 
 namespace tarvex {
-namespace {
-
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-}  // namespace
 
 std::string CapitaliseLogicWords(std::string_view text)
 {
@@ -15,12 +10,12 @@ std::string CapitaliseLogicWords(std::string_view text)
     std::string out(text);
     std::size_t i = 0;
     while (i < out.size()) {
-        if (!IsLetter(out[i])) {
+        if (!IsWordLetter(out[i])) {
             ++i;
             continue;
         }
         std::size_t j = i;
-        while (j < out.size() && IsLetter(out[j])) ++j;
+        while (j < out.size() && IsWordLetter(out[j])) ++j;
         const std::string_view word(out.data() + i, j - i);
         for (std::string_view w : kWords) {
             if (word == w) {

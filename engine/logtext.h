@@ -9,6 +9,11 @@
 
 namespace tarvex {
 
+// A letter of a word as CapitaliseLogicWords reads words: a text cut
+// between two of them may split a logical word, so text handed on in parts
+// is never cut there.
+inline bool IsWordLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 // Raises "false", "true", "or", "not" and "and" to upper case wherever they
 // stand as whole words (no ASCII letter on either side), so that words such
 // as "Error" keep their letters. Only letters change, so offsets into the

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "engine/logtext.h"
 #include "engine/op.h"
 
 namespace tarvex {
@@ -16,7 +17,6 @@ namespace {
 constexpr uint32_t kNone = UINT32_MAX;
 
 bool IsSign(char c) { return c == '-' || c == '+'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 enum : uint16_t {
     kName = 1u << 0,       // an operator's name starts here: shown with blanks
@@ -340,7 +340,7 @@ std::string ReadingMarks::Render(std::string_view text, ReadingSink* sink)
     // first position, goes to the sink a part at a time.
     auto brackets = [&](std::size_t n, char bracket) {
         while (sink && out.size() + n > 2 * kPart) {
-            const std::size_t some = 2 * kPart - std::min(out.size(), kPart);
+            const std::size_t some = std::min(n, 2 * kPart - std::min(out.size(), kPart));
             out.append(some, bracket);
             n -= some;
             sink->Part(out);
@@ -349,7 +349,7 @@ std::string ReadingMarks::Render(std::string_view text, ReadingSink* sink)
         out.append(n, bracket);
     };
     for (uint32_t x = 0; x <= size; ++x) {
-        if (sink && out.size() >= kPart && !IsLetter(out.back())) {
+        if (sink && out.size() >= kPart && !IsWordLetter(out.back())) {
             sink->Part(out);
             out.clear();
         }

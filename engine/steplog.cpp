@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "engine/livetext.h"
+#include "engine/logtext.h"
 
 namespace tarvex {
 namespace {
@@ -72,9 +73,8 @@ std::size_t StepLog::RenderLine(std::string_view whole, std::string& line, std::
     out.reserve(part ? std::min(longest, 2 * part) : longest);
     // What the sink has been handed of the line already.
     std::size_t handed = 0;
-    auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     auto flush = [&] {
-        if (part == 0 || out.size() < part || isLetter(out.back())) return;
+        if (part == 0 || out.size() < part || IsWordLetter(out.back())) return;
         FSink->StepPart(out);
         handed += out.size();
         out.clear();

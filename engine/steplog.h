@@ -139,12 +139,12 @@ private:
     template <class Copied, class Spaced>
     void WalkLine(std::string_view whole, Copied copied, Spaced spaced) const;
     // "= " and the whole text with its operators spaced, a subtraction shown as
-    // "-", into `out`; with `located`, where the character at offset
-    // `locate` of the whole text starts in the line. With `part`, whatever
-    // `out` holds goes to the sink as a part each time it reaches that size
-    // where no run of letters goes on, and `out` keeps the rest. Gives the
-    // length of the whole line.
-    std::size_t RenderLine(std::string_view whole, std::string& out, std::size_t part = 0, std::size_t locate = 0,
+    // "-", into `line`; with `located`, where the character at offset
+    // `locate` of the whole text starts in the line. With `part`, what is
+    // made goes to the sink as a part each time it reaches that size where
+    // no run of letters goes on, and `line` holds the rest. Gives the length
+    // of the whole line.
+    std::size_t RenderLine(std::string_view whole, std::string& line, std::size_t part = 0, std::size_t locate = 0,
                            std::size_t* located = nullptr) const;
     // Where, in the line RenderLine gives for `whole`, the character at
     // offset `from` of the whole text starts and the one at offset `last`
